@@ -1,0 +1,22 @@
+#pragma once
+// What the whole program shares before any window exists.
+
+namespace wavenest {
+
+inline constexpr const char* programVersion = "2.9.5";
+inline constexpr const char* productWord = "Wavenest";
+// Under HKEY_LOCAL_MACHINE.
+inline constexpr const char* productKey = "SOFTWARE\\Wavenest";
+
+inline constexpr const char* valueSharedConnection = "SharedConnection";
+inline constexpr const char* valueShowUpdateDialog = "ShowUpdateDialog";
+inline constexpr const char* valueSelfAssignIPAddress = "SelfAssignIPAddress";
+inline constexpr const char* valueBackupTcpipHostedNetwork = "BackupTcpipHostedNetwork";
+
+inline constexpr const char* runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr const char* runValueName = "Wavenest";
+
+// A registry value that is missing or cannot be read (digit zero, not the letter).
+inline constexpr const char* registryError = "ERR0R";
+
+}  // namespace wavenest
