@@ -26,6 +26,10 @@ bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::str
     return true;
 }
 
+bool HasRoom(const CommandQueue& queue, int entries) {
+    return entries >= 0 && queue.lastIndex + 1 + entries <= queueSlots;
+}
+
 void ResetQueue(CommandQueue& queue) {
     for (auto& slot : queue.slots) slot = QueuedCommand{};
     queue.lastIndex = -1;

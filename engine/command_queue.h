@@ -30,6 +30,10 @@ struct CommandQueue {
 // Appends one entry. A full queue refuses it and stays as it was (false).
 bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::string& operationId);
 
+// Whether `entries` more entries fit. Callers queuing a whole sequence check
+// this first so that a sequence is never cut off before its END entry.
+bool HasRoom(const CommandQueue& queue, int entries);
+
 // Discards every entry (lastIndex -1). A running command keeps running.
 void ResetQueue(CommandQueue& queue);
 

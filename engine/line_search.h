@@ -1,14 +1,14 @@
 #pragma once
-// Searches over a command's drained output, line by line. Only lines ended by
-// "\n" are examined: a trailing piece without one is not a line.
+// Searches in command output, line by line. Only lines ended by "\n" are
+// examined; text after the last "\n" is not a line.
 #include <string_view>
 
 namespace wavenest {
 
-// True when some line contains `needle`.
+// True when some complete line contains needle.
 bool LineContains(std::string_view text, std::string_view needle);
 
-// True when some single line contains both needles.
+// True when one complete line contains both needles.
 bool LineContainsBoth(std::string_view text, std::string_view first, std::string_view second);
 
 }  // namespace wavenest

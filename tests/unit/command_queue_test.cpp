@@ -41,9 +41,17 @@ TEST(CommandQueue, FullQueueRefusesTheEntryAndStaysIntact) {
     CommandQueue q;
     for (int i = 0; i < queueSlots; ++i) ASSERT_TRUE(Enqueue(q, "c" + std::to_string(i), "ID"));
     const Entries before = EntriesOf(q);
+    EXPECT_FALSE(HasRoom(q, 1));
     EXPECT_FALSE(Enqueue(q, "overflow", "ID"));
     EXPECT_EQ(q.lastIndex, queueSlots - 1);
     EXPECT_EQ(EntriesOf(q), before);
+}
+
+TEST(CommandQueue, HasRoomCountsFreeSlots) {
+    CommandQueue q = QueueOf({{"a", "A"}});
+    EXPECT_TRUE(HasRoom(q, 9));
+    EXPECT_FALSE(HasRoom(q, 10));
+    EXPECT_TRUE(HasRoom(q, 0));
 }
 
 TEST(CommandQueue, ResetDiscardsEveryEntry) {

@@ -5,26 +5,22 @@
 using wavenest::LineContains;
 using wavenest::LineContainsBoth;
 
-TEST(LineSearch, OnlyLinesEndedByAFeedAreExamined) {
-    struct Case {
-        const char* text;
-        const char* needle;
-        bool found;
-    };
+TEST(LineSearch, OnlyLinesEndedByALineFeedAreExamined) {
+    struct Case { const char* text; const char* needle; bool found; };
     const Case cases[] = {
         {"xx\nabc\n", "bc", true},
-        {"abc", "bc", false},
-        {"abc", "", false},
-        {"xx\nabc", "bc", false},
+        {"abc", "bc", false},            // no line feed at all
+        {"xx\nabc", "bc", false},        // last line unterminated
         {"", "", false},
         {"\n", "", true},
-        {"The group or resource is not in the correct state\n", "not in the correct state", true},
+        {"a\nb\n", "a\nb", false},       // never across lines
     };
-    for (const auto& c : cases) EXPECT_EQ(LineContains(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+    for (const auto& c : cases) EXPECT_EQ(LineContains(c.text, c.needle), c.found) << c.text << "|" << c.needle;
 }
 
-TEST(LineSearch, BothNeedlesMustStandOnTheSameLine) {
+TEST(LineSearch, BothNeedlesMustStandOnOneLine) {
     EXPECT_TRUE(LineContainsBoth("    Hosted network supported  : Yes\n", "Hosted network supported", "Yes"));
-    EXPECT_FALSE(LineContainsBoth("    Hosted network supported  : No\nYes\n", "Hosted network supported", "Yes"));
+    EXPECT_FALSE(LineContainsBoth("    Hosted network supported  : No\n    FIPS : Yes\n",
+                                  "Hosted network supported", "Yes"));
     EXPECT_FALSE(LineContainsBoth("    Hosted network supported  : Yes", "Hosted network supported", "Yes"));
 }
