@@ -12,6 +12,12 @@ namespace wavenest {
 // fits its box.
 wxFont WindowFont();
 
+// Prepares the toolkit's look for a window laid out in fixed pixels, as the
+// program's windows are: once, before the first control is created. On GTK the
+// theme's paddings and minimum heights are made compact, so that check boxes,
+// buttons and fields drawn at the Windows sizes are not clipped.
+void PrepareWindowLook();
+
 // Switches a password field between masked (shown == false, the black circle
 // U+25CF) and plain, in place. Returns false where the platform fixes the mask
 // when the field is created; the caller then re-creates the field.

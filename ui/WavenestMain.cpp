@@ -13,6 +13,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -117,6 +118,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     refresh = LoadResourceBitmap("refresh");
     viewPass = LoadResourceBitmap("viewPass");
     // 5. The frame window: fixed size, no sizers.
+    wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
     SetClientSize(wxSize(400, 317));

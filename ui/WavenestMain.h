@@ -129,7 +129,7 @@ public:
     bool passwordVisible = false;
     bool autoRefreshClients = true;
     int statusRow = 0;
-    int statusKind = 0;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change
+    int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
     int hotspotLabelRow = 72;
     std::string programFolder;
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
