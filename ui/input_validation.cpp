@@ -66,9 +66,11 @@ StartValidation ValidateStartInputs(std::string_view ssid, std::string_view pass
                           : selection < 0 ? rowNoConnectionChosen
                                           : 0;
     if (failedRow == 0) return {true, rowValidating, 0, rowValidating, 0};
-    // The failure is remembered as shown, so that a change of language redraws
-    // the error rather than a "Validating" line for work that is not going on.
-    return {false, failedRow, -1, failedRow, -1};
+    // Only the selection message is remembered as the status line's row: after a
+    // failed name or password check a change of language redraws the
+    // "Validating" line in black, as users of earlier versions know it.
+    if (failedRow == rowNoConnectionChosen) return {false, failedRow, -1, failedRow, -1};
+    return {false, failedRow, -1, rowValidating, 0};
 }
 
 }  // namespace wavenest
