@@ -1,5 +1,7 @@
 #include "hotspot/hotspot_commands.h"
 
+#include "engine/operation_ids.h"
+
 namespace wavenest {
 
 namespace {
@@ -12,10 +14,10 @@ bool SafeInsideQuotes(const std::string& value) {
 }
 
 void AppendStatusAndSecurity(CommandList& list) {
-    list.push_back({statusCommand, "WLAN_STATUS"});
-    list.push_back({"WLAN_STATUS", endId});
-    list.push_back({securityCommand, "WLAN_SECURITY"});
-    list.push_back({"WLAN_SECURITY", endId});
+    list.push_back({statusCommand, opWlanStatus});
+    list.push_back({opWlanStatus, opEnd});
+    list.push_back({securityCommand, opWlanSecurity});
+    list.push_back({opWlanSecurity, opEnd});
 }
 
 }  // namespace
@@ -29,45 +31,45 @@ std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const
     const auto createCommand = BuildCreateCommand(ssid, key);
     if (!createCommand) return std::nullopt;
     CommandList list = {
-        {*createCommand, "CREATE_WIFI"},
-        {startCommand, "START_WIFI_1"},
-        {stopCommand, "STOP_WIFI"},
-        {startCommand, "START_WIFI_2"},
-        {"CREATE_AND_START", endId},
+        {*createCommand, opCreateWifi},
+        {startCommand, opStartWifi1},
+        {stopCommand, opStopWifi},
+        {startCommand, opStartWifi2},
+        {opCreateAndStart, opEnd},
     };
     AppendStatusAndSecurity(list);
     return list;
 }
 
 CommandList InspectionSequence() {
-    CommandList list = {{driversCommand, "WLAN_INFO"}, {"WLAN_INFO", endId}};
+    CommandList list = {{driversCommand, opWlanInfo}, {opWlanInfo, opEnd}};
     AppendStatusAndSecurity(list);
     return list;
 }
 
-CommandList StopSequence() { return {{stopCommand, "STOP_WIFI_BUTTON"}, {"STOP_WIFI_BUTTON", endId}}; }
+CommandList StopSequence() { return {{stopCommand, opStopWifiButton}, {opStopWifiButton, opEnd}}; }
 
 CommandList ClientRefreshSequence() {
     return {
-        {statusCommand, "WLAN_STATUS"},
-        {"WLAN_STATUS", endId},
-        {arpCommand, "LOAD_CLIENTS"},
-        {"LOAD_CLIENTS", endId},
+        {statusCommand, opWlanStatus},
+        {opWlanStatus, opEnd},
+        {arpCommand, opLoadClients},
+        {opLoadClients, opEnd},
     };
 }
 
 CommandList ServiceStartSequence() {
     CommandList list = {
-        {serviceStartCommand, "WLAN_SVC_START"},
-        {driversCommand, "WLAN_INFO"},
-        {"WLAN_INFO", endId},
+        {serviceStartCommand, opWlanSvcStart},
+        {driversCommand, opWlanInfo},
+        {opWlanInfo, opEnd},
     };
     AppendStatusAndSecurity(list);
     return list;
 }
 
 CommandList ServiceStopSequence() {
-    return {{serviceStopCommand, "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", endId}};
+    return {{serviceStopCommand, opWlanSvcStop}, {opWlanSvcStopF, opEnd}};
 }
 
 }  // namespace wavenest

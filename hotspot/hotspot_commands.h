@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_queue.h"
+
 namespace wavenest {
 
-struct CommandEntry {
-    std::string commandLine;
-    std::string operationId;
-    bool operator==(const CommandEntry&) const = default;
-};
-using CommandList = std::vector<CommandEntry>;
+using CommandList = std::vector<QueuedCommand>;
 
 inline constexpr const char* startCommand = "cmd /c netsh wlan start hostednetwork";
 inline constexpr const char* stopCommand = "cmd /c netsh wlan stop hostednetwork";
@@ -26,8 +23,6 @@ inline constexpr const char* serviceStopCommand = "cmd /c net stop wlansvc";
 // Two spaces after the first bar, as the tools have always been called.
 inline constexpr const char* arpCommand =
     "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type";
-
-inline constexpr const char* endId = "END";
 
 // "cmd /c netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"".
 // The quotes make the command interpreter pass & | ( ) and the like to netsh

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "command_list_eq.h"
 #include "hotspot/driver_report.h"
 #include "tool_output.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/windows_command_line.h"
+#include "command_list_eq.h"
 #include "hotspot/hotspot_commands.h"
 
 using namespace wavenest;
