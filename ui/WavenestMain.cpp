@@ -1,6 +1,422 @@
 #include "ui/WavenestMain.h"
 
-WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
-    : wxFrame(parent, id, "Wavenest") {}
+#include <fstream>
 
-WavenestFrame::~WavenestFrame() = default;
+#include <wx/stdpaths.h>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/font.h>
+#include <wx/grid.h>
+#include <wx/html/htmlwin.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+#include "app/constants.h"
+#include "app/paths.h"
+#include "app/system_look.h"
+#include "engine/my_event.h"
+#include "resources/bitmaps.h"
+#include "ui/language_table.h"
+#include "ui/window_text.h"
+
+// Forty-two ids drawn in this order during static initialisation; the last two
+// are spare.
+const long WavenestFrame::ID_NOTEBOOK1 = wxNewId();
+const long WavenestFrame::ID_PANEL1 = wxNewId();
+const long WavenestFrame::ID_STATICBOX4 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT1 = wxNewId();
+const long WavenestFrame::ID_TEXTCTRL1 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT2 = wxNewId();
+const long WavenestFrame::ID_TEXTCTRL2 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT3 = wxNewId();
+const long WavenestFrame::ID_CHOICE1 = wxNewId();
+const long WavenestFrame::ID_BITMAPBUTTON1 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX1 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX2 = wxNewId();
+const long WavenestFrame::ID_BUTTON1 = wxNewId();
+const long WavenestFrame::ID_BUTTON2 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT4 = wxNewId();
+const long WavenestFrame::ID_BITMAPBUTTON2 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT12 = wxNewId();
+const long WavenestFrame::ID_BUTTON3 = wxNewId();
+const long WavenestFrame::ID_PANEL2 = wxNewId();
+const long WavenestFrame::ID_GRID1 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT13 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT7 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT6 = wxNewId();
+const long WavenestFrame::ID_BUTTON4 = wxNewId();
+const long WavenestFrame::ID_PANEL3 = wxNewId();
+const long WavenestFrame::ID_STATICBOX2 = wxNewId();
+const long WavenestFrame::ID_STATICBOX3 = wxNewId();
+const long WavenestFrame::ID_STATICBOX1 = wxNewId();
+const long WavenestFrame::ID_CHOICE2 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT5 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX4 = wxNewId();
+const long WavenestFrame::ID_BUTTON5 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX3 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX5 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX6 = wxNewId();
+const long WavenestFrame::ID_STATICTEXT8 = wxNewId();
+const long WavenestFrame::ID_CHECKBOX7 = wxNewId();
+const long WavenestFrame::ID_PANEL4 = wxNewId();
+const long WavenestFrame::ID_HTMLWINDOW1 = wxNewId();
+const long WavenestFrame::ID_STATUSBAR1 = wxNewId();
+static const long spareIds[2] = {wxNewId(), wxNewId()};
+
+wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
+    EVT_MY_EVENT(WavenestFrame::OnMyEvent)
+    EVT_HTML_LINK_CLICKED(wxID_ANY, WavenestFrame::OpenWebAddress)
+#ifdef wxHAS_POWER_EVENTS
+    wx__DECLARE_EVT0(wxEVT_POWER_RESUME, wxEventHandler(WavenestFrame::OnPowerResume))
+#endif
+    EVT_TIMER(ID_IDLE_WAKE_TIMER, WavenestFrame::OnIdleWakeTick)
+    EVT_TIMER(ID_SECOND_TIMER, WavenestFrame::OnSecondTick)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const long frameStyle = wxCAPTION | wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX;
+
+wxFont SmallFont(wxFontStyle style) {
+    return wxFont(8, wxFONTFAMILY_DEFAULT, style, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
+                  wxFONTENCODING_DEFAULT);
+}
+
+// The folder of the running executable, separator included.
+std::string ProgramFolder() {
+    return wavenest::ProgramFolderFrom(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
+
+bool FileExists(const std::string& path) {
+    return std::ifstream(path, std::ios::binary).is_open();
+}
+
+}  // namespace
+
+WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
+    : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
+    (void)spareIds;
+    // 1. Timer 11 runs for the window's whole life.
+    secondTimer.Start(1000, wxTIMER_CONTINUOUS);
+    // 2. The program folder and the working files in it.
+    programFolder = ProgramFolder();
+    // 3. The texts, before any control exists.
+    wavenest::FillLanguageTable();
+    // 4. The bitmaps the executable carries.
+    refresh = LoadResourceBitmap("refresh");
+    viewPass = LoadResourceBitmap("viewPass");
+    // 5. The frame window: fixed size, no sizers.
+    wavenest::PrepareWindowLook();
+    Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
+    SetFont(wavenest::WindowFont());
+    SetClientSize(wxSize(400, 317));
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    // 6 to 8. Notebook, pages, controls, status bar; the frame is centred.
+    CreateControls();
+    // 9. Run-time connections.
+    ConnectEvents();
+    // 10. The hotspot label starts with "No HotSpot is active".
+    StaticText12->SetLabel(RowText(72));
+    hotspotLabelRow = 72;
+    // 11.
+    LoadWindowIcon();
+    // 12. The status line, a text placed over the status bar's first field.
+    statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
+                                  "staticText");
+    // 13. The start-up work of the other subsystems, in this order.
+    RunStartupWork();
+    // 14.
+    MyEvent started(this);
+    ProcessEvent(started);
+    // 15.
+    StaticText7->SetForegroundColour(wxColour("RED"));
+}
+
+void WavenestFrame::CreateControls() {
+    Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(408, 24), wxSize(435, 307), 0, "ID_NOTEBOOK1");
+
+    // Configuration page.
+    Panel1 = new wxPanel(Notebook1, ID_PANEL1, wxDefaultPosition, wxSize(392, 299), wxTAB_TRAVERSAL, "ID_PANEL1");
+    StaticBox4 = new wxStaticBox(Panel1, ID_STATICBOX4, wxEmptyString, wxPoint(216, 195), wxSize(174, 72), 0,
+                                 "ID_STATICBOX4");
+    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, "HotSpot name (SSID)", wxPoint(8, 19), wxSize(105, 24),
+                                   wxALIGN_RIGHT, "ID_STATICTEXT1");
+    StaticText1->Disable();
+    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxPoint(120, 16), wxSize(270, 21), 0,
+                               wxDefaultValidator, "ID_TEXTCTRL1");
+    TextCtrl1->Disable();
+    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, "Password", wxPoint(8, 52), wxSize(105, 24),
+                                   wxALIGN_RIGHT, "ID_STATICTEXT2");
+    StaticText2->Disable();
+    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxPoint(120, 48), wxSize(248, 21),
+                               wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
+    TextCtrl2->Disable();
+    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, "Shared connection", wxPoint(8, 100), wxSize(105, 24),
+                                   wxALIGN_RIGHT, "ID_STATICTEXT3");
+    StaticText3->Disable();
+    Choice1 = new wxChoice(Panel1, ID_CHOICE1, wxPoint(120, 96), wxSize(264, 21), 0, nullptr, 0,
+                           wxDefaultValidator, "ID_CHOICE1");
+    Choice1->Disable();
+    BitmapButton1 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON1, refresh, wxPoint(344, 120), wxDefaultSize,
+                                       wxBU_AUTODRAW | wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
+    BitmapButton1->SetDefault();
+    BitmapButton1->Disable();
+    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, "Remember completed information", wxPoint(120, 136),
+                               wxSize(224, 18), 0, wxDefaultValidator, "ID_CHECKBOX1");
+    CheckBox1->SetValue(false);
+    CheckBox1->Disable();
+    CheckBox2 = new wxCheckBox(Panel1, ID_CHECKBOX2, "Start Hotspot with program", wxPoint(120, 160),
+                               wxSize(240, 18), 0, wxDefaultValidator, "ID_CHECKBOX2");
+    CheckBox2->SetValue(false);
+    CheckBox2->Disable();
+    Button1 = new wxButton(Panel1, ID_BUTTON1, "Start Hotspot", wxPoint(10, 200), wxSize(100, 25), 0,
+                           wxDefaultValidator, "ID_BUTTON1");
+    Button1->Disable();
+    Button2 = new wxButton(Panel1, ID_BUTTON2, "Stop hotspot", wxPoint(110, 200), wxSize(100, 25), 0,
+                           wxDefaultValidator, "ID_BUTTON2");
+    Button2->Disable();
+    // Always greyed: a hint, not a label of an input.
+    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, "At least 8 characters", wxPoint(230, 72),
+                                   wxSize(155, 24), wxALIGN_RIGHT, "ID_STATICTEXT4");
+    StaticText4->Disable();
+    BitmapButton2 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON2, viewPass, wxPoint(369, 48), wxSize(21, 21),
+                                       wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON2");
+    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, wxEmptyString, wxPoint(220, 204), wxSize(165, 30),
+                                    wxALIGN_CENTRE | wxST_NO_AUTORESIZE | wxVSCROLL, "ID_STATICTEXT12");
+    StaticText12->SetMaxSize(wxSize(160, 30));
+    StaticText12->SetFont(SmallFont(wxFONTSTYLE_NORMAL));
+    Button3 = new wxButton(Panel1, ID_BUTTON3, "Details", wxPoint(267, 238), wxSize(80, 23), 0,
+                           wxDefaultValidator, "ID_BUTTON3");
+    Button3->Disable();
+
+    // Connected clients page.
+    Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
+    Grid1 = new wxGrid(Panel2, ID_GRID1, wxPoint(0, 48), wxSize(384, 192), wxHSCROLL, "ID_GRID1");
+    Grid1->CreateGrid(0, 2, wxGrid::wxGridSelectCells);
+    Grid1->EnableEditing(false);
+    Grid1->EnableGridLines(true);
+    Grid1->SetColLabelSize(25);
+    Grid1->SetRowLabelSize(25);
+    Grid1->SetDefaultRowSize(20, true);
+    Grid1->SetDefaultColSize(175, true);
+    Grid1->SetColLabelValue(0, "IP");
+    Grid1->SetColLabelValue(1, "MAC");
+    Grid1->SetDefaultCellFont(Grid1->GetFont());
+    Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+    Grid1->Disable();
+    StaticText13 = new wxStaticText(Panel2, ID_STATICTEXT13, "No hotspot is created", wxPoint(152, 242),
+                                    wxSize(230, 16), wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "ID_STATICTEXT13");
+    StaticText13->SetMinSize(wxSize(230, 16));
+    StaticText13->SetMaxSize(wxSize(230, 16));
+    StaticText13->SetForegroundColour(wxColour(255, 0, 0));
+    StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxPoint(50, 24), wxSize(32, 16), 0,
+                                   "ID_STATICTEXT7");
+    StaticText6 = new wxStaticText(Panel2, ID_STATICTEXT6, "Clients:", wxPoint(8, 24), wxSize(40, 18),
+                                   wxALIGN_RIGHT, "ID_STATICTEXT6");
+    StaticText6->Disable();
+    Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxPoint(264, 16), wxSize(110, 25), 0,
+                           wxDefaultValidator, "ID_BUTTON4");
+
+    // Settings page.
+    Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
+    StaticBox2 = new wxStaticBox(Panel3, ID_STATICBOX2, "IP configuration", wxPoint(16, 144), wxSize(360, 80), 0,
+                                 "ID_STATICBOX2");
+    StaticBox3 = new wxStaticBox(Panel3, ID_STATICBOX3, "General", wxPoint(16, 224), wxSize(360, 40), 0,
+                                 "ID_STATICBOX3");
+    StaticBox1 = new wxStaticBox(Panel3, ID_STATICBOX1, "Application", wxPoint(16, 4), wxSize(362, 140), 0,
+                                 "ID_STATICBOX1");
+    Choice2 = new wxChoice(Panel3, ID_CHOICE2, wxPoint(98, 20), wxSize(176, 30), 0, nullptr, 0,
+                           wxDefaultValidator, "ID_CHOICE2");
+    StaticText5 = new wxStaticText(Panel3, ID_STATICTEXT5, "Language", wxPoint(32, 24), wxDefaultSize, 0,
+                                   "ID_STATICTEXT5");
+    CheckBox4 = new wxCheckBox(Panel3, ID_CHECKBOX4, "Check for updates automatically", wxPoint(30, 95),
+                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
+    CheckBox4->SetValue(false);
+    CheckBox4->SetMaxSize(wxSize(330, 13));
+    Button5 = new wxButton(Panel3, ID_BUTTON5, "Reset WiFi configuration", wxPoint(120, 235), wxSize(152, 23), 0,
+                           wxDefaultValidator, "ID_BUTTON5");
+    Button5->Disable();
+    CheckBox3 = new wxCheckBox(Panel3, ID_CHECKBOX3, "Start application with Windows", wxPoint(30, 49),
+                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+    CheckBox3->SetValue(false);
+    CheckBox3->SetMaxSize(wxSize(330, 13));
+    CheckBox5 = new wxCheckBox(Panel3, ID_CHECKBOX5, "Keep hotspot active when exit", wxPoint(30, 72),
+                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
+    CheckBox5->SetValue(false);
+    CheckBox5->SetMaxSize(wxSize(330, 13));
+    CheckBox6 = new wxCheckBox(Panel3, ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
+                               wxPoint(30, 165), wxSize(220, 21), 0, wxDefaultValidator, "ID_CHECKBOX6");
+    CheckBox6->SetValue(false);
+    CheckBox6->SetMaxSize(wxSize(330, 13));
+    StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxPoint(33, 188), wxSize(328, 34),
+                                   wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
+    StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    CheckBox7 = new wxCheckBox(Panel3, ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
+                               wxPoint(30, 118), wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
+    CheckBox7->SetValue(false);
+    CheckBox7->SetMaxSize(wxSize(330, 13));
+
+    // About page.
+    Panel4 = new wxPanel(Notebook1, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
+    HtmlWindow1 = new wxHtmlWindow(Panel4, ID_HTMLWINDOW1, wxPoint(0, 0), wxSize(392, 280),
+                                   wxHW_SCROLLBAR_AUTO | wxVSCROLL, "ID_HTMLWINDOW1");
+
+    Notebook1->AddPage(Panel1, "Configuration", false);
+    Notebook1->AddPage(Panel2, "Clients", false);
+    Notebook1->AddPage(Panel3, "Settings", false);
+    Notebook1->AddPage(Panel4, "About", false);
+
+    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    const int widths[2] = {-32, -3};
+    const int styles[2] = {wxSB_NORMAL, wxSB_NORMAL};
+    StatusBar1->SetFieldsCount(2, widths);
+    StatusBar1->SetStatusStyles(2, styles);
+    SetStatusBar(StatusBar1);
+    Centre(wxBOTH);
+}
+
+void WavenestFrame::ConnectEvents() {
+    // By id, so that the buttons the language switch re-creates stay connected.
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnRefreshConnections, this, ID_BITMAPBUTTON1);
+    Bind(wxEVT_CHECKBOX, &WavenestFrame::OnRememberChecked, this, ID_CHECKBOX1);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnStartClicked, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnStopClicked, this, ID_BUTTON2);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnViewPassword, this, ID_BITMAPBUTTON2);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnDetails, this, ID_BUTTON3);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnRefreshClients, this, ID_BUTTON4);
+    Bind(wxEVT_CHOICE, &WavenestFrame::OnLanguageChoice, this, ID_CHOICE2);
+    Bind(wxEVT_BUTTON, &WavenestFrame::OnResetWifiSettings, this, ID_BUTTON5);
+    Bind(wxEVT_CHECKBOX, &WavenestFrame::OnRunAtStartupChecked, this, ID_CHECKBOX3);
+    Bind(wxEVT_CHECKBOX, &WavenestFrame::OnSelfAssignChecked, this, ID_CHECKBOX6);
+    Bind(wxEVT_CHECKBOX, &WavenestFrame::OnAutoRefreshChecked, this, ID_CHECKBOX7);
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &WavenestFrame::OnPageChanged, this, ID_NOTEBOOK1);
+    Bind(wxEVT_SET_FOCUS, &WavenestFrame::OnFocusRefresh, this);
+}
+
+void WavenestFrame::LoadWindowIcon() {
+    const std::string path = programFolder + "resources" + wavenest::PathSeparator() + "wifi_logo.ico";
+    if (!FileExists(path)) return;
+    wxImage image;
+    // The toolkit would complain in a message box about a damaged file; the
+    // default icon is the quiet answer.
+    wxLogNull quiet;
+    if (!image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY, 0) || !image.IsOk()) return;
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(image));
+    SetIcon(icon);
+}
+
+void WavenestFrame::RunStartupWork() {
+    PrepareDataFolder();
+    QueueHotspotInfo();
+    ReadNetworkConfiguration();
+    LoadStartupState();
+}
+
+// The data folder and the two scripts the executable carries.
+void WavenestFrame::PrepareDataFolder() {}
+
+void WavenestFrame::OnMyEvent(MyEvent&) {}
+
+WavenestFrame::~WavenestFrame() {
+    // The exit work, in this order.
+    WriteDriverReport();
+    SaveSettingsAtExit();
+    StopSharingAtExit();
+    ReleaseProcessObjects();
+    // Last, the timers (members) and then the controls and the frame itself.
+    secondTimer.Stop();
+}
+
+void WavenestFrame::WriteDriverReport() const {
+    std::ofstream report(programFolder + "wlan_info.txt", std::ios::binary | std::ios::trunc);
+    if (report) report << lastDriversOutput;
+}
+
+// ---- Handlers of the window itself ----
+
+void WavenestFrame::OnViewPassword(wxCommandEvent&) {
+    passwordVisible = !passwordVisible;
+    BitmapButton2->SetToolTip(RowText(passwordVisible ? 13 : 12));
+    SetPasswordShown(passwordVisible);
+}
+
+void WavenestFrame::SetPasswordShown(bool shown) {
+    // Where the platform can change the mask of a live field, that is all.
+    if (wavenest::SetPasswordMask(TextCtrl2, shown)) {
+        TextCtrl2->Refresh(true);
+        return;
+    }
+    // Elsewhere the mask is fixed at creation: put a twin in the same place,
+    // with the same text, caret, selection, enabled state and tab position.
+    wxTextCtrl* old = TextCtrl2;
+    const wxString text = old->GetValue();
+    const long caret = old->GetInsertionPoint();
+    long selFrom = 0, selTo = 0;
+    old->GetSelection(&selFrom, &selTo);
+    const bool hadFocus = FindFocus() == old;
+    auto* twin = new wxTextCtrl(Panel1, ID_TEXTCTRL2, text, old->GetPosition(), old->GetSize(),
+                                shown ? 0 : wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
+    twin->SetFont(old->GetFont());
+    twin->Enable(old->IsThisEnabled());
+    twin->MoveAfterInTabOrder(old);
+    twin->SetInsertionPoint(caret);
+    if (selFrom != selTo) twin->SetSelection(selFrom, selTo);
+    TextCtrl2 = twin;
+    old->Destroy();
+    if (hadFocus) twin->SetFocus();
+}
+
+void WavenestFrame::OnRememberChecked(wxCommandEvent&) {
+    CheckBox2->Enable(CheckBox1->GetValue());
+}
+
+void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
+    autoRefreshClients = CheckBox7->GetValue();
+}
+
+void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
+    const int clientsPage = 1;
+    if (Notebook1->GetSelection() != clientsPage) {
+        refreshInterval = 30;
+        return;
+    }
+    refreshInterval = 9;
+    if (hotspotState == 1) {
+        if (!clientsRefreshBusy) {
+            if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+            nextRefreshAt = elapsedSeconds;  // the next tick refreshes at once
+        } else {
+            nextRefreshAt = elapsedSeconds + 9;
+        }
+        return;
+    }
+    StaticText7->SetForegroundColour(wxColour("RED"));
+    if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
+    if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(106));
+    refreshInterval = 30;
+    lastClientIndex = -1;
+    FillClientsGrid();
+}
+
+void WavenestFrame::OnFocusRefresh(wxFocusEvent& event) {
+    event.Skip();
+    RefreshClientsIfIdle();
+}
+
+void WavenestFrame::RefreshClientsIfIdle() {
+    if (hotspotState == 1 && MainQueueIdle() && !clientsRefreshBusy) LoadClients();
+}

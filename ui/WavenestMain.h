@@ -1,10 +1,225 @@
 #pragma once
-#include <wx/frame.h>
+// The program's only main window. It owns the controls, the two timers and the
+// window's picture of the hotspot; the work itself lives with each subsystem
+// (the frame methods declared under "Hooks" below are defined in the files
+// named beside them).
+#include <string>
 
-// The program's only main window. It owns the controls and delegates the work
-// to the code of each subsystem.
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxGrid;
+class wxHtmlLinkEvent;
+class wxHtmlWindow;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxPanel;
+class wxStaticBox;
+class wxStaticText;
+class wxStatusBar;
+class wxTextCtrl;
+class MyEvent;
+
 class WavenestFrame : public wxFrame {
 public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
+
+    // Window ids, drawn one after the other while static data is set up.
+    static const long ID_NOTEBOOK1;
+    static const long ID_PANEL1;
+    static const long ID_STATICBOX4;
+    static const long ID_STATICTEXT1;
+    static const long ID_TEXTCTRL1;
+    static const long ID_STATICTEXT2;
+    static const long ID_TEXTCTRL2;
+    static const long ID_STATICTEXT3;
+    static const long ID_CHOICE1;
+    static const long ID_BITMAPBUTTON1;
+    static const long ID_CHECKBOX1;
+    static const long ID_CHECKBOX2;
+    static const long ID_BUTTON1;
+    static const long ID_BUTTON2;
+    static const long ID_STATICTEXT4;
+    static const long ID_BITMAPBUTTON2;
+    static const long ID_STATICTEXT12;
+    static const long ID_BUTTON3;
+    static const long ID_PANEL2;
+    static const long ID_GRID1;
+    static const long ID_STATICTEXT13;
+    static const long ID_STATICTEXT7;
+    static const long ID_STATICTEXT6;
+    static const long ID_BUTTON4;
+    static const long ID_PANEL3;
+    static const long ID_STATICBOX2;
+    static const long ID_STATICBOX3;
+    static const long ID_STATICBOX1;
+    static const long ID_CHOICE2;
+    static const long ID_STATICTEXT5;
+    static const long ID_CHECKBOX4;
+    static const long ID_BUTTON5;
+    static const long ID_CHECKBOX3;
+    static const long ID_CHECKBOX5;
+    static const long ID_CHECKBOX6;
+    static const long ID_STATICTEXT8;
+    static const long ID_CHECKBOX7;
+    static const long ID_PANEL4;
+    static const long ID_HTMLWINDOW1;
+    static const long ID_STATUSBAR1;
+    // The two timers have fixed ids.
+    static constexpr int ID_IDLE_WAKE_TIMER = 10;
+    static constexpr int ID_SECOND_TIMER = 11;
+
+    // ---- Controls (children of the frame; the toolkit destroys them) ----
+    wxNotebook* Notebook1 = nullptr;
+    wxPanel* Panel1 = nullptr;  // Configuration
+    wxPanel* Panel2 = nullptr;  // Connected clients
+    wxPanel* Panel3 = nullptr;  // Settings
+    wxPanel* Panel4 = nullptr;  // About
+    wxStaticBox* StaticBox4 = nullptr;
+    wxStaticText* StaticText1 = nullptr;
+    wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
+    wxStaticText* StaticText2 = nullptr;
+    wxTextCtrl* TextCtrl2 = nullptr;  // password
+    wxStaticText* StaticText3 = nullptr;
+    wxChoice* Choice1 = nullptr;  // shared connection
+    wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
+    wxCheckBox* CheckBox1 = nullptr;  // remember filled information
+    wxCheckBox* CheckBox2 = nullptr;  // start saved Wi-Fi with program
+    wxButton* Button1 = nullptr;  // Start
+    wxButton* Button2 = nullptr;  // Stop
+    wxStaticText* StaticText4 = nullptr;
+    wxBitmapButton* BitmapButton2 = nullptr;  // view password
+    wxStaticText* StaticText12 = nullptr;  // hotspot label
+    wxButton* Button3 = nullptr;  // Details
+    wxGrid* Grid1 = nullptr;  // clients
+    wxStaticText* StaticText13 = nullptr;  // "no hotspot" notice
+    wxStaticText* StaticText7 = nullptr;  // client count
+    wxStaticText* StaticText6 = nullptr;
+    wxButton* Button4 = nullptr;  // refresh clients
+    wxStaticBox* StaticBox2 = nullptr;
+    wxStaticBox* StaticBox3 = nullptr;
+    wxStaticBox* StaticBox1 = nullptr;
+    wxChoice* Choice2 = nullptr;  // language
+    wxStaticText* StaticText5 = nullptr;
+    wxCheckBox* CheckBox4 = nullptr;  // check for updates
+    wxButton* Button5 = nullptr;  // reset Wi-Fi settings
+    wxCheckBox* CheckBox3 = nullptr;  // run at start-up
+    wxCheckBox* CheckBox5 = nullptr;  // keep hotspot active at exit
+    wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
+    wxStaticText* StaticText8 = nullptr;
+    wxCheckBox* CheckBox7 = nullptr;  // auto-refresh clients
+    wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
+    wxStatusBar* StatusBar1 = nullptr;
+    wxStaticText* statusText = nullptr;  // "staticText", the status line
+
+    wxBitmap refresh;   // 32 x 32, on BitmapButton1
+    wxBitmap viewPass;  // 16 x 16, on BitmapButton2
+
+    wxTimer idleWakeTimer;  // id 10, never started
+    wxTimer secondTimer;    // id 11, every second
+
+    // ---- The window's state ----
+    int hotspotState = -1;  // -1 none, 0 being created, 1 running
+    bool passwordVisible = false;
+    bool autoRefreshClients = true;
+    int statusRow = 0;
+    int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
+    int hotspotLabelRow = 72;
+    std::string programFolder;
+    std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
+
+    // Read by the language switch; filled by the status parsing.
+    std::string hotspotSsid;
+    bool ssidActive = false;
+    std::string icsScopeAddress;
+    // The update notice on the About page.
+    bool updateAvailable = false;
+    std::string newVersion;
+    std::string downloadUrl;
+
+    // The automatic client refresh driven by the one-second timer.
+    bool clientsRefreshBusy = false;
+    long elapsedSeconds = 0;
+    long nextRefreshAt = 0;
+    int refreshInterval = 30;
+    int lastClientIndex = -1;
+
+    // ---- Status line (hotspot/status_line.cpp) ----
+    void SetStatusRed(const wxString& text);
+    void SetStatusBlack(const wxString& text);
+    void SetStatusBlue(const wxString& text);
+
+    // ---- Language (ui/language_switching.cpp) ----
+    void ApplyLanguage();
+    wxString AboutPage() const;
+    void OnLanguageChoice(wxCommandEvent& event);
+
+    // ---- Handlers of the window itself (ui/WavenestMain.cpp) ----
+    void OnViewPassword(wxCommandEvent& event);
+    void OnRememberChecked(wxCommandEvent& event);
+    void OnAutoRefreshChecked(wxCommandEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnFocusRefresh(wxFocusEvent& event);
+
+    // ---- Hooks: hotspot start and stop (hotspot/hotspot_control.cpp) ----
+    void StartHotspot();
+    void StopHotspot();
+    void QueueHotspotInfo();
+    void OnStartClicked(wxCommandEvent& event);
+    void OnStopClicked(wxCommandEvent& event);
+
+    // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
+    void LoadClients();
+    void FillClientsGrid();
+    void OnDetails(wxCommandEvent& event);
+    void OnRefreshClients(wxCommandEvent& event);
+
+    // ---- Hooks: command engine state (engine/engine_window.cpp) ----
+    bool MainQueueIdle() const;
+    void ReleaseProcessObjects();
+
+    // ---- Hooks: timers and power (engine/timers.cpp) ----
+    void OnSecondTick(wxTimerEvent& event);
+    void OnIdleWakeTick(wxTimerEvent& event);
+    void OnPowerResume(wxEvent& event);
+
+    // ---- Hooks: network (network/...) ----
+    void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
+    void FillSharedConnectionChoice();                 // connection_choice.cpp
+    void ReadNetworkConfiguration();                   // adapter_configuration.cpp
+    void StopSharingAtExit();                          // sharing_control.cpp
+    void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
+
+    // ---- Hooks: settings store and Settings page ----
+    void LoadStartupState();                             // app/settings_startup.cpp
+    void SaveSettingsAtExit();                           // app/settings_startup.cpp
+    void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
+    void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
+
+    // ---- Hooks: update check (update/update_window.cpp) ----
+    void OpenWebAddress(wxHtmlLinkEvent& event);
+
+    // Focus and power resume: refresh the clients when nothing else runs.
+    void RefreshClientsIfIdle();
+
+private:
+    void CreateControls();
+    void SetPasswordShown(bool shown);
+    void PrepareDataFolder();
+    void ConnectEvents();
+    void LoadWindowIcon();
+    void RunStartupWork();
+    void WriteDriverReport() const;
+    void SetStatusColoured(const wxString& text, const wxColour& colour);
+    void RecreateButtons();
+    void ApplyLanguageGeometry(int language);
+    void OnMyEvent(MyEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,17 @@
+// The settings as the window loads them at start-up and saves them at exit,
+// and the start-with-Windows check box.
+#include <wx/statusbr.h>
+
+#include "app/constants.h"
+#include "ui/WavenestMain.h"
+
+// Reads the settings into the controls, runs the connection script, applies
+// the language and shows the version in the status bar.
+void WavenestFrame::LoadStartupState() {
+    ApplyLanguage();
+    StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
+}
+
+void WavenestFrame::SaveSettingsAtExit() {}
+
+void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {}

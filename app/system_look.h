@@ -1,0 +1,26 @@
+#pragma once
+// The few places where the window's look depends on the platform.
+#include <wx/font.h>
+
+class wxTextCtrl;
+
+namespace wavenest {
+
+// The font every control inherits from the frame. The layout is fixed in
+// pixels, so on desktops whose default font is larger than the Windows dialog
+// font the window uses a compact font with which every label of every language
+// fits its box.
+wxFont WindowFont();
+
+// Prepares the toolkit's look for a window laid out in fixed pixels, as the
+// program's windows are: once, before the first control is created. On GTK the
+// theme's paddings and minimum heights are made compact, so that check boxes,
+// buttons and fields drawn at the Windows sizes are not clipped.
+void PrepareWindowLook();
+
+// Switches a password field between masked (shown == false, the black circle
+// U+25CF) and plain, in place. Returns false where the platform fixes the mask
+// when the field is created; the caller then re-creates the field.
+bool SetPasswordMask(wxTextCtrl* field, bool shown);
+
+}  // namespace wavenest

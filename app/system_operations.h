@@ -1,0 +1,111 @@
+#pragma once
+// The program's one seam to the operating system: registry values and keys
+// below HKEY_LOCAL_MACHINE, file tests, shell runs, elevation and version.
+//
+// Two implementations, chosen by the build: the Win32 calls
+// (system_operations_win32.cpp) and the simulated Windows host
+// (system_operations_simhost*.cpp), whose machine is the folder named by
+// the environment variable WAVENEST_HOST.
+//
+// Texts are UTF-8; key paths are below HKEY_LOCAL_MACHINE, without the root,
+// with backslashes between the levels. Nothing here throws: failures are the
+// fixed text "ERR0R", a number, or a status.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace wavenest {
+
+// ---- Registry values -------------------------------------------------------
+
+// The value's data read into a zero-filled buffer offering 1024 bytes, taken
+// as UTF-16 up to its first NUL, whatever the value's type (a DWORD 71 reads
+// "G", a DWORD 0 reads ""). "ERR0R" when the key or value is missing, or the
+// data does not fit.
+std::string ReadRegistryString(const std::string& keyPath, const std::string& valueName);
+
+// Writes REG_SZ: the text as UTF-16 and one NUL. Does not create a missing
+// key. 1 written, 0 key cannot be opened, -1 write failed.
+int WriteRegistryString(const std::string& keyPath, const std::string& valueName, const std::string& text);
+
+// Like WriteRegistryString with REG_MULTI_SZ: the one string and two NULs.
+int WriteRegistryMultiString(const std::string& keyPath, const std::string& valueName, const std::string& text);
+
+// Deletes the value; failures are ignored.
+void DeleteRegistryValue(const std::string& keyPath, const std::string& valueName);
+
+// ---- Registry keys ---------------------------------------------------------
+
+enum class RegistryAccess {
+    read,       // query values, enumerate subkeys
+    readWrite,  // also set values
+    full,       // everything, deleting included
+};
+
+enum class RegistryResult {
+    ok,
+    notFound,     // the key (or subkey) does not exist
+    noMoreItems,  // enumeration past the last subkey
+    failed,       // any other failure (denied, has subkeys, store damaged)
+};
+
+// An open key below HKEY_LOCAL_MACHINE; closed when it goes out of scope.
+class RegistryKey {
+public:
+    RegistryKey() = default;
+    ~RegistryKey();
+    RegistryKey(RegistryKey&& other) noexcept;
+    RegistryKey& operator=(RegistryKey&& other) noexcept;
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+
+    // Opens an existing key. Check IsOpen(); Result() tells why it is not.
+    static RegistryKey Open(const std::string& keyPath, RegistryAccess access);
+    // Opens the key, creating it (and missing parents) when it does not exist.
+    static RegistryKey Create(const std::string& keyPath, RegistryAccess access);
+
+    bool IsOpen() const { return open_; }
+    RegistryResult Result() const { return result_; }
+
+    // The name of the subkey at `index` in Windows' order; noMoreItems past
+    // the last one.
+    RegistryResult SubkeyName(std::uint32_t index, std::string& name) const;
+    // Deletes a subkey (a relative path) that has no subkeys of its own.
+    RegistryResult DeleteSubkey(const std::string& subkeyPath) const;
+
+private:
+    void Close();
+
+    bool open_ = false;
+    RegistryResult result_ = RegistryResult::failed;
+    void* handle_ = nullptr;  // Win32: the HKEY
+    std::string path_;        // simulated host: the rooted path
+};
+
+// ---- Files and shell runs --------------------------------------------------
+
+// True when the file can be opened for reading.
+bool FileExists(const std::string& path);
+
+// The full path of the running executable.
+std::string ExecutablePath();
+
+// Asks the shell to run `file` with `verb` ("open", "runas") and `parameters`
+// in `directory` (current when empty), hidden, and returns at once.
+void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
+                 const std::string& directory);
+
+// Like RunDetached, but waits for the program to end while the window's
+// events keep being dispatched, then pauses `pauseMs` and returns the exit
+// code. A program that cannot be started returns -1 at once, without pause.
+int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
+               const std::string& directory, int pauseMs);
+
+// ---- The system ------------------------------------------------------------
+
+// True when the process token reports elevation; false when unknown.
+bool IsElevated();
+// True on Windows Vista and later (major version above 5).
+bool IsWindowsVistaOrLater();
+
+}  // namespace wavenest

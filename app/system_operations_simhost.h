@@ -1,0 +1,32 @@
+#pragma once
+// What the simulated host's shell does with a verb and a file, shared by the
+// detached run (core) and the waiting run (which needs the event loop).
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wavenest {
+
+struct HostProcess {
+    std::string program;                 // full path of the program to start
+    std::vector<std::string> arguments;  // after argv[0]; at most one, as Windows hands over one line
+    std::string directory;               // working directory; current when empty
+    bool elevated = false;               // started with "runas"
+};
+
+// How the shell starts `file` with `verb`: an executable found on PATH gets
+// the parameters as its one argument; a .bat or .cmd file runs through the
+// host's "cmd" with "/c", a .vbs file through the host's script host
+// "wscript". Nothing when the verb is unknown or the file cannot be started.
+std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::string& file,
+                                           const std::string& parameters, const std::string& directory);
+
+// Starts the process; its pid, or -1 when it cannot be started.
+pid_t StartHostProcess(const HostProcess& run);
+
+// The program named `name` on PATH (or `name` itself when it holds a '/').
+std::optional<std::string> FindOnPath(const std::string& name);
+
+}  // namespace wavenest

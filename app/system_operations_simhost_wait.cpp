@@ -1,0 +1,64 @@
+// RunAndWait on the simulated host: the child is waited for while the
+// toolkit's events keep being dispatched, as the Windows message loop does
+// while it waits on the process handle.
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <memory>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include "app/system_operations.h"
+#include "app/system_operations_simhost.h"
+
+namespace wavenest {
+
+namespace {
+
+constexpr int dispatchSliceMs = 10;
+
+int ExitCodeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
+               const std::string& directory, int pauseMs) {
+    const auto run = ResolveShellRun(verb, file, parameters, directory);
+    if (!run) return -1;
+    const pid_t pid = StartHostProcess(*run);
+    if (pid < 0) return -1;
+
+    // Outside a running loop (start-up before the main loop, tests) a loop of
+    // our own dispatches the events.
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (wxTheApp && !wxEventLoopBase::GetActive()) {
+        ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        if (ownLoop) activator = std::make_unique<wxEventLoopActivator>(ownLoop.get());
+    }
+
+    int status = 0;
+    int exitCode = -1;
+    while (true) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            exitCode = ExitCodeOf(status);
+            break;
+        }
+        if (done < 0 && errno != EINTR) break;  // reaped elsewhere: the code is lost
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->DispatchTimeout(dispatchSliceMs);
+        else
+            wxMilliSleep(dispatchSliceMs);
+    }
+    if (pauseMs > 0) wxMilliSleep(static_cast<unsigned long>(pauseMs));
+    return exitCode;
+}
+
+}  // namespace wavenest

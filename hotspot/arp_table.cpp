@@ -1,0 +1,80 @@
+#include "hotspot/arp_table.h"
+
+#include <string_view>
+
+#include "hotspot/output_lines.h"
+
+namespace wavenest {
+
+namespace {
+
+// The first two space-separated words of the line; the second counts only
+// when a space follows it (a line that ends right after the MAC is cut short).
+bool AddressAndMac(std::string_view line, std::string& ip, std::string& mac) {
+    std::size_t i = 0;
+    auto skipSpaces = [&] { while (i < line.size() && line[i] == ' ') ++i; };
+    auto word = [&] {
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ') ++i;
+        return line.substr(start, i - start);
+    };
+    skipSpaces();
+    const std::string_view first = word();
+    skipSpaces();
+    const std::string_view second = word();
+    if (first.empty() || second.empty() || i >= line.size()) return false;
+    ip.assign(first);
+    mac.assign(second);
+    for (char& c : mac)
+        if (c == '-') c = ':';
+    return true;
+}
+
+// Whether the " / "-joined list already holds this exact address. Compared
+// whole, so that 192.168.137.2 is not found inside 192.168.137.23.
+bool ListHolds(std::string_view list, std::string_view address) {
+    constexpr std::string_view separator = " / ";
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = list.find(separator, start);
+        if (list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == address)
+            return true;
+        if (end == std::string_view::npos) return false;
+        start = end + separator.size();
+    }
+}
+
+void MergeLine(std::string_view line, ClientTable& table) {
+    std::string ip;
+    std::string mac;
+    if (!AddressAndMac(line, ip, mac)) return;
+    for (int i = 0; i <= table.lastClientIndex && i < clientSlots; ++i) {
+        ConnectedClient& client = table.clients[static_cast<std::size_t>(i)];
+        if (client.mac != mac) continue;
+        if (client.ip.size() <= 4)
+            client.ip = ip;
+        else if (!ListHolds(client.ip, ip))
+            client.ip += " / " + ip;
+        else
+            client.ip = ip;
+    }
+}
+
+}  // namespace
+
+void MergeArpTable(const std::string& output, ClientTable& table) {
+    if (output.empty()) return;
+    ForEachCompleteLine(output, [&](std::string_view line) { MergeLine(line, table); });
+    const std::size_t lastFeed = output.rfind('\n');
+    const std::string_view rest =
+        lastFeed == std::string::npos ? std::string_view(output) : std::string_view(output).substr(lastFeed + 1);
+    if (rest.size() > 1) MergeLine(rest, table);
+}
+
+std::string ToUpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+}  // namespace wavenest

@@ -1,0 +1,21 @@
+#pragma once
+// Joining the system's ARP table to the hotspot's clients by MAC address, so
+// the Clients page can show each device's IP address.
+#include <string>
+
+#include "hotspot/client_table.h"
+
+namespace wavenest {
+
+// Reads the filtered "arp -a" output (lines of: spaces, IPv4 address, spaces,
+// MAC with hyphens, spaces, type word) and fills the ip field of every slot
+// whose mac matches. A device with several entries shows them joined by
+// " / "; a slot that held another device's address shows both once, then
+// only the new one. Lines without a MAC followed by a space are skipped; a
+// MAC in no slot is ignored. Only ip fields change.
+void MergeArpTable(const std::string& output, ClientTable& table);
+
+// Upper-cases the ASCII letters a-z; every other byte is kept.
+std::string ToUpperAscii(std::string text);
+
+}  // namespace wavenest

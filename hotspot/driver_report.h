@@ -1,0 +1,34 @@
+#pragma once
+// The verdict on "netsh wlan show drivers" output at start-up: is the
+// wireless service running, is there an adapter, can it host a network, and
+// may this process manage it.
+#include <string>
+
+#include "hotspot/hotspot_commands.h"
+
+namespace wavenest {
+
+enum class DriverVerdict {
+    startService,        // service stopped, first time: try to start it and look again
+    serviceCannotStart,  // service still stopped after the attempt
+    noInterface,         // no wireless adapter (or disabled): stop the service again
+    ready,               // hosted network supported and elevated: enable the inputs
+    notElevated,         // supported, but without administrator rights
+    notSupported,        // the driver cannot host a network
+};
+
+struct DriverCheck {
+    DriverVerdict verdict;
+    int statusRow;         // 101, 103, 102, 41, 69 or 42
+    int statusKind;        // 0 black, -1 red, 1 blue
+    bool replaceQueue;     // reset the main queue, then append `commands`
+    CommandList commands;  // what to queue after the reset
+    bool recordOutput;     // the output becomes lastDriversOutput (written at exit)
+};
+
+// mayStartWirelessService: the one start attempt of this run has not been
+// used yet (the caller clears its flag when the verdict is startService).
+// elevated: the answer of IsElevated.
+DriverCheck CheckDriverReport(const std::string& output, bool mayStartWirelessService, bool elevated);
+
+}  // namespace wavenest

@@ -1,0 +1,51 @@
+#pragma once
+// The command lines the program runs to create, start, inspect and stop the
+// hosted network and to list its clients, and the sequences they are queued
+// in. A sequence is its commands followed by an END entry whose command line
+// is the sequence's name.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/command_queue.h"
+
+namespace wavenest {
+
+using CommandList = std::vector<QueuedCommand>;
+
+inline constexpr const char* startCommand = "cmd /c netsh wlan start hostednetwork";
+inline constexpr const char* stopCommand = "cmd /c netsh wlan stop hostednetwork";
+inline constexpr const char* statusCommand = "cmd /c netsh wlan show hostednetwork";
+inline constexpr const char* securityCommand = "netsh wlan show hostednetwork setting=security";
+inline constexpr const char* driversCommand = "cmd /c netsh wlan show drivers";
+inline constexpr const char* serviceStartCommand = "cmd /c net start wlansvc";
+inline constexpr const char* serviceStopCommand = "cmd /c net stop wlansvc";
+// Two spaces after the first bar, as the tools have always been called.
+inline constexpr const char* arpCommand =
+    "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type";
+
+// "cmd /c netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"".
+// The quotes make the command interpreter pass & | ( ) and the like to netsh
+// literally. A value that quoting cannot protect (a double quote, a percent
+// sign, which cmd expands even inside quotes, or a control character) gives
+// no command at all.
+std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std::string& key);
+
+// create, start, stop, start, END "CREATE_AND_START", then the status and the
+// security sequences: nine entries. No list when BuildCreateCommand refuses
+// the values (the window then treats it as a failed creation).
+std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key);
+// The start-up inspection: drivers, status, security, each with its END.
+CommandList InspectionSequence();
+// Stop button and exit.
+CommandList StopSequence();
+// The client refresh on the clients queue: status for the MAC addresses, then
+// the ARP table for their IP addresses.
+CommandList ClientRefreshSequence();
+// After the driver report found the wireless service stopped: start it and
+// look again, then status and security.
+CommandList ServiceStartSequence();
+// After the driver report found no wireless interface.
+CommandList ServiceStopSequence();
+
+}  // namespace wavenest

@@ -1,0 +1,32 @@
+// The status line: one text over the status bar's first field, in red for an
+// error, black for work in progress, blue for a ready or success state. Callers
+// record what they showed in statusRow and statusKind so that a change of
+// language can show it again.
+#include <wx/colour.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include "ui/WavenestMain.h"
+
+void WavenestFrame::SetStatusRed(const wxString& text) {
+    SetStatusColoured(text, wxColour(255, 0, 0));
+}
+
+void WavenestFrame::SetStatusBlack(const wxString& text) {
+    SetStatusColoured(text, wxColour(0, 0, 0));
+}
+
+void WavenestFrame::SetStatusBlue(const wxString& text) {
+    SetStatusColoured(text, wxColour(0, 0, 255));
+}
+
+void WavenestFrame::SetStatusColoured(const wxString& text, const wxColour& colour) {
+    if (!statusText) return;
+    statusText->Hide();
+    StatusBar1->SetForegroundColour(colour);
+    statusText->SetForegroundColour(colour);
+    statusText->SetLabel(text);
+    statusText->SetPosition(wxPoint(2, 5));
+    statusText->SetSize(statusText->GetBestSize());
+    statusText->Show();
+}

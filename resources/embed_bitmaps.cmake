@@ -1,0 +1,20 @@
+# Writes a header holding the PNG bitmaps as byte arrays, so that the Linux
+# executable carries them as the Windows one carries its BITMAP resources.
+# Input: OUT (header path), and pairs NAME=FILE in BITMAPS.
+set(body "// Generated from resources/*.png by embed_bitmaps.cmake; do not edit.\n#pragma once\n#include <cstddef>\n\n")
+set(table "")
+foreach(pair IN LISTS BITMAPS)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "static const unsigned char bitmap_${name}[${size}] = {${bytes}};\n")
+  string(APPEND table "    {\"${name}\", bitmap_${name}, ${size}},\n")
+endforeach()
+string(APPEND body "\nstruct EmbeddedBitmap {\n    const char* name;\n    const unsigned char* bytes;\n    std::size_t size;\n};\n\n")
+string(APPEND body "static const EmbeddedBitmap embeddedBitmaps[] = {\n${table}};\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

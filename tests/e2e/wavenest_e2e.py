@@ -1,0 +1,289 @@
+"""Driving the built program as a person would, through the accessibility tree.
+
+A Session owns a virtual display (Xvfb, started with -noreset), a private D-Bus
+session bus and the accessibility bus; it starts the program with the
+environment the accessibility bridge needs and finds its window. Everything it
+starts is stopped, by process id, when the session closes.
+
+    with Session() as s:
+        app = s.start_program(env={...})
+        frame = s.find_frame("Wavenest Router")
+        s.page_titles(frame) ...
+        s.close_window("Wavenest Router")
+
+Use /usr/bin/python3 (Debian's interpreter has pyatspi and Xlib).
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
+
+
+def program_path():
+    """The program under test: $WAVENEST_EXE, else build/wavenest."""
+    return os.environ.get("WAVENEST_EXE") or os.path.join(SOURCE_DIR, "build", "wavenest")
+
+
+def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class Session:
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
+        self.children = []  # Popen objects started here, stopped in close()
+        self.programs = []
+        self.tmp = tempfile.mkdtemp(prefix="wavenest-e2e-")
+        self.display = None
+        self.env = dict(os.environ)
+        self._pyatspi = None
+        self._xdisplay = None
+
+    # ---- set-up and tear-down ----
+
+    def __enter__(self):
+        self.start_display()
+        self.start_buses()
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def start_display(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.children.append(xvfb)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+        os.environ["DISPLAY"] = self.display
+        from Xlib import display as xdisplay  # noqa: E402
+
+        def connects():
+            try:
+                return xdisplay.Display(self.display)
+            except Exception:
+                return None
+
+        self._xdisplay = wait_until(connects, what="the virtual display")
+
+    def start_buses(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.children.append(bus)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        for env in (self.env, os.environ):
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            env["GTK_MODULES"] = "gail:atk-bridge"
+            env["NO_AT_BRIDGE"] = "0"
+            env.pop("AT_SPI_BUS_ADDRESS", None)
+        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.children.append(launcher)
+        time.sleep(0.3)
+
+    def close(self):
+        for program in self.programs:
+            self._stop(program)
+        for child in reversed(self.children):
+            self._stop(child)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    @staticmethod
+    def _stop(process):
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    # ---- the program ----
+
+    def program_env(self, extra=None):
+        """The environment for the program: the session's, with a private
+        AppData (so the run leaves nothing in the user's folders) unless given."""
+        env = dict(self.env)
+        env.setdefault("AppData", os.path.join(self.tmp, "AppData"))
+        env.setdefault("XDG_RUNTIME_DIR", os.path.join(self.tmp, "runtime"))
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if extra:
+            env.update(extra)
+        return env
+
+    def start_program(self, args=(), env=None, exe=None):
+        process = subprocess.Popen([exe or program_path(), *args], env=self.program_env(env),
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.programs.append(process)
+        return process
+
+    # ---- accessibility tree ----
+
+    @property
+    def atspi(self):
+        if self._pyatspi is None:
+            import pyatspi  # imported once the buses exist
+
+            self._pyatspi = pyatspi
+        return self._pyatspi
+
+    def applications(self, name="wavenest"):
+        desktop = self.atspi.Registry.getDesktop(0)
+        found = []
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                found.append(app)
+        return found
+
+    def frames(self, title, name="wavenest"):
+        result = []
+        for app in self.applications(name):
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.getRoleName() == "frame" and child.name == title:
+                    result.append(child)
+        return result
+
+    def find_frame(self, title, timeout=20.0):
+        return wait_until(lambda: (self.frames(title) or [None])[0], timeout=timeout,
+                          what=f'the window "{title}"')
+
+    def nodes(self, root, role=None, name=None, showing_only=True):
+        """Every node under root with the role and name given (None: any)."""
+        state_showing = self.atspi.STATE_SHOWING
+        out = []
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            try:
+                role_name = node.getRoleName()
+                node_name = node.name
+                showing = node.getState().contains(state_showing)
+                count = node.childCount
+            except Exception:
+                continue
+            if (role is None or role_name == role) and (name is None or node_name == name) and (
+                    showing or not showing_only):
+                out.append(node)
+            for i in range(count - 1, -1, -1):
+                stack.append(node.getChildAtIndex(i))
+        return out
+
+    def find(self, root, role, name=None, timeout=10.0):
+        return wait_until(lambda: (self.nodes(root, role, name) or [None])[0], timeout=timeout,
+                          what=f"{role} {name!r}")
+
+    def page_titles(self, frame):
+        return [n.name for n in self.nodes(frame, "page tab", showing_only=False)]
+
+    def labels(self, frame):
+        return [n.name for n in self.nodes(frame, "label")]
+
+    def buttons(self, frame):
+        return {n.name: self.is_enabled(n) for n in self.nodes(frame, "push button") if n.name}
+
+    def is_enabled(self, node):
+        return node.getState().contains(self.atspi.STATE_SENSITIVE)
+
+    def is_checked(self, node):
+        return node.getState().contains(self.atspi.STATE_CHECKED)
+
+    def click(self, node):
+        node.queryAction().doAction(0)
+
+    def select_page(self, frame, title):
+        tab = self.find(frame, "page tab", title)
+        parent = tab.parent
+        parent.querySelection().selectChild(tab.getIndexInParent())
+
+    def status_line(self, frame, candidates):
+        """The first of `candidates` shown as a label (the status line is a
+        label on the status bar)."""
+        shown = set(self.labels(frame))
+        for text in candidates:
+            if text in shown:
+                return text
+        return None
+
+    # ---- X: the window as a window manager sees it ----
+
+    def x_windows(self, title):
+        from Xlib import X  # noqa: F401
+
+        d = self._xdisplay
+        found = []
+
+        def walk(window):
+            try:
+                name = window.get_wm_name()
+                children = window.query_tree().children
+            except Exception:
+                return
+            if name == title:
+                found.append(window)
+            for child in children:
+                walk(child)
+
+        walk(d.screen().root)
+        return found
+
+    def close_window(self, title):
+        """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
+        from Xlib import X, protocol
+
+        d = self._xdisplay
+        windows = self.x_windows(title)
+        if not windows:
+            raise RuntimeError(f'no X window "{title}"')
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        for window in windows:
+            event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(event, event_mask=X.NoEventMask)
+        d.flush()
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+
+
+def main_guard(test):
+    """Runs a test function with a Session; prints and exits 1 on failure."""
+    try:
+        with Session() as session:
+            test(session)
+    except Exception as error:  # reported, not raised: CTest reads the exit status
+        import traceback
+
+        traceback.print_exc()
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
+    print("passed")

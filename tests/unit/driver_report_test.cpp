@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_list_eq.h"
+#include "hotspot/driver_report.h"
+#include "tool_output.h"
+
+using namespace wavenest;
+
+namespace {
+
+const std::string capableDriver = Delivered(R"(
+Interface name: Wi-Fi
+
+    Driver                    : Intel(R) Dual Band Wireless-AC 8265
+    Vendor                    : Intel Corporation
+    Type                      : Native Wi-Fi Driver
+    FIPS 140-2 mode supported : Yes
+    802.11w Management Frame Protection supported : Yes
+    Hosted network supported  : Yes
+    Authentication and cipher supported in infrastructure mode:
+                                Open            None
+    Wireless Display Supported: Yes (Graphics Driver: Yes, Wi-Fi Driver: Yes)
+
+)");
+
+std::string WithHostedNo() {
+    std::string text = capableDriver;
+    const std::string from = "Hosted network supported  : Yes";
+    text.replace(text.find(from), from.size(), "Hosted network supported  : No");
+    return text;
+}
+
+const std::string serviceStopped = Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n\n");
+const std::string noInterface = Delivered("There is no wireless interface on the system.\n\n");
+
+}  // namespace
+
+TEST(DriverReport, VerdictRowAndKindForEachReport) {
+    struct Case {
+        const char* name;
+        std::string output;
+        bool mayStart;
+        bool elevated;
+        DriverVerdict verdict;
+        int row;
+        int kind;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"ready", capableDriver, true, true, DriverVerdict::ready, 41, 1, true},
+        {"not elevated", capableDriver, true, false, DriverVerdict::notElevated, 69, -1, true},
+        {"driver says No (other lines say Yes)", WithHostedNo(), true, true, DriverVerdict::notSupported, 42, -1, true},
+        {"words on different lines", "    Hosted network supported  :\n    Yes\n", true, true,
+         DriverVerdict::notSupported, 42, -1, true},
+        {"unterminated last line is not read", "    Hosted network supported  : Yes", true, true,
+         DriverVerdict::notSupported, 42, -1, true},
+        {"service stopped, first time", serviceStopped, true, true, DriverVerdict::startService, 101, 0, false},
+        {"service stopped again", serviceStopped, false, true, DriverVerdict::serviceCannotStart, 103, -1, false},
+        {"no interface", noInterface, true, true, DriverVerdict::noInterface, 102, -1, false},
+        {"empty output", "", true, true, DriverVerdict::notSupported, 42, -1, true},
+    };
+    for (const auto& c : cases) {
+        const DriverCheck d = CheckDriverReport(c.output, c.mayStart, c.elevated);
+        EXPECT_EQ(d.verdict, c.verdict) << c.name;
+        EXPECT_EQ(d.statusRow, c.row) << c.name;
+        EXPECT_EQ(d.statusKind, c.kind) << c.name;
+        EXPECT_EQ(d.recordOutput, c.recorded) << c.name;
+        EXPECT_EQ(d.replaceQueue, !d.commands.empty()) << c.name;
+    }
+}
+
+TEST(DriverReport, ServiceVerdictsReplaceTheQueue) {
+    const DriverCheck start = CheckDriverReport(serviceStopped, true, true);
+    ASSERT_TRUE(start.replaceQueue);
+    const CommandList expectedStart = {
+        {"cmd /c net start wlansvc", "WLAN_SVC_START"},
+        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+        {"WLAN_INFO", "END"},
+        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"WLAN_STATUS", "END"},
+        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
+        {"WLAN_SECURITY", "END"},
+    };
+    EXPECT_EQ(start.commands, expectedStart);
+
+    const DriverCheck stop = CheckDriverReport(noInterface, true, true);
+    const CommandList expectedStop = {{"cmd /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", "END"}};
+    EXPECT_EQ(stop.commands, expectedStop);
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/windows_command_line.h"
+#include "command_list_eq.h"
+#include "hotspot/hotspot_commands.h"
+
+using namespace wavenest;
+
+TEST(HotspotCommands, CreateCommandQuotesNameAndKey) {
+    EXPECT_EQ(BuildCreateCommand("Cafe", "secret123"),
+              R"(cmd /c netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")");
+
+    // Every character a password may hold reaches netsh as one argument, as typed.
+    const std::string key = "a&b|c(d)e!f$g@h*i;j,k=l~m?n+o-p_q.r:s";
+    const auto line = BuildCreateCommand("my.Hotspot", key);
+    ASSERT_TRUE(line);
+    const auto words = SplitArguments(SplitProgram(*line).rest);
+    ASSERT_EQ(words.size(), 8u);
+    EXPECT_EQ(words[6], "ssid=my.Hotspot");
+    EXPECT_EQ(words[7], "key=" + key);
+}
+
+TEST(HotspotCommands, CreateCommandRefusesWhatQuotingCannotProtect) {
+    for (const char* bad : {"a\"&calc", "100%PATH%", "line\nbreak", "tab\tx", "cr\r"}) {
+        EXPECT_FALSE(BuildCreateCommand("Cafe", bad)) << bad;
+        EXPECT_FALSE(BuildCreateCommand(bad, "secret123")) << bad;
+        EXPECT_FALSE(CreateAndStartSequence("Cafe", bad)) << bad;
+    }
+}
+
+TEST(HotspotCommands, SequencesInQueueOrder) {
+    const auto create = CreateAndStartSequence("Cafe", "secret123");
+    ASSERT_TRUE(create);
+    const CommandList expectedCreate = {
+        {R"(cmd /c netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")", "CREATE_WIFI"},
+        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
+        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
+        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
+        {"CREATE_AND_START", "END"},
+        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"WLAN_STATUS", "END"},
+        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
+        {"WLAN_SECURITY", "END"},
+    };
+    EXPECT_EQ(*create, expectedCreate);
+
+    const CommandList expectedInspection = {
+        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+        {"WLAN_INFO", "END"},
+        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"WLAN_STATUS", "END"},
+        {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
+        {"WLAN_SECURITY", "END"},
+    };
+    EXPECT_EQ(InspectionSequence(), expectedInspection);
+
+    const CommandList expectedStop = {{"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
+                                      {"STOP_WIFI_BUTTON", "END"}};
+    EXPECT_EQ(StopSequence(), expectedStop);
+
+    const CommandList expectedRefresh = {
+        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"WLAN_STATUS", "END"},
+        {"cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type", "LOAD_CLIENTS"},
+        {"LOAD_CLIENTS", "END"},
+    };
+    EXPECT_EQ(ClientRefreshSequence(), expectedRefresh);
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/timing_log.h"
+
+TEST(TimingLog, AppendsOneLinePerEventInTimeOrder) {
+    const auto path = std::filesystem::temp_directory_path() / ("wavenest-timing-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::remove(path);
+    {
+        wavenest::TimingLog log(path.string());
+        ASSERT_TRUE(log.Enabled());
+        log.Record("start", "main", "WLAN_INFO");
+        log.Record("end", "main", "WLAN_INFO");
+    }
+    std::ifstream in(path);
+    double t1 = 0, t2 = 0;
+    std::string e1, q1, id1, e2, q2, id2;
+    in >> t1 >> e1 >> q1 >> id1 >> t2 >> e2 >> q2 >> id2;
+    EXPECT_EQ(e1 + " " + q1 + " " + id1, "start main WLAN_INFO");
+    EXPECT_EQ(e2 + " " + q2 + " " + id2, "end main WLAN_INFO");
+    EXPECT_LE(t1, t2);
+    std::filesystem::remove(path);
+}
+
+TEST(TimingLog, AFileThatCannotBeOpenedDisablesIt) {
+    wavenest::TimingLog log("/nonexistent-dir/x/log");
+    EXPECT_FALSE(log.Enabled());
+    log.Record("start", "main", "X");  // no effect, no crash
+}

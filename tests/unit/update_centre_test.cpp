@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "update/update_centre.h"
+
+using namespace wavenest;
+
+TEST(UpdateCentre, ReadsTheLineOfThisVersion) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool available;
+        const char* version;
+        const char* url;
+    };
+    const std::string line294 = "# WNH_App2.9.4-->3-->2.9.5-->https://example.org/old-->\n";
+    const std::string line295 = "# WNH_App2.9.5-->3-->3.0.0-->https://example.org/dl-->\n";
+    const Case cases[] = {
+        {"own line among others", "header\n" + line294 + line295, true, "3.0.0", "https://example.org/dl"},
+        {"2.9.50 before it matches first", "# WNH_App2.9.50-->3-->9.9.9-->https://x/950-->\n" + line295, true,
+         "9.9.9", "https://x/950"},
+        {"CR LF line ends", "a\r\n# WNH_App2.9.5-->3-->3.0.0-->https://example.org/dl-->\r\n", true, "3.0.0",
+         "https://example.org/dl"},
+        {"level 2 is no update", "# WNH_App2.9.5-->2-->3.0.0-->https://example.org/dl-->\n", false, "", ""},
+        {"level with text after the digits", "# WNH_App2.9.5--> 4x-->3.0.0-->u://v-->\n", true, "3.0.0", "u://v"},
+        {"only the first key line", "# WNH_App2.9.5-->1-->x-->y-->\n" + line295, false, "", ""},
+        {"fields after the fourth ignored", "# WNH_App2.9.5-->3-->3.0.0-->https://a-->more-->\n", true, "3.0.0",
+         "https://a"},
+        {"one separator", "# WNH_App2.9.5-->3\n", false, "", ""},
+        {"no version and address", "# WNH_App2.9.5-->3-->3.0.0\n", false, "", ""},
+        {"address not closed by a separator", "# WNH_App2.9.5-->3-->3.0.0-->https://a\n", false, "", ""},
+        {"last line without a line feed", "# WNH_App2.9.5-->3-->3.0.0-->https://a-->", false, "", ""},
+        {"probe file", "User-agent: *\nDisallow:\n", false, "", ""},
+        {"binary answer", std::string("\0\xff\xfe# WNH_App\n\x01", 15), false, "", ""},
+        {"empty", "", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        const UpdateOffer o = ParseUpdateCentre(c.text, "2.9.5");
+        EXPECT_EQ(o.updateAvailable, c.available) << c.name;
+        EXPECT_EQ(o.newVersion, c.version) << c.name;
+        EXPECT_EQ(o.downloadUrl, c.url) << c.name;
+    }
+}
+
+TEST(UpdateCentre, OnlyWebAddressesAreOpened) {
+    struct Case { const char* address; bool web; };
+    const Case cases[] = {
+        {"http://example.org/", true}, {"https://example.org/dl", true}, {"HTTPS://Example.org", true},
+        {"https://", false}, {"file:///C:/Windows/System32/calc.exe", false}, {"calc.exe", false},
+        {"javascript:alert(1)", false}, {" https://example.org", false}, {"ftp://example.org", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.address), c.web) << c.address;
+}
+
+TEST(UpdateCentre, HtmlEscapeNeutralisesMarkup) {
+    EXPECT_EQ(HtmlEscape("3.0.0"), "3.0.0");
+    EXPECT_EQ(HtmlEscape(R"(<a href="x">'&'</a>)"), "&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
+}
