@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,11 @@ bool UpdateMachine(const std::string& dir, const std::function<bool(Json&)>& cha
 }
 
 bool Switch(const Json& machine, const char* name) {
+    // A program started with the "runas" verb runs elevated whatever the machine's default.
+    if (std::string(name) == "elevated") {
+        const char* elevated = std::getenv("WAVENEST_ELEVATED");
+        if (elevated && std::string(elevated) == "1") return true;
+    }
     const auto switches = machine.find("switches");
     if (switches == machine.end() || !switches->is_object()) return false;
     const auto value = switches->find(name);
@@ -158,8 +164,6 @@ void StopHostedNetwork(Json& machine) {
 Json MachineFromProfile(const Json& profile) {
     Json machine = DefaultProfile();
     machine.merge_patch(profile);
-    // The running state always starts from the profile's own description.
-    machine["journalVersion"] = 1;
     if (!machine.contains("sharing") || !machine["sharing"].is_array()) machine["sharing"] = Json::array();
     if (!machine.contains("answers") || !machine["answers"].is_array()) machine["answers"] = Json::array();
     machine.erase("registry");

@@ -84,7 +84,7 @@ bool MakeLinks(const std::string& dir, std::string* error) {
     std::error_code ec;
     fs::create_directories(bin, ec);
     for (const char* name : toolNames) {
-        for (const std::string file : {std::string(name), std::string(name) + ".exe"}) {
+        for (const std::string& file : {std::string(name), std::string(name) + ".exe"}) {
             const std::string link = bin + "/" + file;
             fs::remove(link, ec);
             fs::create_symlink(self, link, ec);

@@ -199,7 +199,7 @@ std::string Getenv(const std::string& name, const Context& ctx) {
     for (char** e = environ; e && *e; ++e) {
         const char* eq = std::strchr(*e, '=');
         if (!eq) continue;
-        if (SameText(std::string(*e, eq), name)) return std::string(eq + 1);
+        if (SameText(std::string(static_cast<const char*>(*e), eq), name)) return std::string(eq + 1);
     }
     if (SameText(name, "errorlevel")) return std::to_string(ctx.errorlevel);
     if (SameText(name, "cd")) {
