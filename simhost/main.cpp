@@ -26,7 +26,12 @@ int main(int argc, char** argv) {
                                   {"arp", ArpMain},         {"findstr", FindstrMain}, {"reg", RegMain},
                                   {"cscript", CscriptMain}, {"wscript", WscriptMain}};
     for (const auto& t : tools)
-        if (tool == t.name) return RunTool(invoked, RestFromArguments(argc, argv), t.body);
+        if (tool == t.name) {
+            // Windows exit codes are 32 bits wide (cmd's 9009); the journal keeps
+            // them whole, a Linux exit status cannot, so larger ones become 255.
+            const int status = RunTool(invoked, RestFromArguments(argc, argv), t.body);
+            return status >= 0 && status <= 255 ? status : 255;
+        }
     if (tool != "simhost") {
         std::fprintf(stderr, "simhost: unknown tool name '%s'\n", invoked.c_str());
         return 1;

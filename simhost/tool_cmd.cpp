@@ -74,13 +74,12 @@ Chain Parse(const std::string& line, std::string* error) {
     Command current;
     bool quoted = false;
     const auto endCommand = [&]() -> bool {
-        // Trailing blanks outside quotes carry nothing.
-        if (!quoted) current.text = Trim(current.text);
-        else {
-            std::size_t b = 0;
-            while (b < current.text.size() && IsBlank(current.text[b])) ++b;
-            current.text.erase(0, b);
-        }
+        // Blanks before the program name go; the rest of the text, trailing
+        // blanks included, is what the program gets ("echo x & ..." prints "x ").
+        std::size_t b = 0;
+        while (b < current.text.size() && IsBlank(current.text[b])) ++b;
+        current.text.erase(0, b);
+        if (Trim(current.text).empty()) current.text.clear();
         chain.pipelines.back().stages.push_back(current);
         current = Command();
         return true;
