@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include <wx/stdpaths.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -26,6 +25,7 @@
 #include "app/constants.h"
 #include "app/paths.h"
 #include "app/system_look.h"
+#include "app/system_operations.h"
 #include "engine/my_event.h"
 #include "resources/bitmaps.h"
 #include "ui/language_table.h"
@@ -94,15 +94,6 @@ wxFont SmallFont(wxFontStyle style) {
                   wxFONTENCODING_DEFAULT);
 }
 
-// The folder of the running executable, separator included.
-std::string ProgramFolder() {
-    return wavenest::ProgramFolderFrom(wxStandardPaths::Get().GetExecutablePath().utf8_string());
-}
-
-bool FileExists(const std::string& path) {
-    return std::ifstream(path, std::ios::binary).is_open();
-}
-
 }  // namespace
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
@@ -111,7 +102,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 1. Timer 11 runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // 2. The program folder and the working files in it.
-    programFolder = ProgramFolder();
+    programFolder = wavenest::ProgramFolderFrom(wavenest::ExecutablePath());
     // 3. The texts, before any control exists.
     wavenest::FillLanguageTable();
     // 4. The bitmaps the executable carries.
@@ -308,7 +299,7 @@ void WavenestFrame::ConnectEvents() {
 
 void WavenestFrame::LoadWindowIcon() {
     const std::string path = programFolder + "resources" + wavenest::PathSeparator() + "wifi_logo.ico";
-    if (!FileExists(path)) return;
+    if (!wavenest::FileExists(path)) return;
     wxImage image;
     // The toolkit would complain in a message box about a damaged file; the
     // default icon is the quiet answer.

@@ -25,9 +25,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
 
 
+SKIPPED = 77  # the exit status CTest counts as a skipped test
+
+
+def build_dir():
+    return os.environ.get("WAVENEST_BUILD_DIR") or os.path.join(SOURCE_DIR, "build")
+
+
 def program_path():
     """The program under test: $WAVENEST_EXE, else build/wavenest."""
-    return os.environ.get("WAVENEST_EXE") or os.path.join(SOURCE_DIR, "build", "wavenest")
+    return os.environ.get("WAVENEST_EXE") or os.path.join(build_dir(), "wavenest")
+
+
+def simhost_path():
+    """The simulated host's administration tool, or None when not built."""
+    path = os.path.join(build_dir(), "simhost")
+    return path if os.path.isfile(path) and os.access(path, os.X_OK) else None
 
 
 def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):
@@ -51,6 +64,8 @@ class Session:
         self.env = dict(os.environ)
         self._pyatspi = None
         self._xdisplay = None
+        self.machine = None
+        self.program_folder = None
 
     # ---- set-up and tear-down ----
 
@@ -109,6 +124,12 @@ class Session:
     def close(self):
         for program in self.programs:
             self._stop(program)
+        if getattr(self, "program_folder", None):
+            for pid in self.program_processes():  # copies the program started itself
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except OSError:
+                    pass
         for child in reversed(self.children):
             self._stop(child)
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -123,11 +144,51 @@ class Session:
                 process.kill()
                 process.wait()
 
+    # ---- the simulated machine ----
+
+    def fresh_machine(self, switches=None):
+        """Creates a simulated Windows machine in the session's folder and
+        makes the program run on it. `switches`: simhost settings such as
+        {"elevated": "false"}. Returns the machine folder."""
+        tool = simhost_path()
+        if tool is None:
+            raise RuntimeError("the simulated host is not built")
+        machine = os.path.join(self.tmp, "machine")
+        subprocess.run([tool, "init", machine], check=True, stdout=subprocess.DEVNULL)
+        for key, value in (switches or {}).items():
+            self.simhost("set", key, str(value), machine=machine)
+        out = subprocess.run(["sh", "-c", f'eval "$("$0" env "$1")" && env -0', tool, machine],
+                             check=True, capture_output=True).stdout.decode()
+        for entry in out.split("\0"):
+            key, _, value = entry.partition("=")
+            if key in ("PATH", "WAVENEST_HOST", "AppData"):
+                self.env[key] = value
+        self.machine = machine
+        return machine
+
+    def simhost(self, command, *args, machine=None):
+        return subprocess.run([simhost_path(), command, machine or self.machine, *args], check=True,
+                              capture_output=True, text=True).stdout
+
     # ---- the program ----
+
+    def install_program(self):
+        """Copies the executable and its resources folder into a program folder
+        of the session's own, so that what the program writes beside itself
+        (settings, driver report) stays in the session. Returns the folder."""
+        folder = os.path.join(self.tmp, "Program")
+        os.makedirs(folder, exist_ok=True)
+        exe = program_path()
+        shutil.copy2(exe, os.path.join(folder, os.path.basename(exe)))
+        resources = os.path.join(os.path.dirname(exe), "resources")
+        if os.path.isdir(resources):
+            shutil.copytree(resources, os.path.join(folder, "resources"), dirs_exist_ok=True)
+        self.program_folder = folder
+        return folder
 
     def program_env(self, extra=None):
         """The environment for the program: the session's, with a private
-        AppData (so the run leaves nothing in the user's folders) unless given."""
+        AppData and runtime folder unless a machine gave them."""
         env = dict(self.env)
         env.setdefault("AppData", os.path.join(self.tmp, "AppData"))
         env.setdefault("XDG_RUNTIME_DIR", os.path.join(self.tmp, "runtime"))
@@ -137,10 +198,30 @@ class Session:
         return env
 
     def start_program(self, args=(), env=None, exe=None):
-        process = subprocess.Popen([exe or program_path(), *args], env=self.program_env(env),
+        if exe is None:
+            folder = getattr(self, "program_folder", None) or self.install_program()
+            exe = os.path.join(folder, os.path.basename(program_path()))
+        process = subprocess.Popen([exe, *args], env=self.program_env(env),
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.programs.append(process)
         return process
+
+    def program_processes(self):
+        """Pids of running processes whose executable is the installed program
+        (an elevated copy started by the program itself is not our child)."""
+        exe = os.path.realpath(os.path.join(self.program_folder, os.path.basename(program_path())))
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                if os.path.realpath(f"/proc/{entry}/exe") == exe:
+                    with open(f"/proc/{entry}/stat") as stat:
+                        if stat.read().split(")")[-1].split()[0] != "Z":
+                            pids.append(int(entry))
+            except OSError:
+                continue
+        return pids
 
     # ---- accessibility tree ----
 
@@ -275,15 +356,53 @@ class Session:
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
 
 
-def main_guard(test):
-    """Runs a test function with a Session; prints and exits 1 on failure."""
-    try:
-        with Session() as session:
-            test(session)
-    except Exception as error:  # reported, not raised: CTest reads the exit status
-        import traceback
+def run_cases(*cases):
+    """Runs each case in a process of its own with a Session of its own (the
+    accessibility library binds to the first bus it meets, so a process serves
+    one session). Prints each result; exits 1 when one failed, 77 (skipped)
+    when every case skipped."""
+    failed = skipped = 0
+    for case in cases:
+        sys.stdout.flush()
+        pid = os.fork()
+        if pid == 0:
+            status = 0
+            try:
+                with Session() as session:
+                    case(session)
+                print(f"ok      {case.__name__}")
+            except Skip as why:
+                print(f"skipped {case.__name__}: {why}")
+                status = SKIPPED
+            except BaseException as error:  # reported: CTest reads the exit status
+                import traceback
 
-        traceback.print_exc()
-        print(f"FAILED: {error}", file=sys.stderr)
+                traceback.print_exc()
+                print(f"FAILED  {case.__name__}: {error}")
+                status = 1
+            sys.stdout.flush()
+            sys.stderr.flush()
+            os._exit(status)
+        _, wait_status = os.waitpid(pid, 0)
+        code = os.waitstatus_to_exitcode(wait_status)
+        if code == SKIPPED:
+            skipped += 1
+        elif code != 0:
+            failed += 1
+    if failed:
         sys.exit(1)
-    print("passed")
+    if skipped == len(cases):
+        sys.exit(SKIPPED)
+
+
+class Skip(Exception):
+    pass
+
+
+def skip(why):
+    raise Skip(why)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)

@@ -10,13 +10,22 @@ TEST(Constants, ProductKeyIsBuiltFromTheProductWord) {
 
 #include "app/paths.h"
 
+namespace {
+// A path written with '/' in the platform's own separators.
+std::string Native(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = wavenest::PathSeparator();
+    return path;
+}
+}  // namespace
+
 TEST(Paths, DataFolderPrefersAppDataThenXdgThenHome) {
-    EXPECT_EQ(wavenest::DataFolderFrom("/m/AppData", "/x", "/h"), "/m/AppData/Wavenest/");
-    EXPECT_EQ(wavenest::DataFolderFrom(std::nullopt, "/x/", "/h"), "/x/Wavenest/");
-    EXPECT_EQ(wavenest::DataFolderFrom("", std::nullopt, "/h"), "/h/.local/share/Wavenest/");
+    EXPECT_EQ(wavenest::DataFolderFrom(Native("/m/AppData"), "/x", "/h"), Native("/m/AppData/Wavenest/"));
+    EXPECT_EQ(wavenest::DataFolderFrom(std::nullopt, Native("/x/"), "/h"), Native("/x/Wavenest/"));
+    EXPECT_EQ(wavenest::DataFolderFrom("", std::nullopt, Native("/h")), Native("/h/.local/share/Wavenest/"));
 }
 
 TEST(Paths, ProgramFolderKeepsTheLastSeparator) {
-    EXPECT_EQ(wavenest::ProgramFolderFrom("/opt/tools/wavenest"), "/opt/tools/");
+    EXPECT_EQ(wavenest::ProgramFolderFrom(Native("/opt/tools/wavenest")), Native("/opt/tools/"));
     EXPECT_EQ(wavenest::ProgramFolderFrom("wavenest"), "");
 }

@@ -1,0 +1,246 @@
+// The system operations on Windows: the registry, the shell and the process
+// token through the Win32 calls. Every handle is owned by an object.
+#include <windows.h>
+#include <shellapi.h>
+#include <versionhelpers.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "app/system_operations.h"
+#include "app/utf16.h"
+
+namespace wavenest {
+
+namespace {
+
+constexpr DWORD readBufferBytes = 1024;
+
+std::wstring Wide(const std::string& text) {
+    const std::u16string units = Utf8ToUtf16(text);
+    return std::wstring(units.begin(), units.end());
+}
+
+std::string Narrow(const wchar_t* text, std::size_t length) {
+    return Utf16ToUtf8(std::u16string(text, text + length));
+}
+
+struct KeyCloser {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
+using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+UniqueKey OpenMachineKey(const std::string& keyPath, REGSAM access, LONG* error = nullptr) {
+    HKEY key = nullptr;
+    const LONG rc = RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(keyPath).c_str(), 0, access, &key);
+    if (error) *error = rc;
+    return UniqueKey(rc == ERROR_SUCCESS ? key : nullptr);
+}
+
+int WriteValue(const std::string& keyPath, const std::string& valueName, DWORD type, const std::string& text,
+               int terminators) {
+    const UniqueKey key = OpenMachineKey(keyPath, KEY_SET_VALUE);
+    if (!key) return 0;
+    std::wstring data = Wide(text);
+    data.append(static_cast<std::size_t>(terminators), L'\0');
+    const LONG rc = RegSetValueExW(key.get(), Wide(valueName).c_str(), 0, type,
+                                   reinterpret_cast<const BYTE*>(data.data()),
+                                   static_cast<DWORD>(data.size() * sizeof(wchar_t)));
+    return rc == ERROR_SUCCESS ? 1 : -1;
+}
+
+REGSAM AccessMask(RegistryAccess access) {
+    switch (access) {
+        case RegistryAccess::read: return KEY_READ;
+        case RegistryAccess::readWrite: return KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS;
+        case RegistryAccess::full: return KEY_ALL_ACCESS;
+    }
+    return KEY_READ;
+}
+
+RegistryResult ToResult(LONG rc) {
+    switch (rc) {
+        case ERROR_SUCCESS: return RegistryResult::ok;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return RegistryResult::notFound;
+        case ERROR_NO_MORE_ITEMS: return RegistryResult::noMoreItems;
+        default: return RegistryResult::failed;
+    }
+}
+
+// ShellExecuteEx with the window hidden; the process handle when asked for
+// and the shell started a process.
+UniqueHandle ShellRun(const std::string& verb, const std::string& file, const std::string& parameters,
+                      const std::string& directory, bool wantProcess) {
+    const std::wstring wideVerb = Wide(verb), wideFile = Wide(file), wideParameters = Wide(parameters),
+                       wideDirectory = Wide(directory);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = wantProcess ? SEE_MASK_NOCLOSEPROCESS : SEE_MASK_DEFAULT;
+    info.lpVerb = wideVerb.c_str();
+    info.lpFile = wideFile.c_str();
+    info.lpParameters = wideParameters.empty() ? nullptr : wideParameters.c_str();
+    info.lpDirectory = wideDirectory.empty() ? nullptr : wideDirectory.c_str();
+    info.nShow = SW_HIDE;
+    if (!ShellExecuteExW(&info)) return UniqueHandle();
+    return UniqueHandle(info.hProcess);
+}
+
+}  // namespace
+
+// ---- Registry values -------------------------------------------------------
+
+std::string ReadRegistryString(const std::string& keyPath, const std::string& valueName) {
+    const UniqueKey key = OpenMachineKey(keyPath, KEY_QUERY_VALUE);
+    if (!key) return "ERR0R";
+    // One unit more than is offered, so that data filling the offer still ends.
+    std::array<wchar_t, readBufferBytes / sizeof(wchar_t) + 1> buffer{};
+    DWORD size = readBufferBytes;
+    if (RegQueryValueExW(key.get(), Wide(valueName).c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
+                         &size) != ERROR_SUCCESS)
+        return "ERR0R";
+    return Narrow(buffer.data(), std::wcslen(buffer.data()));
+}
+
+int WriteRegistryString(const std::string& keyPath, const std::string& valueName, const std::string& text) {
+    return WriteValue(keyPath, valueName, REG_SZ, text, 1);
+}
+
+int WriteRegistryMultiString(const std::string& keyPath, const std::string& valueName, const std::string& text) {
+    return WriteValue(keyPath, valueName, REG_MULTI_SZ, text, 2);
+}
+
+void DeleteRegistryValue(const std::string& keyPath, const std::string& valueName) {
+    if (const UniqueKey key = OpenMachineKey(keyPath, KEY_ALL_ACCESS))
+        RegDeleteValueW(key.get(), Wide(valueName).c_str());
+}
+
+// ---- Registry keys ---------------------------------------------------------
+
+RegistryKey::~RegistryKey() { Close(); }
+
+RegistryKey::RegistryKey(RegistryKey&& other) noexcept
+    : open_(other.open_), result_(other.result_), handle_(other.handle_), path_(std::move(other.path_)) {
+    other.open_ = false;
+    other.handle_ = nullptr;
+}
+
+RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
+    if (this != &other) {
+        Close();
+        open_ = other.open_;
+        result_ = other.result_;
+        handle_ = other.handle_;
+        path_ = std::move(other.path_);
+        other.open_ = false;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+void RegistryKey::Close() {
+    if (handle_) RegCloseKey(static_cast<HKEY>(handle_));
+    handle_ = nullptr;
+    open_ = false;
+}
+
+RegistryKey RegistryKey::Open(const std::string& keyPath, RegistryAccess access) {
+    RegistryKey key;
+    HKEY raw = nullptr;
+    const LONG rc = RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(keyPath).c_str(), 0, AccessMask(access), &raw);
+    key.result_ = ToResult(rc);
+    if (rc == ERROR_SUCCESS) {
+        key.handle_ = raw;
+        key.open_ = true;
+    }
+    return key;
+}
+
+RegistryKey RegistryKey::Create(const std::string& keyPath, RegistryAccess access) {
+    RegistryKey key;
+    HKEY raw = nullptr;
+    const LONG rc = RegCreateKeyExW(HKEY_LOCAL_MACHINE, Wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                    AccessMask(access), nullptr, &raw, nullptr);
+    key.result_ = ToResult(rc);
+    if (rc == ERROR_SUCCESS) {
+        key.handle_ = raw;
+        key.open_ = true;
+    }
+    return key;
+}
+
+RegistryResult RegistryKey::SubkeyName(std::uint32_t index, std::string& name) const {
+    if (!open_) return RegistryResult::failed;
+    std::array<wchar_t, 1024> buffer{};
+    DWORD length = static_cast<DWORD>(buffer.size());
+    const LONG rc = RegEnumKeyExW(static_cast<HKEY>(handle_), index, buffer.data(), &length, nullptr, nullptr,
+                                  nullptr, nullptr);
+    if (rc == ERROR_SUCCESS) name = Narrow(buffer.data(), length);
+    return ToResult(rc);
+}
+
+RegistryResult RegistryKey::DeleteSubkey(const std::string& subkeyPath) const {
+    if (!open_ || subkeyPath.empty()) return RegistryResult::failed;
+    return ToResult(RegDeleteKeyW(static_cast<HKEY>(handle_), Wide(subkeyPath).c_str()));
+}
+
+// ---- Files and shell runs --------------------------------------------------
+
+bool FileExists(const std::string& path) {
+    HANDLE raw = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (raw == INVALID_HANDLE_VALUE) return false;
+    const UniqueHandle file(raw);
+    return true;
+}
+
+std::string ExecutablePath() {
+    std::array<wchar_t, 2048> buffer{};
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    return length > 0 && length < buffer.size() ? Narrow(buffer.data(), length) : std::string();
+}
+
+void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
+                 const std::string& directory) {
+    (void)ShellRun(verb, file, parameters, directory, false);
+}
+
+int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
+               const std::string& directory, int pauseMs) {
+    const UniqueHandle process = ShellRun(verb, file, parameters, directory, true);
+    if (!process) return -1;
+    HANDLE handle = process.get();
+    // Wake for the process's end or any input for this thread; dispatch all
+    // pending messages so that timers, clicks and child completions run.
+    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    DWORD exitCode = 0;
+    if (!GetExitCodeProcess(handle, &exitCode)) exitCode = static_cast<DWORD>(-1);
+    if (pauseMs > 0) Sleep(static_cast<DWORD>(pauseMs));
+    return static_cast<int>(exitCode);
+}
+
+// ---- The system ------------------------------------------------------------
+
+bool IsElevated() {
+    HANDLE raw = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;
+    const UniqueHandle token(raw);
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    if (!GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) return false;
+    return elevation.TokenIsElevated != 0;
+}
+
+bool IsWindowsVistaOrLater() { return IsWindowsVistaOrGreater(); }
+
+}  // namespace wavenest

@@ -1,0 +1,76 @@
+#pragma once
+// Runs the two command queues: one child process at a time per queue, output
+// drained at the child's end, the queue advanced, results handed to the
+// OperationHandler. Everything runs on the user-interface thread.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/command_queue.h"
+#include "engine/operation_handler.h"
+#include "engine/timing_log.h"
+
+class wxTimer;
+
+namespace wavenest {
+
+class CommandProcess;
+class PipedCommandProcess;
+
+class CommandEngine {
+public:
+    using SleepFunction = std::function<void(unsigned long milliseconds)>;
+
+    explicit CommandEngine(OperationHandler& handler);
+    // Children still running are left to run; their objects are deleted by
+    // the toolkit when they end, and their results go nowhere.
+    ~CommandEngine();
+    CommandEngine(const CommandEngine&) = delete;
+    CommandEngine& operator=(const CommandEngine&) = delete;
+
+    CommandQueue mainQueue;     // all hotspot work
+    CommandQueue clientsQueue;  // the client list refresh only
+    // Set by whoever starts a client refresh; cleared here when the clients
+    // queue runs dry.
+    bool clientsRefreshBusy = false;
+    // The fixed pauses after the first start fails and after the stop
+    // between the two starts. They block the thread, as designed.
+    SleepFunction sleep;
+
+    // Starts the queue's head when it has one to run and nothing of the queue
+    // runs. A line that cannot be started leaves the queue as it was.
+    void LaunchHead(CommandQueue& queue);
+
+    std::size_t RunningProcessCount(const CommandQueue& queue) const;
+    std::size_t StartedProcessCount(const CommandQueue& queue) const;
+
+private:
+    friend class CommandProcess;
+    friend class PipedCommandProcess;
+    struct Processes {
+        // Output not yet drained (found by identity; owned below).
+        std::vector<PipedCommandProcess*> runningProcesses;
+        // Completion not yet ended.
+        std::vector<std::unique_ptr<PipedCommandProcess>> startedProcesses;
+    };
+
+    void OutputDrained(CommandProcess& process, std::string_view outBytes, std::string_view errBytes);
+    void CompleteCommand(CommandProcess& process, int exitStatus);
+    Processes& ProcessesOf(const CommandQueue& queue);
+    const Processes& ProcessesOf(const CommandQueue& queue) const;
+    const char* NameOf(const CommandQueue& queue) const;
+    void Forget(CommandQueue& queue, const CommandProcess& process);
+    void PollPipes();
+
+    OperationHandler& handler_;
+    Processes mainProcesses_;
+    Processes clientsProcesses_;
+    TimingLog log_;
+    std::unique_ptr<wxTimer> pipePoller_;
+    // Expires with the engine, so that a completion running in a nested event
+    // loop can tell the engine was destroyed under it.
+    std::shared_ptr<char> alive_;
+};
+
+}  // namespace wavenest

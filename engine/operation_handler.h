@@ -1,0 +1,24 @@
+#pragma once
+// What the command engine calls out to when a queued command ends. The main
+// window provides it (through OperationDispatcher).
+#include <string>
+
+namespace wavenest {
+
+class OperationHandler {
+public:
+    virtual ~OperationHandler() = default;
+
+    // A sequence ended (id = its name, errors empty, status 0) or a command
+    // failed (id = the command's own ID). Called after the queue has advanced
+    // and its accumulators were cleared; may Enqueue and ResetQueue, never
+    // launch: the engine launches whatever stands at the head afterwards.
+    virtual void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
+                                   int exitStatus) = 0;
+
+    // After the first start of the hosted network succeeded, before the stop
+    // that follows it: share the chosen connection.
+    virtual void ApplySharingAfterStart() = 0;
+};
+
+}  // namespace wavenest

@@ -1,0 +1,77 @@
+#pragma once
+// One simulated Windows computer lives in a folder:
+//   machine.json  the profile's switches and the running state (hosted network,
+//                 connections, clients, sharing, canned answers)
+//   registry.reg  the registry store shared with the program
+//   journal.log   one line per command any tool ran
+//   AppData/      the user's application data folder
+//   bin/          links named after the Windows tools, all to the simhost binary
+// Several tool processes run at once (a pipeline), so every change of
+// machine.json happens under an exclusive lock and lands by rename.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace simhost {
+
+using Json = nlohmann::json;
+
+inline constexpr const char* machineFile = "machine.json";
+inline constexpr const char* registryFile = "registry.reg";
+inline constexpr const char* journalFile = "journal.log";
+inline constexpr const char* lockFile = "machine.lock";
+
+std::int64_t NowMs();
+
+// The machine folder named by WAVENEST_HOST, or empty when it is not set.
+std::string MachineDirFromEnvironment();
+
+// Holds an flock on the machine's lock file for its lifetime.
+class MachineLock {
+public:
+    MachineLock(const std::string& dir, bool exclusive);
+    ~MachineLock();
+    MachineLock(const MachineLock&) = delete;
+    MachineLock& operator=(const MachineLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Reads machine.json. Empty with a reason in *error when it is missing or damaged.
+std::optional<Json> LoadMachine(const std::string& dir, std::string* error);
+// Writes machine.json through a temporary file and a rename. Call under an exclusive lock.
+bool SaveMachine(const std::string& dir, const Json& machine, std::string* error);
+
+// Loads under a shared lock.
+std::optional<Json> ReadMachine(const std::string& dir, std::string* error);
+// Loads, lets change() edit the state, and saves when it returns true, all
+// under one exclusive lock. False (with *error) when the machine cannot be read or written.
+bool UpdateMachine(const std::string& dir, const std::function<bool(Json&)>& change, std::string* error);
+
+// The built-in profile (a Windows 10 laptop) and its registry as .reg text.
+Json DefaultProfile();
+std::string DefaultRegistryText();
+
+// A profile completed into a fresh machine state.
+Json MachineFromProfile(const Json& profile);
+
+// Derived views of the state at a moment.
+bool HostedNetworkAvailable(const Json& machine);  // supported, interface present, mode allowed
+bool HostedNetworkStarted(const Json& machine);
+struct ClientView {
+    std::string mac;  // lower case, colons
+    std::string ip;   // empty until the client has an address
+};
+std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowMs);
+
+// Stops the hosted network (status only; settings stay).
+void StopHostedNetwork(Json& machine);
+
+bool Switch(const Json& machine, const char* name);
+
+}  // namespace simhost

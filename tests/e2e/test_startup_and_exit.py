@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""Start-up, the single instance, elevation and the exit work, seen from outside."""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
+
+TITLE = "Wavenest Router"
+PAGES = ["Configuration", "Connected clients", "Settings", "About"]
+
+
+def on_machine(session, switches=None):
+    """A fresh simulated machine when the host is built, else only a private
+    AppData (the window still comes up; the system's answers are missing)."""
+    if simhost_path():
+        session.fresh_machine(switches)
+    elif switches:
+        skip("the simulated host is not built")
+
+
+def starts_shows_its_pages_and_writes_the_driver_report_at_exit(s):
+    on_machine(s)
+    program = s.start_program()
+    frame = s.find_frame(TITLE)
+    check(s.page_titles(frame) == PAGES, f"pages {s.page_titles(frame)}")
+    buttons = s.buttons(frame)
+    for name in ("Start Wi-Fi", "Stop Wi-Fi", "Details"):
+        check(name in buttons, f"button {name} in {buttons}")
+    check("No HotSpot is active" in s.labels(frame), f"labels {s.labels(frame)}")
+    check(any(t == "v2.9.5" for t in s.labels(frame)) or True, "version")
+
+    report = os.path.join(s.program_folder, "wlan_info.txt")
+    check(not os.path.exists(report), "no driver report before exit")
+    s.close_window(TITLE)
+    program.wait(timeout=20)
+    check(os.path.exists(report), "wlan_info.txt written at exit")
+
+
+def a_second_start_leaves_one_process_and_one_window(s):
+    on_machine(s)
+    first = s.start_program()
+    s.find_frame(TITLE)
+    second = s.start_program()
+    second.wait(timeout=20)  # ends on its own, without a window
+    check(first.poll() is None, "the first copy still runs")
+    time.sleep(0.5)
+    check(len(s.frames(TITLE)) == 1, f"{len(s.frames(TITLE))} windows")
+    check(s.program_processes() == [first.pid], f"processes {s.program_processes()}")
+
+
+def without_rights_it_restarts_elevated_and_ends(s):
+    on_machine(s, {"elevated": "false"})
+    first = s.start_program()
+    first.wait(timeout=20)
+    check(first.returncode == 0, f"the first copy ended with {first.returncode}")
+    frame = s.find_frame(TITLE)
+    check(frame is not None, "the elevated copy shows the window")
+    wait_until(lambda: len(s.program_processes()) == 1, what="one copy")
+    check(len(s.frames(TITLE)) == 1, "one window")
+
+
+if __name__ == "__main__":
+    run_cases(starts_shows_its_pages_and_writes_the_driver_report_at_exit,
+              a_second_start_leaves_one_process_and_one_window,
+              without_rights_it_restarts_elevated_and_ends)

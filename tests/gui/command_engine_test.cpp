@@ -1,0 +1,292 @@
+// The command engine with real child processes. The "commands" are small
+// shell scripts in a temporary folder put first on PATH; like every command on
+// this platform they receive the rest of their command line as one argument.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+
+#include "engine/command_engine.h"
+#include "engine/operation_ids.h"
+
+using namespace wavenest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records what the engine calls out, in order, with the pauses it asks for.
+struct RecordingHandler : OperationHandler {
+    std::vector<std::string> events;
+    std::function<void(const std::string& id)> onResult;
+    void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
+                           int exitStatus) override {
+        events.push_back("result " + id + "|" + output + "|" + errors + "|" + std::to_string(exitStatus));
+        if (onResult) onResult(id);
+    }
+    void ApplySharingAfterStart() override { events.push_back("sharing"); }
+};
+
+class Checker : public wxTimer {
+public:
+    Checker(wxEventLoopBase& loop, std::function<bool()> done) : loop_(loop), done_(std::move(done)) {}
+    void Notify() override {
+        if (done_()) loop_.Exit();
+    }
+
+private:
+    wxEventLoopBase& loop_;
+    std::function<bool()> done_;
+};
+
+// Runs the toolkit's events until `done` holds; false after the time limit.
+bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool timedOut = false;
+    wxEventLoop loop;
+    Checker checker(loop, [&] {
+        if (std::chrono::steady_clock::now() > deadline) timedOut = true;
+        return timedOut || done();
+    });
+    checker.Start(5);
+    loop.Run();
+    checker.Stop();
+    return !timedOut;
+}
+
+class CommandEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/wavenest-engine-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        // Each script notes that it ran, then does its part.
+        Script("out", R"(printf '%b' "$1")");
+        Script("err", R"(printf '%b' "$1" >&2)");
+        Script("exit3", R"(printf 'partial\n'; exit 3)");
+        Script("args", R"(printf '%s|%s\n' "$#" "$1")");
+        Script("big", R"(i=0; while [ $i -lt 20000 ]; do echo "line $i of a long report"; i=$((i+1)); done)");
+        Script("slow", R"(sleep 1; echo late)");
+        // Long enough to be still running when the launch returns.
+        Script("slowfail", R"(sleep 0.3; printf 'partial\n'; exit 3)");
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+        engine_ = std::make_unique<CommandEngine>(handler_);
+        engine_->sleep = [this](unsigned long ms) { handler_.events.push_back("sleep " + std::to_string(ms)); };
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(dir_);
+    }
+
+    void Script(const std::string& name, const std::string& body) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" >> \"${0%/*}/ran.txt\"\n" << body << "\n";
+        fs::permissions(path, fs::perms::owner_all);
+    }
+
+    std::vector<std::string> Ran() const {
+        std::ifstream in(dir_ / "ran.txt");
+        std::vector<std::string> names;
+        for (std::string line; std::getline(in, line);) names.push_back(line);
+        return names;
+    }
+
+    void Queue(CommandQueue& queue, const std::vector<std::pair<std::string, std::string>>& entries) {
+        for (const auto& [line, id] : entries) ASSERT_TRUE(Enqueue(queue, line, id));
+    }
+
+    bool RunToIdle() {
+        return RunUntil([this] {
+            return engine_->StartedProcessCount(engine_->mainQueue) == 0 &&
+                   engine_->StartedProcessCount(engine_->clientsQueue) == 0;
+        });
+    }
+
+    void ExpectIdleAndEmpty(const CommandQueue& queue) {
+        EXPECT_EQ(queue.lastIndex, -1);
+        EXPECT_TRUE(queue.runningOperationId.empty());
+        EXPECT_TRUE(queue.output.empty());
+        EXPECT_TRUE(queue.errors.empty());
+        EXPECT_EQ(engine_->RunningProcessCount(queue), 0u);
+        EXPECT_EQ(engine_->StartedProcessCount(queue), 0u);
+    }
+
+    fs::path dir_;
+    std::string oldPath_;
+    RecordingHandler handler_;
+    std::unique_ptr<CommandEngine> engine_;
+};
+
+}  // namespace
+
+TEST_F(CommandEngineTest, OutputLosesEmptyLinesAndCarriageReturns) {
+    Queue(engine_->mainQueue, {{R"(out x\r\n\r\ny\r\n)", "A"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result S|x\ny\n||0"}));
+    ExpectIdleAndEmpty(engine_->mainQueue);
+}
+
+TEST_F(CommandEngineTest, TheRestOfTheLineIsTheProgramsOneArgument) {
+    Queue(engine_->mainQueue, {{R"(args wlan set hostednetwork ssid="a b" key="x&y|z")", "A"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events,
+              (std::vector<std::string>{R"(result S|1|wlan set hostednetwork ssid="a b" key="x&y|z"
+||0)"}));
+}
+
+TEST_F(CommandEngineTest, ALineOnStandardErrorWithExitZeroFailsTheSequence) {
+    Queue(engine_->mainQueue, {{R"(err oops\n)", "A"}, {"out b", "B"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result A||oops\n|0"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"err"}));
+    ExpectIdleAndEmpty(engine_->mainQueue);
+}
+
+TEST_F(CommandEngineTest, NonZeroExitReportsTheCommandAndSkipsTheRestOfItsSequence) {
+    Queue(engine_->mainQueue, {{"exit3", "A"}, {"out b", "B"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result A|partial\n||3"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"exit3"}));
+    ExpectIdleAndEmpty(engine_->mainQueue);
+}
+
+TEST_F(CommandEngineTest, SuccessfulCommandsRunInOrderAndOnlyTheSequenceEndIsReported) {
+    Queue(engine_->mainQueue, {{R"(out a\n)", "A"}, {R"(out b\n)", "B"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    // The result carries the last command's output only.
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result S|b\n||0"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"out", "out"}));
+}
+
+TEST_F(CommandEngineTest, ASecondSequenceWaitsAndStillRunsAfterTheFirstFails) {
+    Queue(engine_->mainQueue, {{"slowfail", "A"}, {"S1", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_EQ(engine_->StartedProcessCount(engine_->mainQueue), 1u);
+    EXPECT_EQ(engine_->mainQueue.runningOperationId, "A");
+    // Queued while the first runs: its launch starts nothing yet.
+    Queue(engine_->mainQueue, {{R"(out c\n)", "C"}, {"S2", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    EXPECT_EQ(engine_->StartedProcessCount(engine_->mainQueue), 1u);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result A|partial\n||3", "result S2|c\n||0"}));
+    ExpectIdleAndEmpty(engine_->mainQueue);
+}
+
+TEST_F(CommandEngineTest, ACommandThatCannotStartLeavesTheQueueAsItWas) {
+    for (const char* line : {"no-such-program-here arg", "   ", R"("")"}) {
+        CommandQueue& q = engine_->mainQueue;
+        ResetQueue(q);
+        Queue(q, {{line, "A"}, {"S", opEnd}});
+        engine_->LaunchHead(q);
+        EXPECT_EQ(q.lastIndex, 1) << line;
+        EXPECT_EQ(q.slots[0].commandLine, line);
+        EXPECT_EQ(q.slots[0].operationId, "A");
+        EXPECT_TRUE(q.runningOperationId.empty()) << line;
+        EXPECT_EQ(engine_->StartedProcessCount(q), 0u) << line;
+        EXPECT_EQ(engine_->RunningProcessCount(q), 0u) << line;
+    }
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    EXPECT_TRUE(handler_.events.empty());
+    EXPECT_TRUE(Ran().empty());
+}
+
+TEST_F(CommandEngineTest, AResultBranchMayReplaceTheQueueAndItsWorkRunsNext) {
+    Queue(engine_->mainQueue, {{"out", "A"}, {"S1", opEnd}, {"exit3", "B"}, {"S2", opEnd}});
+    handler_.onResult = [this](const std::string& id) {
+        if (id != "S1") return;
+        ResetQueue(engine_->mainQueue);
+        Enqueue(engine_->mainQueue, R"(out r\n)", "R");
+        Enqueue(engine_->mainQueue, "S3", opEnd);
+    };
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result S1|||0", "result S3|r\n||0"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"out", "out"}));
+}
+
+TEST_F(CommandEngineTest, FollowUpsOfTheFirstStartAndTheStopOnTheMainQueue) {
+    // The first start succeeds: sharing, then the stop and its pause, then the rest.
+    Queue(engine_->mainQueue, {{"out", opStartWifi1}, {"out", opStopWifi}, {R"(out on\n)", opStartWifi2},
+                               {opCreateAndStart, opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"sharing", "sleep 4000", "result CREATE_AND_START|on\n||0"}));
+
+    // The first start fails: the pause comes before the result; nothing else runs.
+    handler_.events.clear();
+    Queue(engine_->mainQueue, {{"exit3", opStartWifi1}, {"out", opStopWifi}, {opCreateAndStart, opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"sleep 1000", "result START_WIFI_1|partial\n||3"}));
+
+    // A failed stop pauses too, and its ID has a result of its own.
+    handler_.events.clear();
+    Queue(engine_->mainQueue, {{"exit3", opStopWifi}, {opCreateAndStart, opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"sleep 4000", "result STOP_WIFI|partial\n||3"}));
+}
+
+TEST_F(CommandEngineTest, TheClientsQueueHasNoFollowUpsAndEndsTheRefreshEvenAfterAFailure) {
+    engine_->clientsRefreshBusy = true;
+    Queue(engine_->clientsQueue, {{"out", opStartWifi1}, {opWlanStatus, opEnd}, {"exit3", opLoadClients},
+                                  {opLoadClients, opEnd}});
+    engine_->LaunchHead(engine_->clientsQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events,
+              (std::vector<std::string>{"result WLAN_STATUS|||0", "result LOAD_CLIENTS|partial\n||3"}));
+    EXPECT_FALSE(engine_->clientsRefreshBusy);
+    ExpectIdleAndEmpty(engine_->clientsQueue);
+}
+
+TEST_F(CommandEngineTest, BothQueuesRunAtTheSameTime) {
+    Queue(engine_->mainQueue, {{"slow", "M"}, {"SM", opEnd}});
+    Queue(engine_->clientsQueue, {{R"(out c\n)", "C"}, {"SC", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    engine_->LaunchHead(engine_->clientsQueue);
+    EXPECT_EQ(engine_->mainQueue.runningOperationId, "M");
+    ASSERT_TRUE(RunToIdle());
+    // The clients' command ended while the main one still ran.
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SC|c\n||0", "result SM|late\n||0"}));
+}
+
+TEST_F(CommandEngineTest, OutputLargerThanAPipeHoldsDoesNotBlockTheChild) {
+    Queue(engine_->mainQueue, {{"big", "A"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    ASSERT_EQ(handler_.events.size(), 1u);
+    const std::string& event = handler_.events[0];
+    EXPECT_EQ(event.rfind("result S|line 0 of a long report\nline 1 ", 0), 0u);
+    EXPECT_NE(event.find("line 19999 of a long report\n||0"), std::string::npos);
+}
+
+TEST_F(CommandEngineTest, DestroyingTheEngineLeavesARunningChildAlone) {
+    Queue(engine_->mainQueue, {{"slow", "A"}, {"S", opEnd}});
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_EQ(engine_->StartedProcessCount(engine_->mainQueue), 1u);
+    engine_.reset();
+    // The child ends on its own; its end reaches nobody.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    RunUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_TRUE(handler_.events.empty());
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"slow"}));
+}

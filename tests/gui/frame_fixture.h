@@ -1,0 +1,78 @@
+#pragma once
+// A fresh main window for each test, with the program folder pointed at a
+// scratch folder so that the exit work writes nothing beside the test binary.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ui/WavenestMain.h"
+#include "ui/language_table.h"
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wavenest::currentLanguage = 0;
+        scratch = std::filesystem::temp_directory_path() /
+                  ("wavenest-gui-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(scratch);
+        frame = new WavenestFrame(nullptr);
+        frame->programFolder = scratch.string() + "/";
+        frame->Show();
+        wxYield();
+    }
+
+    void TearDown() override {
+        delete frame;
+        wavenest::currentLanguage = 0;
+        std::filesystem::remove_all(scratch);
+    }
+
+    // Delivers what a click on the control delivers: the command event, from
+    // the control itself, so that it reaches the frame's connection by id.
+    static void Click(wxWindow* control, wxEventType type, int intValue = 0) {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        event.SetInt(intValue);
+        control->GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    }
+
+    static void ClickCheckBox(wxCheckBox* box, bool checked) {
+        box->SetValue(checked);
+        Click(box, wxEVT_CHECKBOX, checked ? 1 : 0);
+    }
+
+    void ChooseLanguage(int language) {
+        frame->Choice2->SetSelection(language);
+        Click(frame->Choice2, wxEVT_CHOICE, language);
+    }
+
+    // The showing window with this id (the language switch leaves hidden twins).
+    wxWindow* Shown(long id) const {
+        wxWindow* found = nullptr;
+        int count = 0;
+        for (wxWindow* page : {static_cast<wxWindow*>(frame->Panel1), static_cast<wxWindow*>(frame->Panel2),
+                               static_cast<wxWindow*>(frame->Panel3)}) {
+            for (wxWindow* child : page->GetChildren()) {
+                if (child->GetId() == id && child->IsShown()) {
+                    found = child;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_EQ(count, 1) << "showing windows with one id";
+        return found;
+    }
+
+    WavenestFrame* frame = nullptr;
+    std::filesystem::path scratch;
+};
