@@ -1,9 +1,9 @@
 // Reading "conn.txt" from the data folder into the connection table.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "network/connection_file.h"
@@ -11,9 +11,12 @@
 namespace {
 
 struct DataFolder {
+    // A name with a space, as many users' folders have.
     DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wavenest data XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("wavenest data " + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(folder);
+        path = folder.string() + "/";
     }
     ~DataFolder() {
         std::error_code ignored;
