@@ -147,7 +147,7 @@ constexpr Rows english = {
     /* 114 */ "details",
     /* 115 */ "This setting will establish the IP address used to create connections at hotspot. Select this option only if the created hotspot cannot accept connections or distribute Internet access.\n\n Are you sure you want to apply this action?",
     /* 116 */ "To apply this option the running hotspot must be first stoped!",
-    /* 117 */ nullptr,
+    /* 117 */ "The hotspot's IP address is not known yet. Start a hotspot that shares an Internet connection once, then try again.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
 };
@@ -272,7 +272,7 @@ constexpr Rows romanian = {
     /* 114 */ "detalii",
     /* 115 */ "Această setare stabilește adresa IP folosită pentru conexiunile la hotspot. Alegeți această opțiune doar dacă hotspotul creat nu acceptă conexiuni sau nu distribuie accesul la internet.\n\n Sigur doriți să aplicați această acțiune?",
     /* 116 */ "Pentru a aplica această opțiune, opriți mai întâi hotspotul pornit!",
-    /* 117 */ nullptr,
+    /* 117 */ "Adresa IP a hotspotului nu este încă cunoscută. Porniți o dată un hotspot care partajează o conexiune la Internet, apoi încercați din nou.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
 };
@@ -395,7 +395,7 @@ constexpr Rows french = {
     /* 114 */ "détails",
     /* 115 */ "Ce paramètre fixe l'adresse IP utilisée pour les connexions au hotspot. Ne choisissez cette option que si le hotspot créé n'accepte pas de connexions ou ne distribue pas l'accès Internet.\n\n Voulez-vous vraiment appliquer cette action ?",
     /* 116 */ "Pour appliquer cette option, arrêtez d'abord le hotspot en cours !",
-    /* 117 */ nullptr,
+    /* 117 */ "L'adresse IP du hotspot n'est pas encore connue. Démarrez une fois un hotspot qui partage une connexion Internet, puis réessayez.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
 };
@@ -518,7 +518,7 @@ constexpr Rows polish = {
     /* 114 */ "szczegóły",
     /* 115 */ "To ustawienie określa adres IP używany do połączeń z hotspotem. Wybierz tę opcję tylko wtedy, gdy utworzony hotspot nie przyjmuje połączeń lub nie udostępnia Internetu.\n\n Czy na pewno chcesz wykonać tę czynność?",
     /* 116 */ "Aby zastosować tę opcję, najpierw zatrzymaj działający hotspot!",
-    /* 117 */ nullptr,
+    /* 117 */ "Adres IP hotspotu nie jest jeszcze znany. Uruchom raz hotspot udostępniający połączenie internetowe, a następnie spróbuj ponownie.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
 };
@@ -641,7 +641,7 @@ constexpr Rows vietnamese = {
     /* 114 */ "chi tiết",
     /* 115 */ "Cài đặt này sẽ ấn định địa chỉ IP dùng cho các kết nối tới điểm truy cập. Chỉ chọn tùy chọn này nếu điểm truy cập đã tạo không nhận kết nối hoặc không chia sẻ được Internet.\n\n Bạn có chắc muốn thực hiện thao tác này không?",
     /* 116 */ "Để áp dụng tùy chọn này, trước hết hãy dừng điểm truy cập đang chạy!",
-    /* 117 */ nullptr,
+    /* 117 */ "Chưa biết địa chỉ IP của điểm phát sóng. Hãy khởi động một lần điểm phát sóng có chia sẻ kết nối Internet, rồi thử lại.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
 };

@@ -598,6 +598,19 @@ The operation completed successfully.
 EOF
     run "export the change" "reg export $key $work/changed.reg"
     iconv -f UTF-16LE -t UTF-8 "$work/changed.reg" | grep -qF '"EnableDHCP"=dword:00000000' || fail "the import changed nothing"
+    run "query" "reg query $key /v IPAddress"
+    status_is 0
+    out_is <<EOF
+
+$key
+    IPAddress    REG_MULTI_SZ    1
+
+EOF
+    run "query a missing value" "reg query $key /v NoSuchValue"
+    status_is 1
+    err_is <<'EOF'
+ERROR: The system was unable to find the specified registry key or value.
+EOF
     run "import the backup" "cmd /c reg import $backup"
     status_is 0
     run "export after the round trip" "reg export $key $work/again.reg"

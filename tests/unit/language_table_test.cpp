@@ -32,7 +32,7 @@ const std::array<std::pair<int, std::array<const char*, languageCount>>, 13> fix
            "* Không có điểm truy cập nào hoạt động "}},
 }};
 
-const std::set<int> emptyRows = {5, 6, 29, 30, 117, 118, 119};
+const std::set<int> emptyRows = {5, 6, 29, 30, 118, 119};
 // Assembled from build settings rather than translated.
 const std::set<int> builtRows = {51, 100, 112};
 

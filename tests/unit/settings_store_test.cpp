@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdlib.h>
+
+#include "app/settings_store.h"
+#include "app/system_protect.h"
+
+using namespace wavenest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("wavenest-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "with space");
+        file = (folder / "with space" / settingsFileName).string();
+#ifndef _WIN32
+        // The stand-in protection keeps the user's key in the profile: a
+        // profile of the test's own.
+        const char* old = std::getenv("AppData");
+        if (old) savedAppData = old;
+        ::setenv("AppData", (folder / "AppData").string().c_str(), 1);
+#endif
+    }
+    void TearDown() override {
+#ifndef _WIN32
+        if (savedAppData) ::setenv("AppData", savedAppData->c_str(), 1);
+        else ::unsetenv("AppData");
+#endif
+        fs::remove_all(folder);
+    }
+
+    static SavedSettings Example() {
+        SavedSettings s;
+        s.networkName = "Cafe";
+        s.password = "pa&ss|w(rd)";
+        s.sharedConnection = "_auto*";
+        s.remember = 1;
+        s.language = 3;
+        s.updateCheck = s.keepActive = s.autoRefresh = 1;
+        return s;
+    }
+
+    fs::path folder;
+    std::string file;
+    std::optional<std::string> savedAppData;
+};
+
+}  // namespace
+
+TEST_F(SettingsStore, SavedSettingsLoadBackWithThePasswordNeverInClear) {
+    ASSERT_TRUE(SaveSettingsFile(file, Example()));
+    const std::string text = ReadAll(file);
+    EXPECT_EQ(text.find("pa&ss"), std::string::npos);
+    EXPECT_EQ(text.rfind("Cafe$$#", 0), 0u);
+    const std::string tail = "$$#_auto*$$#1$$#0$$#3$$#1$$#1$$#1$$#";
+    ASSERT_GT(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_FALSE(fs::exists(file + ".new"));
+
+    const SettingsFileRead read = LoadSettingsFile(file);
+    ASSERT_EQ(read.state, SettingsFileState::loaded);
+    EXPECT_EQ(read.settings.networkName, "Cafe");
+    EXPECT_EQ(read.settings.password, "pa&ss|w(rd)");
+    EXPECT_EQ(read.settings.language, 3);
+    EXPECT_EQ(read.settings.autoRefresh, true);
+
+    // Each save protects afresh: the same password never gives the same text.
+    ASSERT_TRUE(SaveSettingsFile(file, Example()));
+    EXPECT_NE(ReadAll(file), text);
+}
+
+TEST_F(SettingsStore, PasswordFieldsFromOlderFilesAndOtherUsers) {
+    // An older version's clear password still loads.
+    WriteAll(file, "Cafe$$#abcd2024$$#_auto*$$#1$$#");
+    EXPECT_EQ(LoadSettingsFile(file).settings.password, "abcd2024");
+    // The empty password stays empty.
+    EXPECT_EQ(UnprotectForUser(ProtectForUser("").value()), "");
+    // Protected data that has been tampered with opens to nothing.
+    std::string sealed = ProtectForUser("secret-password").value();
+    sealed[sealed.size() / 2] = sealed[sealed.size() / 2] == 'A' ? 'B' : 'A';
+    EXPECT_EQ(UnprotectForUser(sealed), "");
+}
+
+TEST_F(SettingsStore, MissingAndUnreadableFiles) {
+    EXPECT_EQ(LoadSettingsFile(file).state, SettingsFileState::missing);
+    fs::create_directory(file);  // exists, but is no file that can be read
+    EXPECT_EQ(LoadSettingsFile(file).state, SettingsFileState::unreadable);
+}
+
+TEST_F(SettingsStore, AFailedSaveLeavesTheOldFileWhole) {
+    ASSERT_TRUE(SaveSettingsFile(file, Example()));
+    const std::string before = ReadAll(file);
+
+    // The temporary file cannot be created.
+    fs::create_directory(file + ".new");
+    SavedSettings other = Example();
+    other.networkName = "Other";
+    EXPECT_FALSE(SaveSettingsFile(file, other));
+    EXPECT_EQ(ReadAll(file), before);
+    fs::remove(file + ".new");
+
+    // A folder that does not exist.
+    EXPECT_FALSE(SaveSettingsFile((folder / "gone" / settingsFileName).string(), other));
+}
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+
+TEST_F(SettingsStore, AFullDiskLeavesTheOldFileWhole) {
+    const std::string before(5000, 'x');
+    WriteAll(file, before);
+    // Writes beyond 100 bytes fail as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ReplaceFileContent(file, std::string(4000, 'y'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_FALSE(fs::exists(file + ".new"));
+}
+#endif
+
+TEST(DefaultPassword, PrefixOfFourLettersAndTheYear) {
+    const std::string p = DefaultPassword(2026);
+    ASSERT_EQ(p.size(), 8u);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(p[i] >= 'a' && p[i] <= 'z') << p;
+    EXPECT_EQ(p.substr(4), "2026");
+    EXPECT_EQ(DefaultPassword(987).substr(4), "0987");
+    EXPECT_EQ(DefaultPassword().size(), 8u);
+}
