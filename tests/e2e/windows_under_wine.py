@@ -49,8 +49,8 @@ def wine_env(session, machine, tools):
 
 
 def journal(simhost, machine):
-    out = subprocess.run([simhost, "journal", machine, "--json"], check=True, capture_output=True,
-                         text=True).stdout
+    # No journal yet (no tool has run) is an empty one.
+    out = subprocess.run([simhost, "journal", machine, "--json"], capture_output=True, text=True).stdout
     lines = []
     for text in out.splitlines():
         text = text.strip()
