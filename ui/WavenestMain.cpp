@@ -126,6 +126,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 12. The status line, a text placed over the status bar's first field.
     statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
                                   "staticText");
+    statusText->SetFont(GetFont());
     // 13. The start-up work of the other subsystems, in this order.
     RunStartupWork();
     // 14.
@@ -275,6 +276,7 @@ void WavenestFrame::CreateControls() {
     const int styles[2] = {wxSB_NORMAL, wxSB_NORMAL};
     StatusBar1->SetFieldsCount(2, widths);
     StatusBar1->SetStatusStyles(2, styles);
+    wavenest::CompactStatusBar(StatusBar1);
     SetStatusBar(StatusBar1);
     Centre(wxBOTH);
 }
