@@ -23,7 +23,6 @@
 #include <wx/tooltip.h>
 
 #include "app/constants.h"
-#include "app/paths.h"
 #include "app/system_look.h"
 #include "app/system_operations.h"
 #include "engine/my_event.h"
@@ -102,7 +101,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 1. Timer 11 runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // 2. The program folder and the working files in it.
-    programFolder = wavenest::ProgramFolderFrom(wavenest::ExecutablePath());
+    files = wavenest::ProcessWorkingFiles();
     // 3. The texts, before any control exists.
     wavenest::FillLanguageTable();
     // 4. The bitmaps the executable carries.
@@ -300,7 +299,7 @@ void WavenestFrame::ConnectEvents() {
 }
 
 void WavenestFrame::LoadWindowIcon() {
-    const std::string path = programFolder + "resources" + wavenest::PathSeparator() + "wifi_logo.ico";
+    const std::string path = files.WindowIcon();
     if (!wavenest::FileExists(path)) return;
     wxImage image;
     // The toolkit would complain in a message box about a damaged file; the
@@ -313,14 +312,11 @@ void WavenestFrame::LoadWindowIcon() {
 }
 
 void WavenestFrame::RunStartupWork() {
-    PrepareDataFolder();
+    wavenest::PrepareDataFolder(files);
     QueueHotspotInfo();
     ReadNetworkConfiguration();
     LoadStartupState();
 }
-
-// The data folder and the two scripts the executable carries.
-void WavenestFrame::PrepareDataFolder() {}
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}
 
@@ -336,7 +332,7 @@ WavenestFrame::~WavenestFrame() {
 }
 
 void WavenestFrame::WriteDriverReport() const {
-    std::ofstream report(programFolder + "wlan_info.txt", std::ios::binary | std::ios::trunc);
+    std::ofstream report(files.WlanInfoFile(), std::ios::binary | std::ios::trunc);
     if (report) report << lastDriversOutput;
 }
 
