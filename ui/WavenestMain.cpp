@@ -25,6 +25,7 @@
 #include "app/constants.h"
 #include "app/paths.h"
 #include "app/system_look.h"
+#include "app/working_files.h"
 #include "app/system_operations.h"
 #include "engine/my_event.h"
 #include "resources/bitmaps.h"
@@ -318,7 +319,10 @@ void WavenestFrame::RunStartupWork() {
 }
 
 // The data folder and the two scripts the executable carries.
-void WavenestFrame::PrepareDataFolder() {}
+void WavenestFrame::PrepareDataFolder() {
+    dataFolder = wavenest::DataFolderFromEnvironment();
+    wavenest::PrepareDataFolder({programFolder, dataFolder});
+}
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}
 

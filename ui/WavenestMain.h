@@ -14,6 +14,8 @@
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
+#include "network/connection_table.h"
+#include "network/sharing.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -150,6 +152,9 @@ public:
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
+    // The hosted network's adapter: its interface GUID and connection name.
+    std::string hostedAdapterGuid;
+    std::string hostedConnectionName;
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
@@ -180,6 +185,7 @@ public:
 
     // ---- Hooks: hotspot start and stop (hotspot/hotspot_control.cpp) ----
     void StartHotspot();
+    void CreateAndStartHotspot();  // what follows the input checks and PrepareSharing
     void StopHotspot();
     void QueueHotspotInfo();
     void OnStartClicked(wxCommandEvent& event);
@@ -216,11 +222,30 @@ public:
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hooks: network (network/...) ----
+    // ---- Hosted network status (hotspot/status_results.cpp) ----
+    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
+    void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
+
+    // ---- Input checks before a start (ui/start_validation.cpp) ----
+    bool CheckStartInputs();
+    std::string SharedConnectionName() const;
+
+    // ---- Network (network/...) ----
+    std::string dataFolder;                     // the scripts and their answers; set by PrepareDataFolder
+    wavenest::ConnectionTable connectionTable;  // the computer's connections, from "conn.txt"
+    wavenest::SharingState sharing;             // what is shared, and what the next start shares
+    std::string icsDhcpAddress;                 // the address sharing's DHCP server uses
     void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
     void FillSharedConnectionChoice();                 // connection_choice.cpp
+    void RunConnectionScript(int pauseMs);             // connection_choice.cpp
+    bool LoadConnectionFile();                         // connection_choice.cpp
+    void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
+    void PrepareSharing();                             // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    int RunSharingScript(const std::string& publicName, const std::string& privateName,
+                         const std::string& operation);  // sharing_control.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
     // ---- Hooks: settings store and Settings page ----
