@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "engine/command_engine.h"
+#include "app/working_files.h"
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
@@ -143,7 +144,7 @@ public:
     int statusRow = 0;
     int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
     int hotspotLabelRow = 72;
-    std::string programFolder;
+    wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
 
     // The values last parsed from the hosted network's status and security
@@ -259,7 +260,6 @@ public:
 private:
     void CreateControls();
     void SetPasswordShown(bool shown);
-    void PrepareDataFolder();
     void ConnectEvents();
     void LoadWindowIcon();
     void RunStartupWork();

@@ -29,7 +29,10 @@ def starts_shows_its_pages_and_writes_the_driver_report_at_exit(s):
     for name in ("Start Wi-Fi", "Stop Wi-Fi", "Details"):
         check(name in buttons, f"button {name} in {buttons}")
     check("No HotSpot is active" in s.labels(frame), f"labels {s.labels(frame)}")
-    check(any(t == "v2.9.5" for t in s.labels(frame)) or True, "version")
+
+    data = os.path.join(s.program_env()["AppData"], "Wavenest")
+    for script in ("lconn.vbs", "ics.vbs"):
+        check(os.path.getsize(os.path.join(data, script)) > 0, f"{script} written to the data folder")
 
     report = os.path.join(s.program_folder, "wlan_info.txt")
     check(not os.path.exists(report), "no driver report before exit")

@@ -300,6 +300,23 @@ class Session:
     def click(self, node):
         node.queryAction().doAction(0)
 
+    def choice_items(self, combo):
+        """The items of a choice (the children of its menu child)."""
+        menu = combo.getChildAtIndex(0)
+        return [menu.getChildAtIndex(i).name for i in range(menu.childCount)] if menu else []
+
+    def choose(self, combo, index):
+        """Selects an item of a choice and fires its choice event. (Selecting
+        through the menu child changes nothing on wxGTK; the combo box's own
+        selection interface does.)"""
+        combo.querySelection().selectChild(index)
+
+    def find_choice(self, frame, items):
+        """The showing choice whose items are `items`."""
+        return wait_until(lambda: next((c for c in self.nodes(frame, "combo box")
+                                        if self.choice_items(c) == items), None),
+                          what=f"a choice of {items}")
+
     def select_page(self, frame, title):
         tab = self.find(frame, "page tab", title)
         parent = tab.parent
