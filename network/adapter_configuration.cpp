@@ -14,3 +14,8 @@ void WavenestFrame::ReadNetworkConfiguration() {
     wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
     if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
 }
+
+// Removes the system's wireless profiles before a hotspot is created.
+void WavenestFrame::DeleteWirelessProfiles() {
+    wavenest::DeleteWirelessProfiles();
+}

@@ -25,13 +25,13 @@ std::vector<std::string> Items(const wxChoice* choice) {
 // Runs the connection script in the data folder, so that its "conn.txt" lands
 // there, and waits for it while the window's events go on.
 void WavenestFrame::RunConnectionScript(int pauseMs) {
-    const std::string script = dataFolder + wavenest::connectionScriptName;
+    const std::string script = files.dataFolder + wavenest::connectionScriptName;
     if (!wavenest::FileExists(script)) return;
-    wavenest::RunAndWait("open", script, "", dataFolder, pauseMs);
+    wavenest::RunAndWait("open", script, "", files.dataFolder, pauseMs);
 }
 
 bool WavenestFrame::LoadConnectionFile() {
-    return wavenest::LoadConnectionFile(dataFolder, connectionTable);
+    return wavenest::LoadConnectionFile(files.dataFolder, connectionTable);
 }
 
 // Fills ID_CHOICE1 in the current language, keeping the selected index.

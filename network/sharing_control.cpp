@@ -20,7 +20,7 @@ wavenest::SharingProgress ProgressOf(WavenestFrame& frame) {
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
                                     const std::string& operation) {
-    return wavenest::RunSharingScript(dataFolder, publicName, privateName, operation, wavenest::RunAndWait);
+    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation, wavenest::RunAndWait);
 }
 
 // At Start, once the inputs passed their checks.
@@ -50,5 +50,15 @@ void WavenestFrame::ApplySharingAfterStart() {
 void WavenestFrame::StopSharingAtExit() {
     const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(sharing, CheckBox5->GetValue(), hotspotState == 1);
     if (plan.stopHotspot) StopHotspot();
-    if (plan.removeSharing) wavenest::RemoveSharingAtExit(sharing, dataFolder, hostedConnectionName);
+    if (plan.removeSharing) wavenest::RemoveSharingAtExit(sharing, files.dataFolder, hostedConnectionName);
+}
+
+// The connection recorded as shared; empty when none is.
+std::string WavenestFrame::SharedConnection() const {
+    return sharing.sharedConnection;
+}
+
+// Whether the step after the first start of the last Start applies sharing.
+bool WavenestFrame::ShareOnStart() const {
+    return sharing.shareOnStart;
 }

@@ -84,7 +84,7 @@ Hosted network status
 class NetworkWindowTest : public FrameTest {
 protected:
     void WriteConnections(const std::string& text) const {
-        std::ofstream(frame->dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(frame->files.dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
     }
     wxString Status() const { return frame->statusText->GetLabel(); }
 };
@@ -92,7 +92,7 @@ protected:
 }  // namespace
 
 TEST_F(NetworkWindowTest, TheChoiceListsConnectedConnectionsAndKeepsItsPositionAcrossLanguages) {
-    ASSERT_FALSE(frame->dataFolder.empty());
+    ASSERT_FALSE(frame->files.dataFolder.empty());
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10") + ConnLine("Ethernet 2", "7", "-1"));
     ASSERT_TRUE(frame->LoadConnectionFile());
     frame->FillSharedConnectionChoice();
