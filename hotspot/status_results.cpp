@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include "app/system_operations.h"
 #include "hotspot/driver_report.h"
@@ -42,7 +41,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
     ApplyHostedNetworkState(wavenest::ParseHostedNetwork(output, hotspotStatus, clientTable));
-    wxMilliSleep(1000);
+    Pause(1000);
 }
 
 void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) {

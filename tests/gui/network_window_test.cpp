@@ -83,6 +83,10 @@ Hosted network status
 
 class NetworkWindowTest : public FrameTest {
 protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        frame->engine->sleep = [](unsigned long) {};  // the status result's pause
+    }
     void WriteConnections(const std::string& text) const {
         std::ofstream(frame->files.dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
     }
