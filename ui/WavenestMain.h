@@ -3,6 +3,7 @@
 // window's picture of the hotspot; the work itself lives with each subsystem
 // (the frame methods declared under "Hooks" below are defined in the files
 // named beside them).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -151,6 +152,7 @@ public:
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
+    std::string icsDhcpAddress;   // the first address its DHCP hands out
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
@@ -158,9 +160,23 @@ public:
 
     // The automatic client refresh driven by the one-second timer (whether a
     // refresh runs is the engine's clientsRefreshBusy).
-    long elapsedSeconds = 0;
+    unsigned long tickCount = 0;  // ticks of timer 11 so far
+    long elapsedSeconds = 0;      // tickCount when the current tick began
     long nextRefreshAt = 0;
     int refreshInterval = 30;
+    bool activeSeen = false;  // the ticks have seen the window active
+
+    // Set by the settings load; each is acted on once by the one-second tick.
+    bool startHotspotWithProgram = false;
+    bool checkForUpdates = false;
+
+    // The modal message boxes of the results (OK button, centred, no parent).
+    // Tests put a recorder here; empty means the real box.
+    std::function<void(const wxString& text, const wxString& caption)> messageBox;
+    void ShowMessageBox(const wxString& text, const wxString& caption);  // ui/message_box.cpp
+    // The dispatcher's fixed pauses; they block the window as designed. Goes
+    // through the engine's sleeper, so one substitute serves all pauses.
+    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
 
     // ---- Status line (hotspot/status_line.cpp) ----
     void SetStatusRed(const wxString& text);
@@ -183,6 +199,7 @@ public:
     void StartHotspot();
     void StopHotspot();
     void QueueHotspotInfo();
+    void QueueCreateAndStart();
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
@@ -222,6 +239,9 @@ public:
     void FillSharedConnectionChoice();                 // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
+    bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
+    void DeleteWirelessProfiles();                     // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
     // ---- Hooks: settings store and Settings page ----
@@ -232,6 +252,7 @@ public:
 
     // ---- Hooks: update check (update/update_window.cpp) ----
     void OpenWebAddress(wxHtmlLinkEvent& event);
+    void RunUpdateCheck();  // once per run, from the one-second tick
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();
@@ -247,6 +268,8 @@ private:
     void RecreateButtons();
     void ApplyLanguageGeometry(int language);
     void OnMyEvent(MyEvent& event);
+    void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
+    bool FrameHoldsFocus() const;         // engine/timers.cpp
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,3 +5,7 @@
 
 // Opens the link's address with the system's default program.
 void WavenestFrame::OpenWebAddress(wxHtmlLinkEvent&) {}
+
+// The once-per-run look at the update centre (the tick has already cleared
+// checkForUpdates when it calls this).
+void WavenestFrame::RunUpdateCheck() {}
