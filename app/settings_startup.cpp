@@ -8,6 +8,10 @@
 // Reads the settings into the controls, runs the connection script, applies
 // the language and shows the version in the status bar.
 void WavenestFrame::LoadStartupState() {
+    // 3 to 5: the computer's connections, in the shared-connection choice.
+    RunConnectionScript(50);
+    LoadConnectionFile();
+    FillSharedConnectionChoice();
     ApplyLanguage();
     StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }
