@@ -1,0 +1,26 @@
+#include "ui/wifi_reset.h"
+
+#include "app/paths.h"
+
+namespace wavenest {
+
+namespace {
+
+bool PlainInsideQuotes(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '%' || c == '!') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ResetScriptPath(const std::string& programFolder) {
+    return programFolder + "resources" + PathSeparator() + "reset.bat";
+}
+
+std::string ResetScriptParameters(const std::string& connectionName) {
+    if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";
+    return "r \"" + connectionName + "\"";
+}
+
+}  // namespace wavenest
