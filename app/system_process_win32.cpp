@@ -1,11 +1,11 @@
 #include "app/system_process.h"
 
-#include <windows.h>
-
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/string.h>
 #include <wx/utils.h>
+
+#include <wx/msw/wrapwin.h>
 
 namespace wavenest {
 

@@ -10,3 +10,6 @@ void WavenestFrame::FillClientsGrid() {}
 void WavenestFrame::OnDetails(wxCommandEvent&) {}
 
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {}
+
+// The ARP table's answer for the client list.
+void WavenestFrame::OnLoadClientsResult(const std::string&, const std::string&, int) {}

@@ -20,3 +20,9 @@ void WavenestFrame::StopHotspot() {}
 
 // The start-up inspection of the wireless driver and the hosted network.
 void WavenestFrame::QueueHotspotInfo() {}
+
+// Results of the create-and-start and stop sequences.
+void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string&, int) {}
+void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {}
+void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string&, int) {}
+void WavenestFrame::OnStartWifi1Result(const std::string&, const std::string&, int) {}

@@ -4,3 +4,6 @@
 // At exit: unless "Keep hotspot active when exit" is ticked while a hotspot
 // runs, stops the hotspot and removes the sharing.
 void WavenestFrame::StopSharingAtExit() {}
+
+// After the first start succeeded: share the chosen connection.
+void WavenestFrame::ApplySharingAfterStart() {}

@@ -328,8 +328,9 @@ WavenestFrame::~WavenestFrame() {
     SaveSettingsAtExit();
     StopSharingAtExit();
     ReleaseProcessObjects();
-    // Last, the timers (members) and then the controls and the frame itself.
+    // Last the timers; the controls and the frame itself follow with the base.
     secondTimer.Stop();
+    idleWakeTimer.Stop();
 }
 
 void WavenestFrame::WriteDriverReport() const {
@@ -387,7 +388,7 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     }
     refreshInterval = 9;
     if (hotspotState == 1) {
-        if (!clientsRefreshBusy) {
+        if (!ClientsRefreshBusy()) {
             if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
             nextRefreshAt = elapsedSeconds;  // the next tick refreshes at once
         } else {
@@ -399,7 +400,7 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
     if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(106));
     refreshInterval = 30;
-    lastClientIndex = -1;
+    clientTable.lastClientIndex = -1;
     FillClientsGrid();
 }
 
@@ -409,5 +410,5 @@ void WavenestFrame::OnFocusRefresh(wxFocusEvent& event) {
 }
 
 void WavenestFrame::RefreshClientsIfIdle() {
-    if (hotspotState == 1 && MainQueueIdle() && !clientsRefreshBusy) LoadClients();
+    if (hotspotState == 1 && MainQueueIdle() && !ClientsRefreshBusy()) LoadClients();
 }

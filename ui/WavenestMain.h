@@ -3,11 +3,17 @@
 // window's picture of the hotspot; the work itself lives with each subsystem
 // (the frame methods declared under "Hooks" below are defined in the files
 // named beside them).
+#include <memory>
 #include <string>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
+
+#include "engine/command_engine.h"
+#include "engine/operation_dispatcher.h"
+#include "hotspot/client_table.h"
+#include "hotspot/hosted_network_status.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -25,7 +31,7 @@ class wxStatusBar;
 class wxTextCtrl;
 class MyEvent;
 
-class WavenestFrame : public wxFrame {
+class WavenestFrame : public wxFrame, public wavenest::ResultBranches {
 public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
@@ -124,6 +130,11 @@ public:
     wxTimer idleWakeTimer;  // id 10, never started
     wxTimer secondTimer;    // id 11, every second
 
+    // The command queues and their child processes; results come back through
+    // the dispatcher to the branches below. Let go of at exit (ReleaseProcessObjects).
+    wavenest::OperationDispatcher dispatcher{*this};
+    std::unique_ptr<wavenest::CommandEngine> engine = std::make_unique<wavenest::CommandEngine>(dispatcher);
+
     // ---- The window's state ----
     int hotspotState = -1;  // -1 none, 0 being created, 1 running
     bool passwordVisible = false;
@@ -134,21 +145,21 @@ public:
     std::string programFolder;
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
 
-    // Read by the language switch; filled by the status parsing.
-    std::string hotspotSsid;
-    bool ssidActive = false;
-    std::string icsScopeAddress;
+    // The values last parsed from the hosted network's status and security
+    // output, and the connected clients.
+    wavenest::HotspotStatus hotspotStatus;
+    wavenest::ClientTable clientTable;
+    std::string icsScopeAddress;  // the address sharing gives the hosted network
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
     std::string downloadUrl;
 
-    // The automatic client refresh driven by the one-second timer.
-    bool clientsRefreshBusy = false;
+    // The automatic client refresh driven by the one-second timer (whether a
+    // refresh runs is the engine's clientsRefreshBusy).
     long elapsedSeconds = 0;
     long nextRefreshAt = 0;
     int refreshInterval = 30;
-    int lastClientIndex = -1;
 
     // ---- Status line (hotspot/status_line.cpp) ----
     void SetStatusRed(const wxString& text);
@@ -174,14 +185,30 @@ public:
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
+    // ---- Hooks: results of the queued sequences (dispatched by operation ID) ----
+    // hotspot/hotspot_control.cpp
+    void OnCreateAndStartResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnCreateWifiResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnStopWifiButtonResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus) override;
+    // hotspot/status_results.cpp
+    void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    // hotspot/clients_view.cpp
+    void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    // network/sharing_control.cpp
+    void ApplySharingAfterStart() override;
+
     // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
     void LoadClients();
     void FillClientsGrid();
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
 
-    // ---- Hooks: command engine state (engine/engine_window.cpp) ----
+    // ---- Command engine state (engine/engine_window.cpp) ----
     bool MainQueueIdle() const;
+    bool ClientsRefreshBusy() const;
     void ReleaseProcessObjects();
 
     // ---- Hooks: timers and power (engine/timers.cpp) ----

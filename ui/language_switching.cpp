@@ -77,8 +77,8 @@ void WavenestFrame::ApplyLanguage() {
     StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(106));
 
     // 8. The hotspot label; the network name is the user's, shown as typed.
-    if (hotspotLabelRow == 73 && ssidActive)
-        StaticText12->SetLabelText(wxString::FromUTF8(hotspotSsid) + RowText(73));
+    if (hotspotLabelRow == 73 && hotspotStatus.ssidActive)
+        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(73));
     else
         StaticText12->SetLabelText(RowText(hotspotLabelRow));
 

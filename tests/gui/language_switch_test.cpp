@@ -95,8 +95,8 @@ TEST_F(FrameTest, LanguageSwitchRedrawsTheStatusLineByKind) {
 
 TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     frame->hotspotLabelRow = 73;
-    frame->ssidActive = true;
-    frame->hotspotSsid = "Cafe & Bar";
+    frame->hotspotStatus.ssidActive = true;
+    frame->hotspotStatus.ssid = "Cafe & Bar";
     frame->passwordVisible = true;
     ChooseLanguage(polish);
     EXPECT_EQ(frame->GetTitle(), Row(polish, 0));

@@ -134,7 +134,7 @@ TEST_F(FrameTest, ClientsPageWithoutHotspotShowsNoClients) {
     frame->StaticText7->SetLabel("3");
     frame->StaticText7->SetForegroundColour(*wxBLACK);
     frame->StaticText13->SetLabel(wxEmptyString);
-    frame->lastClientIndex = 2;
+    frame->clientTable.lastClientIndex = 2;
     frame->refreshInterval = 9;
 
     frame->Notebook1->SetSelection(1);
@@ -143,7 +143,7 @@ TEST_F(FrameTest, ClientsPageWithoutHotspotShowsNoClients) {
     EXPECT_EQ(frame->StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
     EXPECT_EQ(frame->StaticText13->GetLabel(), "* There is no activated Hotspot ");
     EXPECT_EQ(frame->refreshInterval, 30);
-    EXPECT_EQ(frame->lastClientIndex, -1);
+    EXPECT_EQ(frame->clientTable.lastClientIndex, -1);
     EXPECT_EQ(frame->Grid1->GetNumberRows(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
         frame->Notebook1->SetSelection(0);
         wxYield();
         frame->hotspotState = 1;
-        frame->clientsRefreshBusy = c.busy;
+        frame->engine->clientsRefreshBusy = c.busy;
         frame->elapsedSeconds = 17;
         frame->nextRefreshAt = 100;
         frame->StaticText13->SetLabel("* There is no activated Hotspot ");

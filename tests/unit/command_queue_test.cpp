@@ -39,7 +39,7 @@ TEST(CommandQueue, CommandAndEndFillSlotsZeroAndOne) {
 
 TEST(CommandQueue, FullQueueRefusesTheEntryAndStaysIntact) {
     CommandQueue q;
-    for (int i = 0; i < queueSlots; ++i) ASSERT_TRUE(Enqueue(q, "c" + std::to_string(i), "ID"));
+    for (int i = 0; i < queueSlots; ++i) ASSERT_TRUE(Enqueue(q, std::to_string(i), "ID"));
     const Entries before = EntriesOf(q);
     EXPECT_FALSE(HasRoom(q, 1));
     EXPECT_FALSE(Enqueue(q, "overflow", "ID"));

@@ -16,10 +16,12 @@ TEST(TimingLog, AppendsOneLinePerEventInTimeOrder) {
         log.Record("start", "main", "WLAN_INFO");
         log.Record("end", "main", "WLAN_INFO");
     }
-    std::ifstream in(path);
     double t1 = 0, t2 = 0;
     std::string e1, q1, id1, e2, q2, id2;
-    in >> t1 >> e1 >> q1 >> id1 >> t2 >> e2 >> q2 >> id2;
+    {
+        std::ifstream in(path);
+        in >> t1 >> e1 >> q1 >> id1 >> t2 >> e2 >> q2 >> id2;
+    }  // closed before the file is removed (Windows refuses otherwise)
     EXPECT_EQ(e1 + " " + q1 + " " + id1, "start main WLAN_INFO");
     EXPECT_EQ(e2 + " " + q2 + " " + id2, "end main WLAN_INFO");
     EXPECT_LE(t1, t2);
