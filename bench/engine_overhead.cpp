@@ -2,7 +2,11 @@
 // start: runs rounds of nine trivial commands ("true") through the main queue
 // with the engine's timing log on, then reads the log back.
 //
-//   xvfb-run -a build/bench/engine_overhead [rounds]
+//   xvfb-run -a build/bench/engine_overhead [rounds] [command line]
+//
+// Another command line (for example "cmd /c netsh wlan show hostednetwork"
+// on a simulated machine's PATH) measures against real tools; the first
+// result is printed then.
 //
 // A gap runs from the moment the toolkit reports a child's end to the moment
 // the next child has been created: draining, the queue advance, the
@@ -31,7 +35,14 @@ constexpr int commandsPerRound = 9;
 
 struct NoHandler : wavenest::OperationHandler {
     int results = 0;
-    void OnOperationResult(const std::string&, const std::string&, const std::string&, int) override { ++results; }
+    bool show = false;
+    void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
+                           int exitStatus) override {
+        if (show && results == 0)
+            std::printf("first result: %s, exit %d\n--- output\n%s--- errors\n%s---\n", id.c_str(), exitStatus,
+                        output.c_str(), errors.c_str());
+        ++results;
+    }
     void ApplySharingAfterStart() override {}
 };
 
@@ -74,6 +85,7 @@ void Report(const char* what, const std::vector<double>& values) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const std::string line = argc > 2 ? argv[2] : "true";
     char logPath[] = "/tmp/wavenest-engine-bench-XXXXXX";
     const int fd = ::mkstemp(logPath);
     if (fd < 0) return 1;
@@ -89,9 +101,10 @@ int main(int argc, char** argv) {
     wxTheApp->CallOnInit();
     {
         NoHandler handler;
+        handler.show = argc > 2;
         wavenest::CommandEngine engine(handler);
         for (int r = 0; r < rounds; ++r) {
-            for (int i = 0; i < commandsPerRound; ++i) wavenest::Enqueue(engine.mainQueue, "true", "BENCH");
+            for (int i = 0; i < commandsPerRound; ++i) wavenest::Enqueue(engine.mainQueue, line, "BENCH");
             wavenest::Enqueue(engine.mainQueue, "BENCH", wavenest::opEnd);
             engine.LaunchHead(engine.mainQueue);
             wxEventLoop loop;

@@ -64,6 +64,7 @@ std::size_t CommandEngine::StartedProcessCount(const CommandQueue& queue) const 
 }
 
 void CommandEngine::LaunchHead(CommandQueue& queue) {
+    if (&queue != &mainQueue && &queue != &clientsQueue) return;  // not one of ours
     if (!HeadIsLaunchable(queue)) return;
     const QueuedCommand head = queue.slots[0];
     Processes& processes = ProcessesOf(queue);

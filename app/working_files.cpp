@@ -1,0 +1,75 @@
+#include "app/working_files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/paths.h"
+#include "app/system_operations.h"
+#include "resources/resource_bytes.h"
+
+namespace wavenest {
+
+namespace {
+
+// Paths are UTF-8; on Windows the library would otherwise take the code page.
+std::filesystem::path FsPath(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+std::string WorkingFiles::SettingsFile() const { return programFolder + settingsFileName; }
+std::string WorkingFiles::WlanInfoFile() const { return programFolder + wlanInfoFileName; }
+std::string WorkingFiles::ResetScript() const {
+    return programFolder + runtimeResourcesFolderName + PathSeparator() + resetScriptName;
+}
+std::string WorkingFiles::WindowIcon() const {
+    return programFolder + runtimeResourcesFolderName + PathSeparator() + windowIconName;
+}
+std::string WorkingFiles::ConnectionList() const { return dataFolder + connectionListName; }
+std::string WorkingFiles::ConnectionScript() const { return dataFolder + connectionScriptName; }
+std::string WorkingFiles::SharingScript() const { return dataFolder + sharingScriptName; }
+std::string WorkingFiles::SharingOutput() const { return dataFolder + sharingOutputName; }
+std::string WorkingFiles::BackupFile(const std::string& hostedAdapterGuid) const {
+    return dataFolder + "backup-tcpip-" + hostedAdapterGuid + ".txt";
+}
+
+std::string DataFolderFromEnvironment() {
+    return DataFolderFrom(Environment("AppData"), Environment("XDG_DATA_HOME"), Environment("HOME"));
+}
+
+WorkingFiles ProcessWorkingFiles() { return {ProgramFolderFrom(ExecutablePath()), DataFolderFromEnvironment()}; }
+
+bool IsDirectory(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(FsPath(path), error);
+}
+
+bool WriteResourceToFile(const std::string& path, int resourceId) {
+    const std::string_view bytes = ResourceBytes(resourceId);
+    if (bytes.empty()) return false;
+    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void PrepareDataFolder(const WorkingFiles& files) {
+    if (!IsDirectory(files.dataFolder)) {
+        std::error_code error;
+        std::filesystem::create_directory(FsPath(files.dataFolder), error);
+        if (!IsDirectory(files.dataFolder)) return;
+    }
+    WriteResourceToFile(files.SharingScript(), sharingScriptResource);
+    WriteResourceToFile(files.ConnectionScript(), connectionScriptResource);
+}
+
+}  // namespace wavenest

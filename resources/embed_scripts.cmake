@@ -1,0 +1,20 @@
+# Writes a header holding the carried scripts as byte arrays, so that the
+# Linux executable carries them as the Windows one carries RCDATA 2 and 3.
+# Input: OUT (header path), and pairs ID=FILE in SCRIPTS.
+set(body "// Generated from resources/*.vbs by embed_scripts.cmake; do not edit.\n#pragma once\n#include <cstddef>\n\n")
+set(table "")
+foreach(pair IN LISTS SCRIPTS)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 id)
+  list(GET parts 1 file)
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "static const unsigned char script_${id}[${size}] = {${bytes}};\n")
+  string(APPEND table "    {${id}, script_${id}, ${size}},\n")
+endforeach()
+string(APPEND body "\nstruct EmbeddedScript {\n    int id;\n    const unsigned char* bytes;\n    std::size_t size;\n};\n\n")
+string(APPEND body "static const EmbeddedScript embeddedScripts[] = {\n${table}};\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
