@@ -1,7 +1,5 @@
 #include "ui/wifi_reset.h"
 
-#include "app/paths.h"
-
 namespace wavenest {
 
 namespace {
@@ -13,10 +11,6 @@ bool PlainInsideQuotes(const std::string& text) {
 }
 
 }  // namespace
-
-std::string ResetScriptPath(const std::string& programFolder) {
-    return programFolder + "resources" + PathSeparator() + "reset.bat";
-}
 
 std::string ResetScriptParameters(const std::string& connectionName) {
     if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";

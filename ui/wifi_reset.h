@@ -4,9 +4,6 @@
 
 namespace wavenest {
 
-// "resources" + separator + "reset.bat" below the program folder.
-std::string ResetScriptPath(const std::string& programFolder);
-
 // The script's parameters: "r", a space and the hosted adapter's connection
 // name in double quotes, as one argument. The name comes from the registry,
 // so it is passed only when every character of it stays plain text inside
