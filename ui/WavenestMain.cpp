@@ -77,7 +77,7 @@ static const long spareIds[2] = {wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
     EVT_MY_EVENT(WavenestFrame::OnMyEvent)
-    EVT_HTML_LINK_CLICKED(wxID_ANY, WavenestFrame::OpenWebAddress)
+    EVT_HTML_LINK_CLICKED(wxID_ANY, WavenestFrame::OnAboutLinkClicked)
 #ifdef wxHAS_POWER_EVENTS
     wx__DECLARE_EVT0(wxEVT_POWER_RESUME, wxEventHandler(WavenestFrame::OnPowerResume))
 #endif

@@ -150,6 +150,9 @@ public:
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
+    // The hosted network's adapter: its interface GUID and connection name.
+    std::string hostedAdapterGuid;
+    std::string hostedConnectionName;
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
@@ -223,14 +226,22 @@ public:
     void StopSharingAtExit();                          // sharing_control.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
-    // ---- Hooks: settings store and Settings page ----
+    // ---- Settings store, Settings page, fixed address, update check ----
+    bool startHotspotWithProgram = false;  // the settings ask for the saved hotspot at start
+    bool checkForUpdates = false;          // the settings ask for the update check (once per run)
+    bool showUpdateDialog = true;          // "ShowUpdateDialog" is not "0"
+    bool resetDone = false;                // one Wi-Fi reset per run
+    bool ipConfigurationBusy = false;      // the fixed address is being changed
+
     void LoadStartupState();                             // app/settings_startup.cpp
+    void LoadSettings();                                 // app/settings_startup.cpp
+    void ApplyDefaultSettings();                         // app/settings_startup.cpp
     void SaveSettingsAtExit();                           // app/settings_startup.cpp
     void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
-
-    // ---- Hooks: update check (update/update_window.cpp) ----
-    void OpenWebAddress(wxHtmlLinkEvent& event);
+    void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
+    void RunUpdateCheck();                               // update/update_window.cpp
+    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();
