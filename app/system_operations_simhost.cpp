@@ -120,7 +120,7 @@ std::string ReadRegistryString(const std::string& keyPath, const std::string& va
     // A zero-filled buffer with room for one more NUL than is offered, so
     // that data filling the whole offer still ends.
     std::array<std::uint8_t, readBufferBytes + 2> buffer{};
-    std::memcpy(buffer.data(), value.data.data(), value.data.size());
+    if (!value.data.empty()) std::memcpy(buffer.data(), value.data.data(), value.data.size());
     std::u16string units;
     for (std::size_t i = 0; i + 1 < buffer.size(); i += 2) {
         const char16_t u = static_cast<char16_t>(buffer[i] | (buffer[i + 1] << 8));

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // writer; the write fails and the tool finishes normally, as on Windows.
     ::signal(SIGPIPE, SIG_IGN);
     std::string invoked = argc > 0 && argv[0] ? argv[0] : "simhost";
-    const auto slash = invoked.find_last_of('/');
+    const auto slash = invoked.find_last_of("/\\");  // also a Windows path
     if (slash != std::string::npos) invoked.erase(0, slash + 1);
     std::string tool = Lower(invoked);
     if (tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0) tool.resize(tool.size() - 4);

@@ -13,13 +13,6 @@
 
 namespace simhost {
 
-std::string RestFromArguments(int argc, char** argv) {
-    if (argc <= 1) return std::string();
-    if (argc == 2) return argv[1];
-    std::vector<std::string> words(argv + 1, argv + argc);
-    return wavenest::JoinArguments(words);
-}
-
 namespace {
 void WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;

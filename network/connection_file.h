@@ -1,0 +1,19 @@
+#pragma once
+// The connection script's answer, "conn.txt" in the data folder, read into
+// the connection table.
+#include <string>
+
+#include "network/connection_table.h"
+
+namespace wavenest {
+
+inline constexpr const char* connectionScriptName = "lconn.vbs";
+inline constexpr const char* connectionFileName = "conn.txt";
+
+// Rebuilds the table from dataFolder + "conn.txt" (dataFolder ends with a
+// separator). False, with the table left as it was, when there is no such
+// file or it cannot be read; the script may not have run, and the earlier
+// list is better than none.
+bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table);
+
+}  // namespace wavenest

@@ -1,0 +1,103 @@
+#pragma once
+// Internet Connection Sharing: the connection chosen at Start becomes the
+// public side and the hosted network's connection the private side, through
+// the sharing script "ics.vbs" the program writes to its data folder. What is
+// shared is recorded in the registry value "SharedConnection" under productKey
+// so that a later run knows it.
+//
+// The decisions live here over an injected script runner and progress
+// display, so that they test without a window; the window supplies both.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace wavenest {
+
+inline constexpr const char* sharingScriptName = "ics.vbs";
+inline constexpr const char* sharingAnswerName = "ics_out";
+inline constexpr const char* sharingSuccessText = "Shared_successfully.";
+
+// Status line rows shown while sharing is changed.
+inline constexpr int rowDisablingSharing = 58;  // "Disable previously shared internet connection"
+inline constexpr int rowApplyingSharing = 54;   // "Applying Internet Connection Sharing"
+inline constexpr int rowActivatingWifi = 55;    // "Activating Wi-Fi"
+
+struct SharingState {
+    std::string chosenConnection;  // decided at the last Start; empty: share nothing
+    std::string sharedConnection;  // recorded as shared (shown by the details window)
+    bool sharingActive = false;    // sharing recorded as applied
+    bool shareOnStart = true;      // the step after the first start applies sharing
+};
+
+// Start-up: a "SharedConnection" value read from the registry (absent: none)
+// means that connection is still shared.
+void RestoreRecordedSharing(SharingState& state, const std::optional<std::string>& recorded);
+
+// ---- Running the script ----------------------------------------------------
+
+// One argument for the script host, in double quotes, with the C runtime's
+// escapes for quotes and backslashes. None for a text holding a control
+// character, which no command line carries intact.
+std::optional<std::string> QuoteScriptArgument(const std::string& text);
+
+// The parameters of "cmd" that run the script under the console host and send
+// its answer to the answer file:
+//   /c cscript "<script>" "<public>" "<private>" <operation> >"<answer>"
+// A name that double quotes cannot protect from the command interpreter (one
+// holding a double quote, a percent sign or an exclamation mark) has every
+// character the interpreter treats specially escaped with a caret instead, so
+// that it reaches the script as one argument and runs nothing. None when a
+// name holds a control character or a path holds a double quote.
+std::optional<std::string> SharingCommandParameters(const std::string& scriptPath, const std::string& answerPath,
+                                                    const std::string& publicName, const std::string& privateName,
+                                                    const std::string& operation);
+
+// The parameters for the script started directly (no command interpreter):
+// "<public>" "<private>" "<operation>".
+std::optional<std::string> SharingScriptParameters(const std::string& publicName, const std::string& privateName,
+                                                   const std::string& operation);
+
+// True when some line of the answer holds "Shared_successfully.".
+bool SharingAnswerSucceeded(const std::string& answer);
+
+// RunAndWait's shape (verb, file, parameters, directory, pause in ms).
+using WaitingRun = std::function<int(const std::string&, const std::string&, const std::string&,
+                                     const std::string&, int)>;
+
+// Runs the script in `dataFolder` (which ends with a separator) and waits for
+// it: 1 when its answer file reports success, 0 otherwise. The answer file of
+// an earlier run is removed first, so that only this run's answer counts.
+int RunSharingScript(const std::string& dataFolder, const std::string& publicName, const std::string& privateName,
+                     const std::string& operation, const WaitingRun& run);
+
+// ---- The moments sharing is touched ----------------------------------------
+
+// (public name, private name, "true" or "false") -> 1 success, 0 failure.
+using SharingScript = std::function<int(const std::string&, const std::string&, const std::string&)>;
+// Shows a status row in black before a slow step.
+using SharingProgress = std::function<void(int row)>;
+
+// At Start, after the inputs passed their checks: records the chosen
+// connection, removes the sharing of a previously shared connection that is no
+// longer wanted, and decides whether sharing is applied after the first start.
+void PrepareSharing(SharingState& state, const std::string& chosenConnection, const std::string& hostedConnectionName,
+                    const SharingScript& script, const SharingProgress& progress);
+
+// After the hotspot's first start: shares the chosen connection when
+// PrepareSharing asked for it, and records it on success.
+void ApplySharing(SharingState& state, const std::string& hostedConnectionName, const SharingScript& script,
+                  const SharingProgress& progress);
+
+// At exit. keepActive: "Keep hotspot active when exit" is ticked.
+struct ExitSharingPlan {
+    bool stopHotspot = false;
+    bool removeSharing = false;
+};
+ExitSharingPlan PlanSharingAtExit(const SharingState& state, bool keepActive, bool hotspotRunning);
+
+// Starts the script to remove the sharing (without waiting: the program is
+// ending) and deletes the record whether or not the script could start.
+void RemoveSharingAtExit(const SharingState& state, const std::string& dataFolder,
+                         const std::string& hostedConnectionName);
+
+}  // namespace wavenest

@@ -1,0 +1,29 @@
+// On Windows a program gets one command line: the rest after the program's
+// name is taken exactly as the caller wrote it, quotes included, as the real
+// tools see it.
+#include "simhost/tool.h"
+
+#include <windows.h>
+
+namespace simhost {
+
+std::string RestFromArguments(int, char**) {
+    const wchar_t* line = GetCommandLineW();
+    // The program name: quoted up to the closing quote, else up to a blank.
+    if (*line == L'"') {
+        ++line;
+        while (*line && *line != L'"') ++line;
+        if (*line) ++line;
+    } else {
+        while (*line && *line != L' ' && *line != L'\t') ++line;
+    }
+    while (*line == L' ' || *line == L'\t') ++line;
+    const int n = WideCharToMultiByte(CP_UTF8, 0, line, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return std::string();
+    std::string rest(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line, -1, rest.data(), n, nullptr, nullptr);
+    rest.resize(static_cast<std::size_t>(n - 1));
+    return rest;
+}
+
+}  // namespace simhost

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""The Windows program under Wine on a simulated machine.
+
+wavenest.exe starts on a virtual display with the simulated tools (netsh.exe,
+arp.exe, ...) first on its PATH: its window appears, its start-up driver query
+runs through Wine's own cmd.exe and our netsh.exe, and when the window is
+closed as a window manager would close it, "wlan_info.txt" beside the
+executable holds that driver report.
+
+Environment:
+  WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe (build-win)
+  WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
+  WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
+  WAVENEST_SCREENSHOT         where to save a picture of the window (optional)
+  WINEPREFIX                  the Wine prefix to use (made on first start)
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wavenest_e2e import Session, check, run_cases, wait_until  # noqa: E402
+
+TITLE = "Wavenest Router"
+DRIVERS = "netsh wlan show drivers"
+
+
+def windows_path(path):
+    """The path as a Windows program under Wine sees it (Wine's Z: is /)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def wine_env(session, machine, tools):
+    env = {key: value for key, value in os.environ.items()
+           if key in ("HOME", "PATH", "LANG", "LC_ALL", "USER", "LOGNAME", "WINEPREFIX", "XDG_RUNTIME_DIR")}
+    env.update({
+        "DISPLAY": session.display,
+        "WINEDEBUG": "-all",
+        # No .NET or browser engine wanted; also keeps the prefix's first start quiet.
+        "WINEDLLOVERRIDES": "mscoree,mshtml=",
+        # Wine puts WINEPATH in front of the system folders, so "netsh" is ours.
+        "WINEPATH": windows_path(tools),
+        "WAVENEST_HOST": windows_path(machine),
+    })
+    return env
+
+
+def journal(simhost, machine):
+    out = subprocess.run([simhost, "journal", machine, "--json"], check=True, capture_output=True,
+                         text=True).stdout
+    lines = []
+    for text in out.splitlines():
+        text = text.strip()
+        if not text:
+            continue
+        try:
+            record = json.loads(text)
+        except ValueError:
+            continue
+        if isinstance(record, list):
+            lines.extend(r.get("line", "") for r in record)
+        elif isinstance(record, dict):
+            lines.append(record.get("line", ""))
+    return lines
+
+
+def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
+    build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
+
+    folder = os.path.join(s.tmp, "Program")
+    os.makedirs(folder)
+    shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
+    if os.path.isdir(os.path.join(build_dir, "resources")):
+        shutil.copytree(os.path.join(build_dir, "resources"), os.path.join(folder, "resources"))
+
+    env = wine_env(s, machine, tools)
+    program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_until(lambda: any(line.startswith(DRIVERS) for line in journal(simhost, machine)),
+                   timeout=60, interval=0.5, what="the driver query on the simulated machine")
+        time.sleep(2)  # let the window finish painting the query's answer
+        shot = os.environ.get("WAVENEST_SCREENSHOT")
+        if shot:
+            os.makedirs(os.path.dirname(os.path.abspath(shot)), exist_ok=True)
+            s.screenshot(shot)
+
+        report = os.path.join(folder, "wlan_info.txt")
+        check(not os.path.exists(report), "no driver report before exit")
+        s.close_window(TITLE)
+        # The elevated copy may be another process than ours: wait for the
+        # prefix to have no program left.
+        subprocess.run(["wineserver", "-w"], env=env, timeout=60)
+        program.wait(timeout=10)
+        check(os.path.exists(report), "wlan_info.txt written at exit")
+        with open(report, "rb") as f:
+            text = f.read().decode("latin-1")
+        expected = subprocess.run([simhost, "run", machine, "cmd /c " + DRIVERS], check=True,
+                                  capture_output=True).stdout.decode("latin-1")
+        for line in ("Interface name", "Hosted network supported"):
+            check(line in expected, f"the simulated machine's report names {line!r}")
+            check(line in text, f"wlan_info.txt names {line!r}: {text!r}")
+        check(text.replace("\r\n", "\n").strip() == expected.replace("\r\n", "\n").strip(),
+              f"wlan_info.txt is the driver report:\n{text!r}\nexpected:\n{expected!r}")
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+        if program.poll() is None:
+            program.kill()
+        output = program.communicate()[0]
+        if output.strip():
+            print(output)
+
+
+class DisplayOnlySession(Session):
+    def __enter__(self):
+        self.start_display()
+        return self
+
+
+if __name__ == "__main__":
+    import wavenest_e2e
+
+    wavenest_e2e.Session = DisplayOnlySession
+    run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit)

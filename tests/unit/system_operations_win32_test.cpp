@@ -1,0 +1,50 @@
+// The Win32 shell runs and file test, under Wine in the cross-build.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/system_operations.h"
+
+namespace {
+
+int ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++ticks; }
+
+std::string TempFolder() {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("wavenest-run-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+TEST(Win32Shell, RunAndWaitDispatchesTheThreadsMessagesWhileTheChildRuns) {
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 1000, CountTick);
+    const auto start = std::chrono::steady_clock::now();
+    // About three seconds of pinging (one a second), then exit code 3.
+    const int code = wavenest::RunAndWait("open", "cmd", "/c ping -n 4 127.0.0.1 >nul & exit 3", "", 100);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(code, 3);
+    EXPECT_GE(ticks, 1);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(2000));
+}
+
+TEST(Win32Shell, AProgramThatCannotBeStartedReturnsAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(wavenest::RunAndWait("open", "C:\\no\\such\\program.exe", "", "", 5000), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
+}
+
+TEST(Win32Shell, FileExistsAndExecutablePath) {
+    const std::string self = wavenest::ExecutablePath();
+    EXPECT_TRUE(self.ends_with("unit_tests.exe")) << self;
+    EXPECT_TRUE(wavenest::FileExists(self));
+    EXPECT_FALSE(wavenest::FileExists(self + ".missing"));
+    EXPECT_FALSE(wavenest::FileExists(TempFolder()));  // a folder is not a file
+    EXPECT_TRUE(wavenest::IsWindowsVistaOrLater());
+}
