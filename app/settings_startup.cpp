@@ -39,7 +39,7 @@ void WavenestFrame::LoadStartupState() {
     // 3 to 5.
     FillSharedConnectionChoice();
     // 6.
-    if (wavenest::FileExists(programFolder + wavenest::settingsFileName)) {
+    if (wavenest::FileExists(files.SettingsFile())) {
         LoadSettings();
         if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
     } else {
@@ -51,7 +51,7 @@ void WavenestFrame::LoadStartupState() {
 }
 
 void WavenestFrame::LoadSettings() {
-    const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(programFolder + wavenest::settingsFileName);
+    const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(files.SettingsFile());
     if (read.state != wavenest::SettingsFileState::loaded) {
         wavenest::currentLanguage = 0;
         return;
@@ -109,7 +109,7 @@ void WavenestFrame::SaveSettingsAtExit() {
         s.updateCheck = s.keepActive = s.autoRefresh = 1;
     }
     s.language = wavenest::currentLanguage;
-    wavenest::SaveSettingsFile(programFolder + wavenest::settingsFileName, s);
+    wavenest::SaveSettingsFile(files.SettingsFile(), s);
 }
 
 void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {

@@ -1,6 +1,7 @@
 #include "app/system_look.h"
 
 #include <wx/settings.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #ifdef _WIN32
@@ -63,6 +64,16 @@ void PrepareWindowLook() {
     const unsigned applicationPriority = 600;
     if (cssLoad(provider, compactCss, -1, nullptr)) addProvider(screen, provider, applicationPriority);
     unref(provider);  // the screen keeps its own reference
+#endif
+}
+
+void CompactStatusBar(wxStatusBar* bar) {
+#if defined(__WXGTK__)
+    wxFont font = WindowFont();
+    font.SetPointSize(font.GetPointSize() - 1);
+    bar->SetFont(font);
+#else
+    (void)bar;
 #endif
 }
 

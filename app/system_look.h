@@ -2,6 +2,7 @@
 // The few places where the window's look depends on the platform.
 #include <wx/font.h>
 
+class wxStatusBar;
 class wxTextCtrl;
 
 namespace wavenest {
@@ -17,6 +18,11 @@ wxFont WindowFont();
 // theme's paddings and minimum heights are made compact, so that check boxes,
 // buttons and fields drawn at the Windows sizes are not clipped.
 void PrepareWindowLook();
+
+// Where the toolkit draws the status bar itself (GTK), its field texts get a
+// point less than the window font, so that the narrow version field shows the
+// whole version. The status line over the first field keeps the window font.
+void CompactStatusBar(wxStatusBar* bar);
 
 // Switches a password field between masked (shown == false, the black circle
 // U+25CF) and plain, in place. Returns false where the platform fixes the mask

@@ -90,6 +90,9 @@ bool FileExists(const std::string& path);
 // The full path of the running executable.
 std::string ExecutablePath();
 
+// The value of an environment variable as UTF-8; nothing when it is not set.
+std::optional<std::string> EnvironmentVariable(const std::string& name);
+
 // Asks the shell to run `file` with `verb` ("open", "runas") and `parameters`
 // in `directory` (current when empty), hidden, and returns at once.
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,

@@ -236,6 +236,11 @@ std::string ExecutablePath() {
     return n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 std::optional<std::string> FindOnPath(const std::string& name) {
     if (name.empty()) return std::nullopt;
     if (name.find('/') != std::string::npos)

@@ -207,6 +207,17 @@ std::string ExecutablePath() {
     return length > 0 && length < buffer.size() ? Narrow(buffer.data(), length) : std::string();
 }
 
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    // The wide environment: the narrow one is in the code page, not UTF-8.
+    const std::wstring wideName = Wide(name);
+    const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+    if (size == 0) return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? std::nullopt : std::optional<std::string>("");
+    std::wstring value(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
+    if (length == 0 || length >= size) return std::nullopt;
+    return Narrow(value.data(), length);
+}
+
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory) {
     (void)ShellRun(verb, file, parameters, directory, false);

@@ -1,9 +1,7 @@
 #include "app/working_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "app/paths.h"
 #include "app/system_operations.h"
@@ -16,11 +14,6 @@ namespace {
 // Paths are UTF-8; on Windows the library would otherwise take the code page.
 std::filesystem::path FsPath(const std::string& path) {
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +35,8 @@ std::string WorkingFiles::BackupFile(const std::string& hostedAdapterGuid) const
 }
 
 std::string DataFolderFromEnvironment() {
-    return DataFolderFrom(Environment("AppData"), Environment("XDG_DATA_HOME"), Environment("HOME"));
+    return DataFolderFrom(EnvironmentVariable("AppData"), EnvironmentVariable("XDG_DATA_HOME"),
+                          EnvironmentVariable("HOME"));
 }
 
 WorkingFiles ProcessWorkingFiles() { return {ProgramFolderFrom(ExecutablePath()), DataFolderFromEnvironment()}; }

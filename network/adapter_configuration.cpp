@@ -2,3 +2,6 @@
 #include "ui/WavenestMain.h"
 
 void WavenestFrame::ReadNetworkConfiguration() {}
+
+// Removes the system's wireless profiles before a hotspot is created.
+void WavenestFrame::DeleteWirelessProfiles() {}

@@ -78,7 +78,7 @@ void WavenestFrame::ApplyIpConfiguration() {
     if (ipConfigurationBusy) return;
     ipConfigurationBusy = true;
     const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), hostedAdapterGuid, icsScopeAddress,
-                                                   wavenest::DataFolderFromEnvironment()};
+                                                   files.dataFolder};
     const auto outcome = wavenest::ApplyIpConfiguration(request, wavenest::SystemIpConfiguration());
     ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {

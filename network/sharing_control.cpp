@@ -7,3 +7,13 @@ void WavenestFrame::StopSharingAtExit() {}
 
 // After the first start succeeded: share the chosen connection.
 void WavenestFrame::ApplySharingAfterStart() {}
+
+// The connection recorded as shared; empty when none is.
+std::string WavenestFrame::SharedConnection() const {
+    return {};
+}
+
+// Whether the step after the first start of the last Start applies sharing.
+bool WavenestFrame::ShareOnStart() const {
+    return false;
+}

@@ -23,7 +23,6 @@
 #include <wx/tooltip.h>
 
 #include "app/constants.h"
-#include "app/paths.h"
 #include "app/system_look.h"
 #include "app/system_operations.h"
 #include "engine/my_event.h"
@@ -102,7 +101,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 1. Timer 11 runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // 2. The program folder and the working files in it.
-    programFolder = wavenest::ProgramFolderFrom(wavenest::ExecutablePath());
+    files = wavenest::ProcessWorkingFiles();
     // 3. The texts, before any control exists.
     wavenest::FillLanguageTable();
     // 4. The bitmaps the executable carries.
@@ -126,6 +125,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 12. The status line, a text placed over the status bar's first field.
     statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
                                   "staticText");
+    statusText->SetFont(GetFont());
     // 13. The start-up work of the other subsystems, in this order.
     RunStartupWork();
     // 14.
@@ -275,6 +275,7 @@ void WavenestFrame::CreateControls() {
     const int styles[2] = {wxSB_NORMAL, wxSB_NORMAL};
     StatusBar1->SetFieldsCount(2, widths);
     StatusBar1->SetStatusStyles(2, styles);
+    wavenest::CompactStatusBar(StatusBar1);
     SetStatusBar(StatusBar1);
     Centre(wxBOTH);
 }
@@ -298,7 +299,7 @@ void WavenestFrame::ConnectEvents() {
 }
 
 void WavenestFrame::LoadWindowIcon() {
-    const std::string path = programFolder + "resources" + wavenest::PathSeparator() + "wifi_logo.ico";
+    const std::string path = files.WindowIcon();
     if (!wavenest::FileExists(path)) return;
     wxImage image;
     // The toolkit would complain in a message box about a damaged file; the
@@ -311,14 +312,11 @@ void WavenestFrame::LoadWindowIcon() {
 }
 
 void WavenestFrame::RunStartupWork() {
-    PrepareDataFolder();
+    wavenest::PrepareDataFolder(files);
     QueueHotspotInfo();
     ReadNetworkConfiguration();
     LoadStartupState();
 }
-
-// The data folder and the two scripts the executable carries.
-void WavenestFrame::PrepareDataFolder() {}
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}
 
@@ -334,7 +332,7 @@ WavenestFrame::~WavenestFrame() {
 }
 
 void WavenestFrame::WriteDriverReport() const {
-    std::ofstream report(programFolder + "wlan_info.txt", std::ios::binary | std::ios::trunc);
+    std::ofstream report(files.WlanInfoFile(), std::ios::binary | std::ios::trunc);
     if (report) report << lastDriversOutput;
 }
 

@@ -3,6 +3,7 @@
 // window's picture of the hotspot; the work itself lives with each subsystem
 // (the frame methods declared under "Hooks" below are defined in the files
 // named beside them).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "engine/command_engine.h"
+#include "app/working_files.h"
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
@@ -142,7 +144,7 @@ public:
     int statusRow = 0;
     int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
     int hotspotLabelRow = 72;
-    std::string programFolder;
+    wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
 
     // The values last parsed from the hosted network's status and security
@@ -150,6 +152,7 @@ public:
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
+    std::string icsDhcpAddress;   // the first address its DHCP hands out
     // The hosted network's adapter: its interface GUID and connection name.
     std::string hostedAdapterGuid;
     std::string hostedConnectionName;
@@ -160,9 +163,23 @@ public:
 
     // The automatic client refresh driven by the one-second timer (whether a
     // refresh runs is the engine's clientsRefreshBusy).
-    long elapsedSeconds = 0;
+    unsigned long tickCount = 0;  // ticks of timer 11 so far
+    long elapsedSeconds = 0;      // tickCount when the current tick began
     long nextRefreshAt = 0;
     int refreshInterval = 30;
+    bool activeSeen = false;  // the ticks have seen the window active
+
+    // Set by the settings load; each is acted on once by the one-second tick.
+    bool startHotspotWithProgram = false;
+    bool checkForUpdates = false;
+
+    // The modal message boxes of the results (OK button, centred, no parent).
+    // Tests put a recorder here; empty means the real box.
+    std::function<void(const wxString& text, const wxString& caption)> messageBox;
+    void ShowMessageBox(const wxString& text, const wxString& caption);  // ui/message_box.cpp
+    // The dispatcher's fixed pauses; they block the window as designed. Goes
+    // through the engine's sleeper, so one substitute serves all pauses.
+    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
 
     // ---- Status line (hotspot/status_line.cpp) ----
     void SetStatusRed(const wxString& text);
@@ -185,6 +202,7 @@ public:
     void StartHotspot();
     void StopHotspot();
     void QueueHotspotInfo();
+    void QueueCreateAndStart();
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
@@ -224,11 +242,12 @@ public:
     void FillSharedConnectionChoice();                 // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
+    bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
+    void DeleteWirelessProfiles();                     // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
     // ---- Settings store, Settings page, fixed address, update check ----
-    bool startHotspotWithProgram = false;  // the settings ask for the saved hotspot at start
-    bool checkForUpdates = false;          // the settings ask for the update check (once per run)
     bool showUpdateDialog = true;          // "ShowUpdateDialog" is not "0"
     bool resetDone = false;                // one Wi-Fi reset per run
     bool ipConfigurationBusy = false;      // the fixed address is being changed
@@ -240,7 +259,7 @@ public:
     void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
     void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
-    void RunUpdateCheck();                               // update/update_window.cpp
+    void RunUpdateCheck();  // update/update_window.cpp: once per run, from the one-second tick
     void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
@@ -249,7 +268,6 @@ public:
 private:
     void CreateControls();
     void SetPasswordShown(bool shown);
-    void PrepareDataFolder();
     void ConnectEvents();
     void LoadWindowIcon();
     void RunStartupWork();
@@ -258,6 +276,8 @@ private:
     void RecreateButtons();
     void ApplyLanguageGeometry(int language);
     void OnMyEvent(MyEvent& event);
+    void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
+    bool FrameHoldsFocus() const;         // engine/timers.cpp
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -21,8 +21,8 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     resetDone = true;
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
+    DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
-    const wavenest::WorkingFiles files{programFolder, std::string()};
     const std::string script = files.ResetScript();
     if (wavenest::FileExists(script))
         wavenest::RunDetached("open", script, wavenest::ResetScriptParameters(hostedConnectionName), "");

@@ -7,9 +7,8 @@
 #include "update/update_check.h"
 
 void WavenestFrame::RunUpdateCheck() {
-    // Cleared first: the requests below let window events (and so the next
-    // tick) run while they wait.
-    checkForUpdates = false;
+    // The tick has cleared checkForUpdates already: the requests below let
+    // window events (and so the next tick) run while they wait.
     if (CheckBox4->GetValue()) {
         const wavenest::UpdateOffer offer = wavenest::ReadUpdateCentre(
             wavenest::UpdateCentreUrl(), wavenest::UpdateProbeUrl(), wavenest::programVersion);

@@ -29,13 +29,27 @@ def starts_shows_its_pages_and_writes_the_driver_report_at_exit(s):
     for name in ("Start Wi-Fi", "Stop Wi-Fi", "Details"):
         check(name in buttons, f"button {name} in {buttons}")
     check("No HotSpot is active" in s.labels(frame), f"labels {s.labels(frame)}")
-    check(any(t == "v2.9.5" for t in s.labels(frame)) or True, "version")
+    # The icon file beside the executable became the window's icon.
+    check(s.window_icon_sizes(TITLE) == [(48, 48)], f"window icon {s.window_icon_sizes(TITLE)}")
+
+    data = os.path.join(s.program_env()["AppData"], "Wavenest")
+    for script in ("lconn.vbs", "ics.vbs"):
+        check(os.path.getsize(os.path.join(data, script)) > 0, f"{script} written to the data folder")
 
     report = os.path.join(s.program_folder, "wlan_info.txt")
     check(not os.path.exists(report), "no driver report before exit")
     s.close_window(TITLE)
     program.wait(timeout=20)
     check(os.path.exists(report), "wlan_info.txt written at exit")
+
+
+def without_the_icon_file_the_window_still_opens(s):
+    on_machine(s)
+    folder = s.install_program()
+    os.remove(os.path.join(folder, "resources", "wifi_logo.ico"))
+    s.start_program()
+    s.find_frame(TITLE)
+    check(s.window_icon_sizes(TITLE) == [], f"window icon {s.window_icon_sizes(TITLE)}")
 
 
 def a_second_start_leaves_one_process_and_one_window(s):
@@ -63,5 +77,6 @@ def without_rights_it_restarts_elevated_and_ends(s):
 
 if __name__ == "__main__":
     run_cases(starts_shows_its_pages_and_writes_the_driver_report_at_exit,
+              without_the_icon_file_the_window_still_opens,
               a_second_start_leaves_one_process_and_one_window,
               without_rights_it_restarts_elevated_and_ends)

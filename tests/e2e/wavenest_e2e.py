@@ -300,6 +300,23 @@ class Session:
     def click(self, node):
         node.queryAction().doAction(0)
 
+    def choice_items(self, combo):
+        """The items of a choice (the children of its menu child)."""
+        menu = combo.getChildAtIndex(0)
+        return [menu.getChildAtIndex(i).name for i in range(menu.childCount)] if menu else []
+
+    def choose(self, combo, index):
+        """Selects an item of a choice and fires its choice event. (Selecting
+        through the menu child changes nothing on wxGTK; the combo box's own
+        selection interface does.)"""
+        combo.querySelection().selectChild(index)
+
+    def find_choice(self, frame, items):
+        """The showing choice whose items are `items`."""
+        return wait_until(lambda: next((c for c in self.nodes(frame, "combo box")
+                                        if self.choice_items(c) == items), None),
+                          what=f"a choice of {items}")
+
     def select_page(self, frame, title):
         tab = self.find(frame, "page tab", title)
         parent = tab.parent
@@ -335,6 +352,22 @@ class Session:
 
         walk(d.screen().root)
         return found
+
+    def window_icon_sizes(self, title):
+        """The (width, height) of each image in the window's _NET_WM_ICON."""
+        d = self._xdisplay
+        windows = self.x_windows(title)
+        if not windows:
+            return []
+        prop = windows[0].get_full_property(d.intern_atom("_NET_WM_ICON"), 0)
+        if prop is None:
+            return []
+        data, sizes, i = list(prop.value), [], 0
+        while i + 1 < len(data):
+            w, h = data[i], data[i + 1]
+            sizes.append((w, h))
+            i += 2 + w * h
+        return sizes
 
     def close_window(self, title):
         """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""

@@ -10,6 +10,7 @@
 #include <wx/notebook.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,8 +25,10 @@ protected:
                   ("wavenest-gui-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(scratch);
+        // The data folder the constructor prepares: the test's own.
+        ::setenv("AppData", scratch.string().c_str(), 1);
         frame = new WavenestFrame(nullptr);
-        frame->programFolder = scratch.string() + "/";
+        frame->files.programFolder = scratch.string() + "/";
         frame->Show();
         wxYield();
     }

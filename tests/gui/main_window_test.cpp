@@ -204,5 +204,5 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), report);
     frame = new WavenestFrame(nullptr);  // for TearDown
-    frame->programFolder = scratch.string() + "/";
+    frame->files.programFolder = scratch.string() + "/";
 }

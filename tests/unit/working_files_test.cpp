@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/paths.h"
+#include "app/system_operations.h"
 #include "app/working_files.h"
 #include "resources/resource_bytes.h"
 
@@ -100,4 +101,12 @@ TEST(WorkingFilePaths, FollowTheirFolders) {
     EXPECT_EQ(files.ConnectionList(), "D" + sep + "conn.txt");
     EXPECT_EQ(files.SharingOutput(), "D" + sep + "ics_out");
     EXPECT_EQ(files.BackupFile("{AB-12}"), "D" + sep + "backup-tcpip-{AB-12}.txt");
+}
+
+TEST(WorkingFilePaths, DataFolderComesFromAppDataWhenSet) {
+    const auto appData = EnvironmentVariable("AppData");
+    if (appData && !appData->empty())
+        EXPECT_EQ(DataFolderFromEnvironment(), *appData + PathSeparator() + "Wavenest" + PathSeparator());
+    else
+        EXPECT_TRUE(DataFolderFromEnvironment().ends_with(std::string("Wavenest") + PathSeparator()));
 }
