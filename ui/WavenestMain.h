@@ -16,6 +16,8 @@
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
+#include "network/connection_table.h"
+#include "network/sharing.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -237,11 +239,28 @@ public:
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hooks: network (network/...) ----
+    // ---- Hosted network status (hotspot/status_results.cpp) ----
+    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
+    void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
+
+    // ---- Input checks before a start (ui/start_validation.cpp) ----
+    bool CheckStartInputs();
+    std::string SharedConnectionName() const;
+
+    // ---- Network (network/...) ----
+    wavenest::ConnectionTable connectionTable;  // the computer's connections, from "conn.txt"
+    wavenest::SharingState sharing;             // what is shared, and what the next start shares
     void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
     void FillSharedConnectionChoice();                 // connection_choice.cpp
+    void RunConnectionScript(int pauseMs);             // connection_choice.cpp
+    bool LoadConnectionFile();                         // connection_choice.cpp
+    void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
+    void PrepareSharing();                             // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    int RunSharingScript(const std::string& publicName, const std::string& privateName,
+                         const std::string& operation);  // sharing_control.cpp
     std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
     bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
     void DeleteWirelessProfiles();                     // adapter_configuration.cpp
