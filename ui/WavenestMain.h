@@ -266,15 +266,20 @@ public:
     void DeleteWirelessProfiles();                     // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
-    // ---- Hooks: settings store and Settings page ----
+    // ---- Settings store, Settings page, fixed address, update check ----
+    bool showUpdateDialog = true;          // "ShowUpdateDialog" is not "0"
+    bool resetDone = false;                // one Wi-Fi reset per run
+    bool ipConfigurationBusy = false;      // the fixed address is being changed
+
     void LoadStartupState();                             // app/settings_startup.cpp
+    void LoadSettings();                                 // app/settings_startup.cpp
+    void ApplyDefaultSettings();                         // app/settings_startup.cpp
     void SaveSettingsAtExit();                           // app/settings_startup.cpp
     void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
-
-    // ---- Hooks: update check (update/update_window.cpp) ----
-    void OpenWebAddress(wxHtmlLinkEvent& event);
-    void RunUpdateCheck();  // once per run, from the one-second tick
+    void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
+    void RunUpdateCheck();  // update/update_window.cpp: once per run, from the one-second tick
+    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();
