@@ -13,6 +13,7 @@ void WavenestFrame::ReadNetworkConfiguration() {
     icsDhcpAddress = found.icsDhcpAddress;
     wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
     if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
+    showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
 }
 
 // Removes the system's wireless profiles before a hotspot is created.
