@@ -36,7 +36,7 @@ void WavenestFrame::LoadStartupState() {
     for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
     if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
         Choice2->SetSelection(wavenest::currentLanguage);
-    // 3 to 5: the computer's connections, in the shared-connection choice.
+    // 3 to 5.
     RunConnectionScript(50);
     LoadConnectionFile();
     FillSharedConnectionChoice();
