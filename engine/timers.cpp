@@ -1,10 +1,59 @@
 // The one-second timer, the idle wake-up timer and the power-resume event.
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
 
+#include "engine/tick_schedule.h"
 #include "ui/WavenestMain.h"
 
+namespace {
+constexpr int clientsPage = 1;
+}
+
+// True when the window holding the keyboard focus is the frame or one of its
+// children (its details window included).
+bool WavenestFrame::FrameHoldsFocus() const {
+    for (const wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent())
+        if (w == this) return true;
+    return false;
+}
+
 // Automatic client refresh, the update check once, the saved hotspot's start once.
-void WavenestFrame::OnSecondTick(wxTimerEvent&) {}
+void WavenestFrame::OnSecondTick(wxTimerEvent&) {
+    wavenest::TickState state;
+    state.tickCount = tickCount;
+    state.elapsedSeconds = elapsedSeconds;
+    state.nextRefreshAt = nextRefreshAt;
+    state.refreshInterval = refreshInterval;
+    state.activeSeen = activeSeen;
+
+    wavenest::TickWindow window;
+    window.autoRefreshClients = autoRefreshClients;
+    window.windowActive = FrameHoldsFocus();
+    window.windowShown = IsShown();  // a minimised window is still shown
+    window.clientsPageSelected = Notebook1->GetSelection() == clientsPage;
+    window.hotspotState = hotspotState;
+    window.clientsRefreshBusy = ClientsRefreshBusy();
+    window.checkForUpdates = checkForUpdates;
+    window.startHotspotWithProgram = startHotspotWithProgram;
+    window.autoStartBoxCheckedAndEnabled = CheckBox2->GetValue() && CheckBox2->IsEnabled();
+    window.mainQueueLastIndex = engine ? engine->mainQueue.lastIndex : -1;
+
+    const wavenest::TickActions actions = wavenest::OnSecondTickDecision(state, window);
+
+    // Everything is recorded before any work starts: the work can run nested
+    // event loops, and a tick arriving inside them must not start it again.
+    tickCount = static_cast<unsigned long>(state.tickCount);
+    elapsedSeconds = static_cast<long>(state.elapsedSeconds);
+    nextRefreshAt = static_cast<long>(state.nextRefreshAt);
+    activeSeen = state.activeSeen;
+    checkForUpdates = actions.checkForUpdates;
+    startHotspotWithProgram = actions.startHotspotWithProgram;
+
+    if (actions.refreshClients) LoadClients();
+    if (actions.runUpdateCheck) RunUpdateCheck();
+    if (actions.startHotspot) StartHotspot();
+}
 
 void WavenestFrame::OnIdleWakeTick(wxTimerEvent&) {
     wxWakeUpIdle();

@@ -1,15 +1,132 @@
 // The connected clients: the refresh, the grid and the details window.
-#include "ui/WavenestMain.h"
+#include <wx/grid.h>
+#include <wx/stattext.h>
 
-// Queues the status and ARP queries on the clients queue.
-void WavenestFrame::LoadClients() {}
+#include <algorithm>
+
+#include "app/leading_number.h"
+#include "hotspot/arp_table.h"
+#include "hotspot/details_window.h"
+#include "hotspot/hotspot_commands.h"
+#include "hotspot/hotspot_details.h"
+#include "ui/WavenestMain.h"
+#include "ui/language_table.h"
+#include "ui/window_text.h"
+
+namespace {
+
+constexpr int rowReadyToManage = 41, rowHotspotRunning = 56, rowCouldNotCreate = 63, rowAuthenticating = 95,
+              rowNoActivatedHotspot = 106;
+
+const wxColour red(255, 0, 0);
+const wxColour blue(0, 0, 255);
+
+// The count text shows "-" in red while no hotspot runs.
+void ShowNoCount(wxStaticText* count) {
+    count->SetForegroundColour(red);
+    if (count->GetLabel() != "-") count->SetLabel("-");
+}
+
+void ShowNoHotspotNotice(wxStaticText* notice) {
+    if (notice->GetLabel().empty()) notice->SetLabel(RowText(rowNoActivatedHotspot));
+}
+
+void ClearNotice(wxStaticText* notice) {
+    if (!notice->GetLabel().empty()) notice->SetLabel(wxEmptyString);
+}
+
+}  // namespace
+
+// Queues the status and ARP queries on the clients queue. Callers check that
+// no refresh is under way.
+void WavenestFrame::LoadClients() {
+    wavenest::CommandQueue& queue = engine->clientsQueue;
+    wavenest::EnqueueSequences(queue, wavenest::ClientRefreshSequence());
+    queue.output.clear();
+    queue.errors.clear();
+    engine->clientsRefreshBusy = true;
+    engine->LaunchHead(queue);
+}
 
 // Shows the client table in the grid (no rows when the table is empty).
-void WavenestFrame::FillClientsGrid() {}
+void WavenestFrame::FillClientsGrid() {
+    if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+    const int last = std::min(clientTable.lastClientIndex, wavenest::clientSlots - 1);
+    if (last < 0) return;
+    Grid1->AppendRows(last + 1);
+    for (int i = 0; i <= last; ++i) {
+        const wavenest::ConnectedClient& client = clientTable.clients[static_cast<std::size_t>(i)];
+        Grid1->SetCellValue(i, 0, client.ip.empty() ? RowText(rowAuthenticating) : wxString::FromUTF8(client.ip));
+        Grid1->SetCellValue(i, 1, wxString::FromUTF8(wavenest::ToUpperAscii(client.mac)));
+    }
+}
 
-void WavenestFrame::OnDetails(wxCommandEvent&) {}
+// Opens the details window, or closes the open one.
+void WavenestFrame::OnDetails(wxCommandEvent&) {
+    if (hotspotState != 1) return;
+    for (wxWindow* child : GetChildren()) {
+        if (child->GetId() == DetailsWindow::detailsWindowId && child->IsTopLevel() && !child->IsBeingDeleted()) {
+            child->Destroy();
+            return;
+        }
+    }
+    const wxPoint at = GetPosition();
+    auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
+    details->Move(at.x - 20, at.y + 97);
+    details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspotStatus.ssid)));
+    details->Fill(wavenest::DetailsRows(hotspotStatus, icsScopeAddress, icsDhcpAddress, SharedConnection()));
+    details->Show();
+}
 
-void WavenestFrame::OnRefreshClients(wxCommandEvent&) {}
+void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
+    if (hotspotState == 1) {
+        if (ClientsRefreshBusy()) return;
+        ClearNotice(StaticText13);
+        LoadClients();
+        nextRefreshAt = elapsedSeconds + refreshInterval;
+        return;
+    }
+    ShowNoCount(StaticText7);
+    ShowNoHotspotNotice(StaticText13);
+    clientTable.lastClientIndex = -1;
+    FillClientsGrid();
+}
 
-// The ARP table's answer for the client list.
-void WavenestFrame::OnLoadClientsResult(const std::string&, const std::string&, int) {}
+// The ARP table's answer for the client list. Only an error text together
+// with a non-zero exit status is a failure: the filters exit 1 when they find
+// nothing, which is an empty table, not an error.
+void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
+    const bool failed = !errors.empty() && exitStatus != 0;
+    if (failed) {
+        if (hotspotState == 1) {
+            ClearNotice(StaticText13);
+        } else {
+            ShowNoCount(StaticText7);
+            ShowNoHotspotNotice(StaticText13);
+        }
+        SetStatusRed(RowText(rowCouldNotCreate));
+        statusRow = rowCouldNotCreate;
+        statusKind = -1;
+    } else if (hotspotState == 1) {
+        if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
+        ClearNotice(StaticText13);
+        const int count = wavenest::LeadingNumber(hotspotStatus.clientCount);
+        if (count > 0) {
+            wavenest::MergeArpTable(output, clientTable);
+            StaticText7->SetForegroundColour(blue);
+            StaticText7->SetLabel(wxString::Format("%d", count));
+        } else if (count == 0) {
+            StaticText7->SetForegroundColour(red);
+            StaticText7->SetLabel("0");
+        }
+    } else {
+        if (statusRow == rowHotspotRunning) {
+            SetStatusBlue(RowText(rowReadyToManage));
+            statusRow = rowReadyToManage;
+            statusKind = 1;
+        }
+        ShowNoCount(StaticText7);
+        ShowNoHotspotNotice(StaticText13);
+    }
+    FillClientsGrid();
+}

@@ -48,4 +48,11 @@ CommandList ServiceStartSequence();
 // After the driver report found no wireless interface.
 CommandList ServiceStopSequence();
 
+// Appends a list of sequences to a queue one whole sequence at a time: a
+// sequence (its commands through its END entry) that does not fit in the free
+// slots is left out entirely, so that the queue never holds a sequence cut off
+// before its END entry; the sequences after it are still tried. Returns the
+// names of the sequences left out (empty when everything was queued).
+std::vector<std::string> EnqueueSequences(CommandQueue& queue, const CommandList& list);
+
 }  // namespace wavenest

@@ -1,7 +1,32 @@
-// Starting and stopping the hosted network from the window.
+// Starting and stopping the hosted network from the window, and what the
+// window shows when those sequences end or fail.
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
+
+#include "engine/line_search.h"
+#include "engine/operation_ids.h"
+#include "hotspot/hotspot_commands.h"
 #include "ui/WavenestMain.h"
+#include "ui/window_text.h"
+
+namespace {
+
+// The system's answer when the hosted adapter is missing or disabled.
+constexpr const char* notInCorrectState =
+    "The group or resource is not in the correct state to perform the requested operation";
+
+constexpr int rowCreatingHotspot = 53, rowActivatingWifi = 55, rowHotspotRunning = 56,
+              rowReadyToActivate = 59, rowInformation = 61, rowCouldNotCreate = 63, rowCouldNotStart = 64,
+              rowCheckingWireless = 70, rowNoHotspot = 72, rowError = 90, rowAdapterNotReady = 104,
+              rowSharingNotApplied = 113;
+
+}  // namespace
 
 void WavenestFrame::OnStartClicked(wxCommandEvent&) {
     StartHotspot();
@@ -13,16 +38,133 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 }
 
 // Validates the inputs, then creates and starts the hosted network.
-void WavenestFrame::StartHotspot() {}
+void WavenestFrame::StartHotspot() {
+    if (!CheckStartInputs()) return;
+    PrepareSharing();
+
+    // Nothing the user could change may move under the running start.
+    TextCtrl1->Disable();
+    TextCtrl2->Disable();
+    Choice1->Disable();
+    CheckBox1->Disable();
+    SetStatusBlack(RowText(rowActivatingWifi));
+    statusRow = rowActivatingWifi;
+    statusKind = 0;
+    CheckBox2->Disable();
+    Button1->Disable();
+    BitmapButton1->Disable();
+    QueueCreateAndStart();
+}
+
+// Create, start, (sharing), stop, start again; then status and security.
+void WavenestFrame::QueueCreateAndStart() {
+    SetStatusBlack(RowText(rowCreatingHotspot));
+    statusRow = rowCreatingHotspot;
+    statusKind = 0;
+    hotspotState = 0;
+    DeleteWirelessProfiles();
+
+    const std::string key = TextCtrl2->GetValue().utf8_string();
+    const std::string ssid = TextCtrl1->GetValue().utf8_string();
+    wavenest::CommandQueue& queue = engine->mainQueue;
+    const auto sequence = wavenest::CreateAndStartSequence(ssid, key);
+    std::vector<std::string> leftOut;
+    if (sequence) leftOut = wavenest::EnqueueSequences(queue, *sequence);
+    const bool createQueued =
+        sequence && std::find(leftOut.begin(), leftOut.end(), wavenest::opCreateAndStart) == leftOut.end();
+    if (!createQueued) {
+        // Values no command line can carry intact (the checks let none
+        // through) or a queue without room: nothing runs, as if the creation
+        // had failed.
+        OnCreateWifiResult({}, {}, 1);
+        return;
+    }
+    queue.output.clear();
+    queue.errors.clear();
+    engine->LaunchHead(queue);
+}
 
 // Queues the stop sequence.
-void WavenestFrame::StopHotspot() {}
+void WavenestFrame::StopHotspot() {
+    wavenest::CommandQueue& queue = engine->mainQueue;
+    wavenest::EnqueueSequences(queue, wavenest::StopSequence());
+    queue.output.clear();
+    queue.errors.clear();
+    engine->LaunchHead(queue);
+}
 
 // The start-up inspection of the wireless driver and the hosted network.
-void WavenestFrame::QueueHotspotInfo() {}
+void WavenestFrame::QueueHotspotInfo() {
+    SetStatusBlue(RowText(rowCheckingWireless));
+    statusKind = 2;  // statusRow stays: this text is not redrawn on a change of language
+    wavenest::CommandQueue& queue = engine->mainQueue;
+    wavenest::EnqueueSequences(queue, wavenest::InspectionSequence());
+    queue.output.clear();
+    queue.errors.clear();
+    engine->LaunchHead(queue);
+}
 
-// Results of the create-and-start and stop sequences.
-void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string&, int) {}
-void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {}
-void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string&, int) {}
-void WavenestFrame::OnStartWifi1Result(const std::string&, const std::string&, int) {}
+void WavenestFrame::EnableInputsAfterFailedStart() {
+    TextCtrl1->Enable();
+    TextCtrl2->Enable();
+    Choice1->Enable();
+    CheckBox1->Enable();
+    CheckBox2->Enable();
+    Button1->Enable();
+    Button2->Disable();
+    BitmapButton1->Enable();
+}
+
+// The create-and-start sequence reached its end: the hotspot runs.
+void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string&, int) {
+    Pause(330);
+    if (ShareOnStart() && SharedConnection().empty())
+        ShowMessageBox(RowText(rowSharingNotApplied), RowText(rowInformation));
+    SetStatusBlue(RowText(rowHotspotRunning));
+    statusRow = rowHotspotRunning;
+    statusKind = 1;
+    hotspotState = 1;
+    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
+    if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+}
+
+// The create command failed; the status and security queries behind it still run.
+void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
+    EnableInputsAfterFailedStart();
+    SetStatusRed(RowText(rowCouldNotCreate));
+    statusRow = rowCouldNotCreate;
+    statusKind = -1;
+    hotspotState = -1;
+}
+
+// The stop command ended, whatever it reported: the window is ready again.
+// Sharing stays as it is.
+void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string&, int) {
+    Pause(750);
+    TextCtrl1->Enable();
+    TextCtrl2->Enable();
+    Choice1->Enable();
+    CheckBox1->Enable();
+    CheckBox2->Enable();
+    BitmapButton1->Enable();
+    SetStatusBlue(RowText(rowReadyToActivate));
+    statusKind = 1;
+    statusRow = rowReadyToActivate;
+    hotspotState = -1;
+    Button1->Enable();
+    StaticText12->SetLabel(RowText(rowNoHotspot));
+    hotspotLabelRow = rowNoHotspot;
+    Button3->Disable();
+}
+
+// The first start failed (the engine has already paused 1000 ms).
+void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
+    EnableInputsAfterFailedStart();
+    SetStatusRed(RowText(rowCouldNotStart));
+    statusRow = rowCouldNotStart;
+    statusKind = -1;
+    hotspotState = -1;
+    if (wavenest::LineContains(output, notInCorrectState))
+        ShowMessageBox(RowText(rowAdapterNotReady), RowText(rowError));
+    Pause(700);
+}

@@ -3,6 +3,7 @@
 // window's picture of the hotspot; the work itself lives with each subsystem
 // (the frame methods declared under "Hooks" below are defined in the files
 // named beside them).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
+#include "network/connection_table.h"
+#include "network/sharing.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -92,7 +95,7 @@ public:
     wxStaticText* StaticText1 = nullptr;
     wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
     wxStaticText* StaticText2 = nullptr;
-    wxTextCtrl* TextCtrl2 = nullptr;  // password
+    wxTextCtrl* TextCtrl2 = nullptr;  // password; OnViewPassword may replace it (same id and place)
     wxStaticText* StaticText3 = nullptr;
     wxChoice* Choice1 = nullptr;  // shared connection
     wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
@@ -151,6 +154,10 @@ public:
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
+    std::string icsDhcpAddress;   // the first address its DHCP hands out
+    // The hosted network's adapter: its interface GUID and connection name.
+    std::string hostedAdapterGuid;
+    std::string hostedConnectionName;
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
@@ -158,9 +165,23 @@ public:
 
     // The automatic client refresh driven by the one-second timer (whether a
     // refresh runs is the engine's clientsRefreshBusy).
-    long elapsedSeconds = 0;
+    unsigned long tickCount = 0;  // ticks of timer 11 so far
+    long elapsedSeconds = 0;      // tickCount when the current tick began
     long nextRefreshAt = 0;
     int refreshInterval = 30;
+    bool activeSeen = false;  // the ticks have seen the window active
+
+    // Set by the settings load; each is acted on once by the one-second tick.
+    bool startHotspotWithProgram = false;
+    bool checkForUpdates = false;
+
+    // The modal message boxes of the results (OK button, centred, no parent).
+    // Tests put a recorder here; empty means the real box.
+    std::function<void(const wxString& text, const wxString& caption)> messageBox;
+    void ShowMessageBox(const wxString& text, const wxString& caption);  // ui/message_box.cpp
+    // The dispatcher's fixed pauses; they block the window as designed. Goes
+    // through the engine's sleeper, so one substitute serves all pauses.
+    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
 
     // ---- Status line (hotspot/status_line.cpp) ----
     void SetStatusRed(const wxString& text);
@@ -183,6 +204,7 @@ public:
     void StartHotspot();
     void StopHotspot();
     void QueueHotspotInfo();
+    void QueueCreateAndStart();
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
@@ -217,21 +239,47 @@ public:
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hooks: network (network/...) ----
+    // ---- Hosted network status (hotspot/status_results.cpp) ----
+    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
+    void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
+
+    // ---- Input checks before a start (ui/start_validation.cpp) ----
+    bool CheckStartInputs();
+    std::string SharedConnectionName() const;
+
+    // ---- Network (network/...) ----
+    wavenest::ConnectionTable connectionTable;  // the computer's connections, from "conn.txt"
+    wavenest::SharingState sharing;             // what is shared, and what the next start shares
     void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
     void FillSharedConnectionChoice();                 // connection_choice.cpp
+    void RunConnectionScript(int pauseMs);             // connection_choice.cpp
+    bool LoadConnectionFile();                         // connection_choice.cpp
+    void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
+    void PrepareSharing();                             // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    int RunSharingScript(const std::string& publicName, const std::string& privateName,
+                         const std::string& operation);  // sharing_control.cpp
+    std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
+    bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
+    void DeleteWirelessProfiles();                     // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
-    // ---- Hooks: settings store and Settings page ----
+    // ---- Settings store, Settings page, fixed address, update check ----
+    bool showUpdateDialog = true;          // "ShowUpdateDialog" is not "0"
+    bool resetDone = false;                // one Wi-Fi reset per run
+    bool ipConfigurationBusy = false;      // the fixed address is being changed
+
     void LoadStartupState();                             // app/settings_startup.cpp
+    void LoadSettings();                                 // app/settings_startup.cpp
+    void ApplyDefaultSettings();                         // app/settings_startup.cpp
     void SaveSettingsAtExit();                           // app/settings_startup.cpp
     void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
-
-    // ---- Hooks: update check (update/update_window.cpp) ----
-    void OpenWebAddress(wxHtmlLinkEvent& event);
+    void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
+    void RunUpdateCheck();  // update/update_window.cpp: once per run, from the one-second tick
+    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();
@@ -247,6 +295,8 @@ private:
     void RecreateButtons();
     void ApplyLanguageGeometry(int language);
     void OnMyEvent(MyEvent& event);
+    void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
+    bool FrameHoldsFocus() const;         // engine/timers.cpp
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,7 +5,7 @@ The drawings are ours. Run this after changing one and commit what it writes
 in resources/:
   refresh.png / refresh.bmp    32 x 32  a circular arrow (refresh connections)
   viewpass.png / viewpass.bmp  16 x 16  an eye (view password)
-  wifi_logo.ico                16-48    the window icon, a Wi-Fi mark
+  wifi_logo.ico                48-16    the window icon, a Wi-Fi mark
   wavenest.ico                 16-128   the executable's icon (32-bit)
 Each picture is drawn at several times its size and scaled down, so edges are
 smooth. Bands are drawn as filled polygons (ring sectors), not stroked arcs.
@@ -57,7 +57,7 @@ def refresh(tmp):
     big = os.path.join(tmp, "refresh.png")
     colour = "rgb(30,110,200)"
     run("-size", "256x256", "xc:none", "-fill", colour, "-draw", ring, "-draw", head, big)
-    run(big, "-resize", "32x32", "PNG32:" + os.path.join(OUT, "refresh.png"))
+    run(big, "-resize", "32x32", "-strip", "PNG32:" + os.path.join(OUT, "refresh.png"))
     run("-size", "32x32", "xc:" + FACE, os.path.join(OUT, "refresh.png"), "-composite",
         "-type", "TrueColor", "BMP3:" + os.path.join(OUT, "refresh.bmp"))
 
@@ -70,7 +70,7 @@ def eye(tmp):
         "-stroke", "none", "-fill", "rgb(40,90,160)", "-draw", "circle 64,64 64,30",
         "-fill", "rgb(20,20,20)", "-draw", "circle 64,64 64,48",
         "-fill", "white", "-draw", "circle 76,52 76,44", big)
-    run(big, "-resize", "16x16", "PNG32:" + os.path.join(OUT, "viewpass.png"))
+    run(big, "-resize", "16x16", "-strip", "PNG32:" + os.path.join(OUT, "viewpass.png"))
     run("-size", "16x16", "xc:" + FACE, os.path.join(OUT, "viewpass.png"), "-composite",
         "-type", "TrueColor", "BMP3:" + os.path.join(OUT, "viewpass.bmp"))
 
@@ -88,8 +88,9 @@ def wifi(tmp):
     sizes = {}
     for s in (16, 32, 48, 64, 128):
         sizes[s] = os.path.join(tmp, f"wifi-{s}.png")
-        run(big, "-resize", f"{s}x{s}", "PNG32:" + sizes[s])
-    run(sizes[16], sizes[32], sizes[48], os.path.join(OUT, "wifi_logo.ico"))
+        run(big, "-resize", f"{s}x{s}", "-strip", "PNG32:" + sizes[s])
+    # The window takes the file's first image: the largest comes first.
+    run(sizes[48], sizes[32], sizes[16], os.path.join(OUT, "wifi_logo.ico"))
     run(*[sizes[s] for s in (16, 32, 48, 64, 128)], os.path.join(OUT, "wavenest.ico"))
 
 

@@ -353,6 +353,22 @@ class Session:
         walk(d.screen().root)
         return found
 
+    def window_icon_sizes(self, title):
+        """The (width, height) of each image in the window's _NET_WM_ICON."""
+        d = self._xdisplay
+        windows = self.x_windows(title)
+        if not windows:
+            return []
+        prop = windows[0].get_full_property(d.intern_atom("_NET_WM_ICON"), 0)
+        if prop is None:
+            return []
+        data, sizes, i = list(prop.value), [], 0
+        while i + 1 < len(data):
+            w, h = data[i], data[i + 1]
+            sizes.append((w, h))
+            i += 2 + w * h
+        return sizes
+
     def close_window(self, title):
         """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
         from Xlib import X, protocol

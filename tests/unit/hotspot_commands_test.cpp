@@ -66,3 +66,38 @@ TEST(HotspotCommands, SequencesInQueueOrder) {
     };
     EXPECT_EQ(ClientRefreshSequence(), expectedRefresh);
 }
+
+namespace {
+CommandList Entries(const CommandQueue& q) {
+    return CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1));
+}
+}  // namespace
+
+TEST(HotspotCommands, SequencesAreQueuedWholeOrNotAtAll) {
+    const CommandList start = *CreateAndStartSequence("Cafe", "secret123");
+
+    // Into an empty queue the nine entries go in order.
+    CommandQueue empty;
+    EXPECT_TRUE(EnqueueSequences(empty, start).empty());
+    EXPECT_EQ(Entries(empty), start);
+
+    // A Start while the inspection's security query still waits (two
+    // entries): eleven would not fit; the last sequence is left out whole
+    // instead of losing its END entry past the tenth slot.
+    CommandQueue busy;
+    const CommandList inspection = InspectionSequence();
+    EnqueueSequences(busy, CommandList(inspection.begin() + 4, inspection.end()));
+    EXPECT_EQ(EnqueueSequences(busy, start), std::vector<std::string>{"WLAN_SECURITY"});
+    ASSERT_EQ(busy.lastIndex, 8);
+    EXPECT_EQ(busy.slots[8].commandLine, "WLAN_STATUS");
+    EXPECT_EQ(busy.slots[8].operationId, "END");
+
+    // With too little room for the start itself, the smaller sequences after
+    // it are still tried.
+    CommandQueue nearlyFull;
+    for (int i = 0; i < 6; ++i) Enqueue(nearlyFull, "x", "END");
+    EXPECT_EQ(EnqueueSequences(nearlyFull, start), std::vector<std::string>{"CREATE_AND_START"});
+    EXPECT_EQ(nearlyFull.lastIndex, 9);
+    EXPECT_EQ(nearlyFull.slots[6].operationId, "WLAN_STATUS");
+    EXPECT_EQ(nearlyFull.slots[8].operationId, "WLAN_SECURITY");
+}

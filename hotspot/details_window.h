@@ -1,0 +1,34 @@
+#pragma once
+// The hotspot's details in a small window of their own, opened and closed by
+// the main window's Details button. It has no close box: its Close button, a
+// second click on Details or the end of the program closes it. The values are
+// a copy taken when it opens; it is never updated.
+#include <array>
+
+#include <wx/frame.h>
+
+#include "hotspot/hotspot_details.h"
+
+class wxButton;
+class wxGrid;
+
+class DetailsWindow : public wxFrame {
+public:
+    static constexpr int detailsWindowId = 2;
+    // These ids belong to this window; the main window has controls of the
+    // same names.
+    static const long ID_BUTTON1;
+    static const long ID_GRID1;
+
+    // Built hidden at (0, 0); the caller moves, titles and shows it.
+    explicit DetailsWindow(wxWindow* parent);
+
+    // Labels in the current language and the nine values.
+    void Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows);
+
+    wxButton* Button1 = nullptr;  // Close
+    wxGrid* Grid1 = nullptr;
+
+private:
+    void OnClose(wxCommandEvent& event);
+};
