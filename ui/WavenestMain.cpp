@@ -72,7 +72,7 @@ const long WavenestFrame::ID_CHECKBOX7 = wxNewId();
 const long WavenestFrame::ID_PANEL4 = wxNewId();
 const long WavenestFrame::ID_HTMLWINDOW1 = wxNewId();
 const long WavenestFrame::ID_STATUSBAR1 = wxNewId();
-static const long spareIds[2] = {wxNewId(), wxNewId()};
+[[maybe_unused]] static const long spareIds[2] = {wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
     EVT_MY_EVENT(WavenestFrame::OnMyEvent)
@@ -97,7 +97,6 @@ wxFont SmallFont(wxFontStyle style) {
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
-    (void)spareIds;
     // 1. Timer 11 runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // 2. The program folder and the working files in it.

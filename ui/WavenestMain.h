@@ -93,7 +93,7 @@ public:
     wxStaticText* StaticText1 = nullptr;
     wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
     wxStaticText* StaticText2 = nullptr;
-    wxTextCtrl* TextCtrl2 = nullptr;  // password
+    wxTextCtrl* TextCtrl2 = nullptr;  // password; OnViewPassword may replace it (same id and place)
     wxStaticText* StaticText3 = nullptr;
     wxChoice* Choice1 = nullptr;  // shared connection
     wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
