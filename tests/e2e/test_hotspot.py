@@ -3,6 +3,7 @@
 the simulated machine, seen through the accessibility tree."""
 import json
 import os
+import subprocess
 import sys
 import time
 
@@ -94,6 +95,14 @@ def clients_grid(s, frame):
     return rows
 
 
+def screenshot_of_window(s, frame, path):
+    x, y, w, h = frame.queryComponent().getExtents(0)  # screen coordinates
+    whole = path + ".full.png"
+    s.screenshot(whole)
+    subprocess.run(["convert", whole, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path], check=True)
+    os.remove(whole)
+
+
 def subsequence_positions(lines, wanted):
     """Indexes in `lines` of the `wanted` predicates matched in order, each
     after the previous one (None when one is missing)."""
@@ -149,7 +158,7 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
                what=f"both clients in the grid (last seen {clients_grid(s, frame)})")
     check(shows(s, frame, "2"), f"the count 2 in {s.labels(frame)}")
     if os.environ.get("WAVENEST_SCREENSHOT"):  # the picture under docs/screenshots/
-        s.screenshot(os.environ["WAVENEST_SCREENSHOT"])
+        screenshot_of_window(s, frame, os.environ["WAVENEST_SCREENSHOT"])
 
     s.simhost("client", "remove", "8c:85:90:12:34:56")
     wait_until(lambda: clients_grid(s, frame) == {"A4:C3:F0:AA:BB:CC": "192.168.137.88"}, timeout=30,
