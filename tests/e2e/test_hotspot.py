@@ -18,6 +18,7 @@ READY_TO_MANAGE = "Application is ready to manage WiFi Hotspots"
 READY_TO_ACTIVATE = "Application is ready to activate Virtual Hotspots"
 COULD_NOT_START = "Hotspot couldn't be started"
 NO_HOTSPOT = "No HotSpot is active"
+AD_HOC = "Without Internet access(Ad-hoc)"
 # The default machine's clients: they join 3 and 5 s after each start.
 CLIENTS = {"8C:85:90:12:34:56": "192.168.137.23", "A4:C3:F0:AA:BB:CC": "192.168.137.88"}
 
@@ -57,14 +58,24 @@ def text_field(s, frame, role):
     return s.find(frame, role)
 
 
+def shared_choice(s, frame):
+    """The shared-connection choice: the one whose items end with the ad hoc item."""
+    return wait_until(lambda: next((c for c in s.nodes(frame, "combo box")
+                                    if s.choice_items(c)[-1:] == [AD_HOC]), None),
+                      what="the shared-connection choice")
+
+
 def fill_inputs(s, frame, name, key, connection):
     text_field(s, frame, "text").queryEditableText().setTextContents(name)
     text_field(s, frame, "password text").queryEditableText().setTextContents(key)
-    choice = s.nodes(frame, "combo box")[0]
-    menu = choice.getChildAtIndex(0)
-    items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
-    check(connection in items, f"{connection!r} among the connections {items}")
-    menu.querySelection().selectChild(items.index(connection))
+    choice = shared_choice(s, frame)
+    if connection not in s.choice_items(choice):
+        # As a person would: ask for the list again.
+        s.click(next(n for n in s.nodes(frame, "push button") if n.description == "Refresh connections list"))
+        choice = shared_choice(s, frame)
+    items = wait_until(lambda: (lambda i: i if connection in i else None)(s.choice_items(choice)),
+                       what=f"{connection!r} among the connections {s.choice_items(choice)}")
+    s.choose(choice, items.index(connection))
 
 
 def shows(s, frame, text):
@@ -174,7 +185,7 @@ def a_failing_first_start_says_so_and_gives_the_inputs_back(s):
                 "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n")
     s.simhost("answer", "netsh wlan start hostednetwork", "--exit", "1", "--stdout", answer, "--times", "1")
 
-    fill_inputs(s, frame, NAME, KEY, "Without Internet access(Ad-hoc)")
+    fill_inputs(s, frame, NAME, KEY, AD_HOC)
     s.click(start)
 
     box = wait_until(lambda: message_box(s), timeout=30, what="the message box")
@@ -182,7 +193,7 @@ def a_failing_first_start_says_so_and_gives_the_inputs_back(s):
     check(shows(s, frame, COULD_NOT_START), f"status {s.labels(frame)}")
     texts = [n.name for n in s.nodes(box, "label")]
     check(any("Microsoft Hosted Network Virtual Adapter" in t for t in texts), f"box says {texts}")
-    check(box.name == "Error", f"caption {box.name!r}")
+    check(s.x_windows("Error"), "the box's caption is Error")
     s.click(s.find(box, "push button", "OK"))
     wait_until(lambda: not message_box(s), what="the box closed")
 
