@@ -1,17 +1,122 @@
 // The settings as the window loads them at start-up and saves them at exit,
 // and the start-with-Windows check box.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
 
 #include "app/constants.h"
+#include "app/settings_store.h"
+#include "app/system_operations.h"
 #include "ui/WavenestMain.h"
+#include "ui/language_table.h"
+#include "ui/window_text.h"
 
-// Reads the settings into the controls, runs the connection script, applies
-// the language and shows the version in the status bar.
+namespace {
+
+std::vector<std::string> ChoiceItems(const wxChoice* choice) {
+    std::vector<std::string> items;
+    for (unsigned int i = 0; i < choice->GetCount(); ++i) items.push_back(choice->GetString(i).utf8_string());
+    return items;
+}
+
+}  // namespace
+
+// The start-up sequence: the autostart box, the language list, the
+// connection list, the saved settings (or the first-run defaults), the
+// language's texts and the version.
 void WavenestFrame::LoadStartupState() {
+    // 1.
+    CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
+    // 2.
+    Choice2->Clear();
+    for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
+        Choice2->SetSelection(wavenest::currentLanguage);
+    // 3 to 5.
+    RunConnectionScript(50);
+    LoadConnectionFile();
+    FillSharedConnectionChoice();
+    // 6.
+    if (wavenest::FileExists(files.SettingsFile())) {
+        LoadSettings();
+        if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
+    } else {
+        ApplyDefaultSettings();
+    }
+    // 7, 8.
     ApplyLanguage();
     StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }
 
-void WavenestFrame::SaveSettingsAtExit() {}
+void WavenestFrame::LoadSettings() {
+    const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(files.SettingsFile());
+    if (read.state != wavenest::SettingsFileState::loaded) {
+        wavenest::currentLanguage = 0;
+        return;
+    }
+    const wavenest::LoadedSettings& s = read.settings;
+    if (s.networkName) TextCtrl1->ChangeValue(wxString::FromUTF8(*s.networkName));
+    if (s.password) TextCtrl2->ChangeValue(wxString::FromUTF8(*s.password));
+    if (s.sharedConnection) {
+        const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ChoiceItems(Choice1));
+        if (item >= 0) Choice1->SetSelection(item);
+    }
+    if (s.remember) CheckBox1->SetValue(*s.remember);
+    if (s.startWithProgram) {
+        CheckBox2->SetValue(*s.startWithProgram);
+        if (*s.startWithProgram) startHotspotWithProgram = true;
+    }
+    if (s.language) wavenest::currentLanguage = *s.language;
+    if (s.updateCheck) {
+        CheckBox4->SetValue(*s.updateCheck);
+        if (*s.updateCheck) checkForUpdates = true;
+    }
+    if (s.keepActive) CheckBox5->SetValue(*s.keepActive);
+    if (s.autoRefresh) {
+        CheckBox7->SetValue(*s.autoRefresh);
+        autoRefreshClients = *s.autoRefresh;
+    }
+}
 
-void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {}
+void WavenestFrame::ApplyDefaultSettings() {
+    TextCtrl1->ChangeValue(wavenest::defaultNetworkName);
+    TextCtrl2->ChangeValue(wavenest::DefaultPassword());
+    if (Choice1->GetCount() > 0) Choice1->SetSelection(0);
+    CheckBox1->SetValue(true);
+    CheckBox2->SetValue(false);
+    CheckBox4->SetValue(true);
+    CheckBox5->SetValue(true);
+    CheckBox7->SetValue(true);
+    autoRefreshClients = true;
+}
+
+void WavenestFrame::SaveSettingsAtExit() {
+    wavenest::SavedSettings s;
+    if (CheckBox1->GetValue()) {
+        s.networkName = TextCtrl1->GetValue().utf8_string();
+        s.password = TextCtrl2->GetValue().utf8_string();
+        s.sharedConnection = wavenest::EncodeSharedChoice(ChoiceItems(Choice1), Choice1->GetSelection());
+        s.remember = 1;
+        s.startWithProgram = CheckBox2->GetValue() ? 1 : 0;
+        s.updateCheck = CheckBox4->GetValue() ? 1 : 0;
+        s.keepActive = CheckBox5->GetValue() ? 1 : 0;
+        s.autoRefresh = CheckBox7->GetValue() ? 1 : 0;
+    } else {
+        // Name and password forgotten; the boxes recorded as on a first run.
+        s.sharedConnection = wavenest::autoConnectionField;
+        s.updateCheck = s.keepActive = s.autoRefresh = 1;
+    }
+    s.language = wavenest::currentLanguage;
+    wavenest::SaveSettingsFile(files.SettingsFile(), s);
+}
+
+void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
+    if (CheckBox3->GetValue())
+        wavenest::EnableAutostart(wavenest::ExecutablePath());
+    else
+        wavenest::DisableAutostart();
+}

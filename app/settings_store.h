@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/settings_format.h"
+#include "app/working_files.h"
 
 namespace wavenest {
 
-inline constexpr const char* settingsFileName = "settings.dat";
 inline constexpr const char* defaultNetworkName = "my.Hotspot";
 
 // Replaces the file's content with `content` so that the old content survives

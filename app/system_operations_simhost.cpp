@@ -276,7 +276,12 @@ std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::s
         auto host = FindOnPath(isBatch ? "cmd" : "wscript");
         if (!host) return std::nullopt;
         run.program = *host;
-        run.arguments = {withParameters((isBatch ? "/c \"" : "\"") + file + "\"")};
+        // A batch file runs the way Windows' process creation starts one: the
+        // whole line in one more pair of quotes after "/s /c", which the
+        // interpreter strips, so that a quoted file and quoted parameters
+        // both survive.
+        run.arguments = {isBatch ? "/s /c \"" + withParameters("\"" + file + "\"") + "\""
+                                 : withParameters("\"" + file + "\"")};
         return run;
     }
     auto program = FindOnPath(file);

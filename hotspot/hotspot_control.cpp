@@ -39,7 +39,8 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 
 // Validates the inputs, then creates and starts the hosted network.
 void WavenestFrame::StartHotspot() {
-    // The checks on the inputs and the sharing preparation come first.
+    if (!CheckStartInputs()) return;
+    PrepareSharing();
 
     // Nothing the user could change may move under the running start.
     TextCtrl1->Disable();

@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/window_text.h"
 
 void WavenestFrame::SetStatusRed(const wxString& text) {
     SetStatusColoured(text, wxColour(255, 0, 0));
@@ -29,4 +30,18 @@ void WavenestFrame::SetStatusColoured(const wxString& text, const wxColour& colo
     statusText->SetPosition(wxPoint(2, 5));
     statusText->SetSize(statusText->GetBestSize());
     statusText->Show();
+}
+
+// Shows row `row` of the current language in the colour of `kind` (-1 red,
+// 0 black, 1 and 2 blue) and remembers both for a change of language.
+void WavenestFrame::ShowStatus(int row, int kind) {
+    const wxString text = RowText(row);
+    if (kind < 0)
+        SetStatusRed(text);
+    else if (kind == 0)
+        SetStatusBlack(text);
+    else
+        SetStatusBlue(text);
+    statusRow = row;
+    statusKind = kind;
 }

@@ -1,7 +1,22 @@
-// The hosted adapter's identity and addresses, read from the registry at start-up.
+// The hosted adapter's identity and addresses, and the program's own values,
+// read from the registry once at start-up.
+#include <wx/checkbox.h>
+
+#include "network/adapter_registry.h"
 #include "ui/WavenestMain.h"
 
-void WavenestFrame::ReadNetworkConfiguration() {}
+void WavenestFrame::ReadNetworkConfiguration() {
+    const wavenest::NetworkConfiguration found = wavenest::ReadNetworkConfiguration();
+    hostedAdapterGuid = found.hostedAdapterGuid;
+    hostedConnectionName = found.hostedConnectionName;
+    icsScopeAddress = found.icsScopeAddress;
+    icsDhcpAddress = found.icsDhcpAddress;
+    wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
+    if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
+    showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
+}
 
 // Removes the system's wireless profiles before a hotspot is created.
-void WavenestFrame::DeleteWirelessProfiles() {}
+void WavenestFrame::DeleteWirelessProfiles() {
+    wavenest::DeleteWirelessProfiles();
+}

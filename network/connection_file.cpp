@@ -7,7 +7,7 @@
 namespace wavenest {
 
 bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table) {
-    const std::string path = dataFolder + connectionFileName;
+    const std::string path = dataFolder + connectionListName;
     std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     if (!in) return false;
     std::ostringstream text;

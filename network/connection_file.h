@@ -3,12 +3,10 @@
 // the connection table.
 #include <string>
 
+#include "app/working_files.h"
 #include "network/connection_table.h"
 
 namespace wavenest {
-
-inline constexpr const char* connectionScriptName = "lconn.vbs";
-inline constexpr const char* connectionFileName = "conn.txt";
 
 // Rebuilds the table from dataFolder + "conn.txt" (dataFolder ends with a
 // separator). False, with the table left as it was, when there is no such

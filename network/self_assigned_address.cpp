@@ -1,4 +1,88 @@
-// The fixed local address of the hosted adapter (Settings page).
-#include "ui/WavenestMain.h"
+// The fixed local address of the hosted adapter (Settings page): the box's
+// handler, the confirmation and the change itself.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
 
-void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {}
+#include "app/working_files.h"
+#include "network/address_confirm_dialog.h"
+#include "network/ip_configuration.h"
+#include "ui/WavenestMain.h"
+#include "ui/window_text.h"
+
+namespace {
+
+constexpr int addressUnknownRow = 117;
+
+}  // namespace
+
+AddressConfirmDialog::AddressConfirmDialog(wxWindow* parent, std::function<void()> onYes)
+    : onYes_(std::move(onYes)) {
+    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    SetClientSize(wxSize(319, 124));
+    yesButton = new wxButton(this, wxNewId(), "Yes", wxPoint(144, 88), wxDefaultSize, 0, wxDefaultValidator,
+                             "ID_BUTTON1");
+    noButton = new wxButton(this, wxNewId(), "NO", wxPoint(224, 88), wxDefaultSize, 0, wxDefaultValidator,
+                            "ID_BUTTON2");
+    question = new wxStaticText(this, wxNewId(), "-", wxPoint(8, 8), wxSize(304, 72), 0, "ID_STATICTEXT1");
+    yesButton->Bind(wxEVT_BUTTON, &AddressConfirmDialog::OnYes, this);
+    noButton->Bind(wxEVT_BUTTON, &AddressConfirmDialog::OnNo, this);
+    Bind(wxEVT_CLOSE_WINDOW, &AddressConfirmDialog::OnClose, this);
+}
+
+void AddressConfirmDialog::SetTexts(const wxString& title, const wxString& text, const wxString& yes,
+                                    const wxString& no) {
+    SetTitle(title);
+    question->SetLabel(text);
+    yesButton->SetLabel(yes);
+    noButton->SetLabel(no);
+}
+
+void AddressConfirmDialog::OnYes(wxCommandEvent&) {
+    Hide();
+    if (onYes_) onYes_();
+    Destroy();
+}
+
+void AddressConfirmDialog::OnNo(wxCommandEvent&) { Destroy(); }
+
+void AddressConfirmDialog::OnClose(wxCloseEvent&) { Destroy(); }
+
+void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
+    const bool ticked = CheckBox6->GetValue();
+    if (hotspotState != -1) {
+        CheckBox6->SetValue(!ticked);
+        wxMessageBox(RowText(116), RowText(89), wxOK | wxCENTRE, nullptr);
+        return;
+    }
+    // A change already under way (its tools are being waited for) finishes first.
+    if (ipConfigurationBusy) {
+        CheckBox6->SetValue(!ticked);
+        return;
+    }
+    if (ticked) {
+        CheckBox6->SetValue(false);
+        auto* dialog = new AddressConfirmDialog(this, [this] {
+            CheckBox6->SetValue(true);
+            ApplyIpConfiguration();
+        });
+        dialog->SetTexts(RowText(89), RowText(115), RowText(97), RowText(98));
+        dialog->Show();
+        return;
+    }
+    ApplyIpConfiguration();
+}
+
+void WavenestFrame::ApplyIpConfiguration() {
+    if (ipConfigurationBusy) return;
+    ipConfigurationBusy = true;
+    const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), hostedAdapterGuid, icsScopeAddress,
+                                                   files.dataFolder};
+    const auto outcome = wavenest::ApplyIpConfiguration(request, wavenest::SystemIpConfiguration());
+    ipConfigurationBusy = false;
+    if (outcome == wavenest::IpConfigurationOutcome::refused) {
+        CheckBox6->SetValue(false);
+        wxMessageBox(RowText(addressUnknownRow), RowText(89), wxOK | wxCENTRE, nullptr);
+    }
+}

@@ -119,7 +119,7 @@ bool SharingAnswerSucceeded(const std::string& answer) {
 int RunSharingScript(const std::string& dataFolder, const std::string& publicName, const std::string& privateName,
                      const std::string& operation, const WaitingRun& run) {
     const std::string scriptPath = dataFolder + sharingScriptName;
-    const std::string answerPath = dataFolder + sharingAnswerName;
+    const std::string answerPath = dataFolder + sharingOutputName;
     // An answer left by an earlier run would report its success for this one.
     RemoveFile(answerPath);
     if (!FileExists(scriptPath)) return 0;

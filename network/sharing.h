@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "app/working_files.h"
+
 namespace wavenest {
 
-inline constexpr const char* sharingScriptName = "ics.vbs";
-inline constexpr const char* sharingAnswerName = "ics_out";
 inline constexpr const char* sharingSuccessText = "Shared_successfully.";
 
 // Status line rows shown while sharing is changed.

@@ -212,6 +212,9 @@ std::string DefaultRegistryText() {
 "Category"=dword:00000001
 "NameType"=dword:00000017
 
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Run]
+"SecurityHealth"=hex(2):25,00,77,00,69,00,6e,00,64,00,69,00,72,00,25,00,00,00
+
 )reg";
     // Registry files end their lines with CR LF.
     std::string out;

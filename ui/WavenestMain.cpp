@@ -76,7 +76,7 @@ const long WavenestFrame::ID_STATUSBAR1 = wxNewId();
 
 wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
     EVT_MY_EVENT(WavenestFrame::OnMyEvent)
-    EVT_HTML_LINK_CLICKED(wxID_ANY, WavenestFrame::OpenWebAddress)
+    EVT_HTML_LINK_CLICKED(wxID_ANY, WavenestFrame::OnAboutLinkClicked)
 #ifdef wxHAS_POWER_EVENTS
     wx__DECLARE_EVT0(wxEVT_POWER_RESUME, wxEventHandler(WavenestFrame::OnPowerResume))
 #endif

@@ -16,6 +16,8 @@
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
+#include "network/connection_table.h"
+#include "network/sharing.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -153,6 +155,9 @@ public:
     wavenest::ClientTable clientTable;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
     std::string icsDhcpAddress;   // the first address its DHCP hands out
+    // The hosted network's adapter: its interface GUID and connection name.
+    std::string hostedAdapterGuid;
+    std::string hostedConnectionName;
     // The update notice on the About page.
     bool updateAvailable = false;
     std::string newVersion;
@@ -234,25 +239,47 @@ public:
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hooks: network (network/...) ----
+    // ---- Hosted network status (hotspot/status_results.cpp) ----
+    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
+    void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
+
+    // ---- Input checks before a start (ui/start_validation.cpp) ----
+    bool CheckStartInputs();
+    std::string SharedConnectionName() const;
+
+    // ---- Network (network/...) ----
+    wavenest::ConnectionTable connectionTable;  // the computer's connections, from "conn.txt"
+    wavenest::SharingState sharing;             // what is shared, and what the next start shares
     void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
     void FillSharedConnectionChoice();                 // connection_choice.cpp
+    void RunConnectionScript(int pauseMs);             // connection_choice.cpp
+    bool LoadConnectionFile();                         // connection_choice.cpp
+    void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
+    void PrepareSharing();                             // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    int RunSharingScript(const std::string& publicName, const std::string& privateName,
+                         const std::string& operation);  // sharing_control.cpp
     std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
     bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
     void DeleteWirelessProfiles();                     // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
-    // ---- Hooks: settings store and Settings page ----
+    // ---- Settings store, Settings page, fixed address, update check ----
+    bool showUpdateDialog = true;          // "ShowUpdateDialog" is not "0"
+    bool resetDone = false;                // one Wi-Fi reset per run
+    bool ipConfigurationBusy = false;      // the fixed address is being changed
+
     void LoadStartupState();                             // app/settings_startup.cpp
+    void LoadSettings();                                 // app/settings_startup.cpp
+    void ApplyDefaultSettings();                         // app/settings_startup.cpp
     void SaveSettingsAtExit();                           // app/settings_startup.cpp
     void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
-
-    // ---- Hooks: update check (update/update_window.cpp) ----
-    void OpenWebAddress(wxHtmlLinkEvent& event);
-    void RunUpdateCheck();  // once per run, from the one-second tick
+    void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
+    void RunUpdateCheck();  // update/update_window.cpp: once per run, from the one-second tick
+    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();

@@ -1,4 +1,32 @@
-// The Settings page's actions.
-#include "ui/WavenestMain.h"
+// The Settings page's own action: the Wi-Fi reset, once per run.
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
 
-void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {}
+#include "app/constants.h"
+#include "app/system_operations.h"
+#include "app/working_files.h"
+#include "ui/WavenestMain.h"
+#include "ui/wifi_reset.h"
+#include "ui/window_text.h"
+
+void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
+    if (resetDone) {
+        wxMessageBox(RowText(88), RowText(89), wxOK | wxCENTRE, nullptr);
+        return;
+    }
+    if (hotspotState != -1) {
+        wxMessageBox(RowText(99), RowText(89), wxOK | wxCENTRE, nullptr);
+        return;
+    }
+    resetDone = true;
+    CheckBox4->SetValue(true);
+    CheckBox5->SetValue(true);
+    DeleteWirelessProfiles();
+    wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
+    const std::string script = files.ResetScript();
+    if (wavenest::FileExists(script))
+        wavenest::RunDetached("open", script, wavenest::ResetScriptParameters(hostedConnectionName), "");
+    SetStatusBlue(RowText(65));
+    statusRow = 65;
+    statusKind = 1;
+}

@@ -1,11 +1,32 @@
 // The update check as the window shows it, and the About page's links.
+#include <wx/checkbox.h>
 #include <wx/html/htmlwin.h>
 
+#include "app/constants.h"
 #include "ui/WavenestMain.h"
+#include "update/update_check.h"
 
-// Opens the link's address with the system's default program.
-void WavenestFrame::OpenWebAddress(wxHtmlLinkEvent&) {}
+void WavenestFrame::RunUpdateCheck() {
+    // The tick has cleared checkForUpdates already: the requests below let
+    // window events (and so the next tick) run while they wait.
+    if (CheckBox4->GetValue()) {
+        const wavenest::UpdateOffer offer = wavenest::ReadUpdateCentre(
+            wavenest::UpdateCentreUrl(), wavenest::UpdateProbeUrl(), wavenest::programVersion);
+        if (offer.updateAvailable) {
+            updateAvailable = true;
+            newVersion = offer.newVersion;
+            downloadUrl = offer.downloadUrl;
+        }
+    }
+    if (!updateAvailable) return;
+    HtmlWindow1->SetPage(AboutPage());
+    if (showUpdateDialog) {
+        auto* dialog = new wavenest::UpdateDialog(this, newVersion, downloadUrl);
+        dialog->Show();
+    }
+}
 
-// The once-per-run look at the update centre (the tick has already cleared
-// checkForUpdates when it calls this).
-void WavenestFrame::RunUpdateCheck() {}
+// Opens the clicked address in the browser; the About page itself stays.
+void WavenestFrame::OnAboutLinkClicked(wxHtmlLinkEvent& event) {
+    wavenest::OpenWebAddress(event.GetLinkInfo().GetHref().utf8_string());
+}

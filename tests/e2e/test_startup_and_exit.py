@@ -52,6 +52,22 @@ def without_the_icon_file_the_window_still_opens(s):
     check(s.window_icon_sizes(TITLE) == [], f"window icon {s.window_icon_sizes(TITLE)}")
 
 
+def the_language_choice_relabels_the_window_at_once(s):
+    on_machine(s)
+    s.start_program()
+    frame = s.find_frame(TITLE)
+    s.select_page(frame, "Settings")
+    languages = ["English", "Romanian", "French", "Polish", "Vietnamese"]
+    s.choose(s.find_choice(frame, languages), 3)
+    polish = s.find_frame("Router Wavenest")
+    check(s.page_titles(polish) == ["Konfiguracja", "Podłączeni klienci", "Ustawienia", "O programie"],
+          f"pages {s.page_titles(polish)}")
+    s.find_choice(polish, ["Angielski", "Rumuński", "Francuski", "Polski", "Wietnamski"])
+    s.select_page(polish, "Konfiguracja")
+    buttons = s.buttons(polish)  # only the showing ones: the re-created buttons
+    check("Uruchom Wi-Fi" in buttons and "Zatrzymaj Wi-Fi" in buttons, f"buttons {buttons}")
+
+
 def a_second_start_leaves_one_process_and_one_window(s):
     on_machine(s)
     first = s.start_program()
@@ -78,5 +94,6 @@ def without_rights_it_restarts_elevated_and_ends(s):
 if __name__ == "__main__":
     run_cases(starts_shows_its_pages_and_writes_the_driver_report_at_exit,
               without_the_icon_file_the_window_still_opens,
+              the_language_choice_relabels_the_window_at_once,
               a_second_start_leaves_one_process_and_one_window,
               without_rights_it_restarts_elevated_and_ends)

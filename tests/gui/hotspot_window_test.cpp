@@ -167,6 +167,7 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     frame->hotspotState = 0;
     frame->StaticText7->SetLabel("-");
     frame->StaticText13->SetLabel("* There is no activated Hotspot ");
+    frame->sharing.shareOnStart = false;  // a Start that shares nothing
 
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
 
@@ -181,6 +182,19 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     EXPECT_EQ(frame->StaticText13->GetLabel(), "");
     // Stop waits for the status query to confirm the hotspot.
     EXPECT_FALSE(frame->Button1->IsThisEnabled());
+
+    // Sharing was asked for and nothing is shared: the running hotspot is ad hoc, and the user is told.
+    happenings.clear();
+    frame->sharing.shareOnStart = true;
+    frame->sharing.sharedConnection.clear();
+    frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
+    ASSERT_EQ(happenings.size(), 2u);
+    EXPECT_EQ(happenings[1].what,
+              "box Information: The internet sharing could not be applied. The running hotspot is ad hoc.");
+    frame->sharing.sharedConnection = "Ethernet";
+    happenings.clear();
+    frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
+    EXPECT_EQ(happenings.size(), 1u);
 }
 
 TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady) {

@@ -42,8 +42,10 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         {frame->HtmlWindow1, true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
-    for (wxCheckBox* box : {frame->CheckBox1, frame->CheckBox2, frame->CheckBox3, frame->CheckBox4,
-                            frame->CheckBox5, frame->CheckBox6, frame->CheckBox7})
+    // With no settings file the first-run defaults tick these four.
+    for (wxCheckBox* box : {frame->CheckBox1, frame->CheckBox4, frame->CheckBox5, frame->CheckBox7})
+        EXPECT_TRUE(box->GetValue()) << box->GetName();
+    for (wxCheckBox* box : {frame->CheckBox2, frame->CheckBox3, frame->CheckBox6})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
 }
 

@@ -1,0 +1,324 @@
+// The window's side of the connection list, the input checks at Start, the
+// hosted network's status results and the registry configuration read at
+// start-up.
+#include <wx/bmpbuttn.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/constants.h"
+#include "app/system_operations.h"
+#include "frame_fixture.h"
+#include "hotspot/hotspot_commands.h"
+#include "simulated_host.h"
+#include "tests/unit/tool_output.h"
+
+namespace {
+
+std::vector<std::string> ChoiceItems(const wxChoice* choice) {
+    std::vector<std::string> items;
+    for (unsigned int i = 0; i < choice->GetCount(); ++i) items.push_back(choice->GetString(i).utf8_string());
+    return items;
+}
+
+std::string ConnLine(const std::string& name, const std::string& status, const std::string& metric,
+                     const std::string& product = "Product") {
+    return (metric == "-1" ? "[NETCON]-%>" : "[INTCON]-%>") + name + "-%>" + product + "-%>" + status + "-%>1-%>" +
+           metric + "-%>\r\n";
+}
+
+std::vector<wavenest::QueuedCommand> Queued(const wavenest::CommandQueue& queue) {
+    return std::vector<wavenest::QueuedCommand>(queue.slots.begin(), queue.slots.begin() + (queue.lastIndex + 1));
+}
+
+bool SameCommands(const std::vector<wavenest::QueuedCommand>& a, const std::vector<wavenest::QueuedCommand>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].commandLine != b[i].commandLine || a[i].operationId != b[i].operationId) return false;
+    return true;
+}
+
+const std::string drivers = Delivered(R"(
+Interface name: Wi-Fi
+
+    Driver                    : Intel(R) Dual Band Wireless-AC 8265
+    Vendor                    : Intel Corporation
+    Radio types supported     : 802.11b 802.11g 802.11n 802.11a 802.11ac
+    Hosted network supported  : Yes
+)");
+
+const std::string startedTwoClients = Delivered(R"(
+Hosted network settings
+-----------------------
+    Mode                   : Allowed
+    SSID name              : "Cafe"
+    Max number of clients  : 100
+    Authentication         : WPA2-Personal
+    Cipher                 : CCMP
+
+Hosted network status
+---------------------
+    Status                 : Started
+    BSSID                  : 02:1a:2b:3c:4d:5e
+    Radio type             : 802.11n
+    Channel                : 11
+    Number of clients      : 2
+        8c:85:90:12:34:56        Authenticated
+        a4:c3:f0:aa:bb:cc        Authenticated
+)");
+
+const std::string notStarted = Delivered(R"(
+Hosted network settings
+-----------------------
+    Mode                   : Allowed
+    SSID name              : "Cafe"
+Hosted network status
+---------------------
+    Status                 : Not started
+)");
+
+class NetworkWindowTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        frame->engine->sleep = [](unsigned long) {};  // the status result's pause
+    }
+    void WriteConnections(const std::string& text) const {
+        std::ofstream(frame->files.dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
+    }
+    wxString Status() const { return frame->statusText->GetLabel(); }
+};
+
+}  // namespace
+
+TEST_F(NetworkWindowTest, TheChoiceListsConnectedConnectionsAndKeepsItsPositionAcrossLanguages) {
+    ASSERT_FALSE(frame->files.dataFolder.empty());
+    WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10") + ConnLine("Ethernet 2", "7", "-1"));
+    ASSERT_TRUE(frame->LoadConnectionFile());
+    frame->FillSharedConnectionChoice();
+    EXPECT_EQ(ChoiceItems(frame->Choice1),
+              (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet", "Wi-Fi",
+                                        "Without Internet access(Ad-hoc)"}));
+    EXPECT_EQ(frame->Choice1->GetSelection(), 0);
+
+    frame->Choice1->SetSelection(3);
+    ChooseLanguage(wavenest::languageFrench);
+    const auto french = ChoiceItems(frame->Choice1);
+    ASSERT_EQ(french.size(), 4u);
+    EXPECT_EQ(french[3], wavenest::LanguageText(wavenest::languageFrench, 17));
+    EXPECT_EQ(french[0], wavenest::LanguageText(wavenest::languageFrench, 18) + " (Wi-Fi)");
+    EXPECT_EQ(frame->Choice1->GetSelection(), 3);
+
+    // One connected connection: its name, then the ad hoc item.
+    WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "7", "10"));
+    frame->LoadConnectionFile();
+    frame->FillSharedConnectionChoice();
+    EXPECT_EQ(frame->Choice1->GetCount(), 2u);
+    EXPECT_EQ(frame->Choice1->GetString(0), "Ethernet");
+    // The remembered position is past the last item: nothing is selected.
+    EXPECT_EQ(frame->Choice1->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(NetworkWindowTest, RefreshKeepsTheSelectionByTextAndGivesTheButtonsBack) {
+    WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
+    frame->LoadConnectionFile();
+    frame->FillSharedConnectionChoice();
+    frame->Choice1->SetSelection(2);  // Wi-Fi
+    frame->Button2->Enable();
+    frame->Button1->Disable();
+
+    // The connection moved and changed case; the script is not on this
+    // machine, so the refresh reads the file as it stands.
+    WriteConnections(ConnLine("Ethernet 2", "2", "5") + ConnLine("Ethernet", "2", "25") + ConnLine("wi-fi", "2", "10"));
+    Click(frame->BitmapButton1, wxEVT_BUTTON);
+    EXPECT_EQ(frame->Choice1->GetCount(), 5u);
+    EXPECT_EQ(frame->Choice1->GetStringSelection(), "wi-fi");
+    EXPECT_TRUE(frame->Button1->IsThisEnabled());
+    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+    EXPECT_TRUE(frame->BitmapButton1->IsThisEnabled());
+
+    // Gone after the next refresh: nothing selected, and Start asks for a choice.
+    frame->Button2->Disable();
+    WriteConnections(ConnLine("Ethernet", "2", "25"));
+    Click(frame->BitmapButton1, wxEVT_BUTTON);
+    EXPECT_EQ(frame->Choice1->GetSelection(), wxNOT_FOUND);
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    frame->TextCtrl1->ChangeValue("Cafe");
+    frame->TextCtrl2->ChangeValue("password1");
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_EQ(Status(), "You must choose an option or network from connections list");
+    EXPECT_EQ(frame->statusRow, 26);
+    EXPECT_EQ(frame->statusKind, -1);
+}
+
+TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
+    WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
+    frame->LoadConnectionFile();
+    frame->FillSharedConnectionChoice();
+    frame->Choice1->SetSelection(wxNOT_FOUND);
+    // As after a ready driver report.
+    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1, frame->Button1})
+        w->Enable();
+    const auto queuedBefore = Queued(frame->engine->mainQueue);
+
+    struct Case {
+        const char *ssid, *password, *message;
+        int statusRow, statusKind;
+    };
+    const Case cases[] = {
+        {"", "12345", "Wi-Fi name must contain at least 1 character", 57, 0},
+        {"Cafe", "short", "Password must have at least 8 characters", 57, 0},
+        {"Caf\xC3\xA9", "password1", "Wi-Fi name can only have the following special characters: -_.", 57, 0},
+        {"Cafe", "pass word", "Password cannot contain special characters like , <, >, //", 57, 0},
+        {"Cafe", "password1", "You must choose an option or network from connections list", 26, -1},
+    };
+    for (const auto& c : cases) {
+        frame->TextCtrl1->ChangeValue(wxString::FromUTF8(c.ssid));
+        frame->TextCtrl2->ChangeValue(c.password);
+        Click(frame->Button1, wxEVT_BUTTON);
+        EXPECT_EQ(Status(), c.message) << c.ssid << " / " << c.password;
+        EXPECT_EQ(frame->statusRow, c.statusRow) << c.message;
+        EXPECT_EQ(frame->statusKind, c.statusKind) << c.message;
+        for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1,
+                                                            frame->Button1})
+            EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
+        EXPECT_EQ(frame->TextCtrl2->GetValue(), c.password);
+        EXPECT_EQ(frame->sharing.chosenConnection, "") << "sharing was prepared";
+    }
+    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), queuedBefore));
+
+    // All checks passed: the connection the choice names is the one to share.
+    frame->Choice1->SetSelection(1);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_EQ(frame->sharing.chosenConnection, "Ethernet");
+    EXPECT_TRUE(frame->sharing.shareOnStart);
+    frame->Choice1->SetSelection(0);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_EQ(frame->sharing.chosenConnection, "Wi-Fi");  // the automatic pick
+    frame->Choice1->SetSelection(3);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_EQ(frame->sharing.chosenConnection, "");
+    EXPECT_FALSE(frame->sharing.shareOnStart);
+}
+
+TEST_F(NetworkWindowTest, DriverReportVerdicts) {
+    // Ready: the inputs come alive; "start with program" only when "remember" is ticked.
+    frame->CheckBox1->SetValue(true);
+    frame->OnWlanInfoResult(drivers, "", 0);
+    EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
+    EXPECT_EQ(frame->statusRow, 41);
+    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->lastDriversOutput, drivers);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->StaticText1, frame->TextCtrl1, frame->TextCtrl2,
+                                                        frame->Choice1, frame->CheckBox1, frame->CheckBox2,
+                                                        frame->Button1, frame->Button5, frame->BitmapButton1,
+                                                        frame->Grid1})
+        EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+
+    std::string unsupported = drivers;
+    unsupported.replace(unsupported.find(": Yes"), 5, ": No");
+    frame->OnWlanInfoResult(unsupported, "", 0);
+    EXPECT_EQ(Status(), "Wireless adapter doesn't support hosted networks");
+    EXPECT_EQ(frame->statusKind, -1);
+
+    frame->OnWlanInfoResult(Delivered("There is no wireless interface on the system.\n"), "", 1);
+    EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
+    EXPECT_EQ(frame->statusRow, 102);
+    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStopSequence()));
+    EXPECT_EQ(frame->lastDriversOutput, unsupported) << "a missing interface is not the report written at exit";
+
+    // The stopped service is started once; still stopped, it cannot be started.
+    const std::string stopped = Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n");
+    frame->OnWlanInfoResult(stopped, "", 1);
+    EXPECT_EQ(Status(), "Starting Wireless AutoConfig Service");
+    EXPECT_EQ(frame->statusKind, 0);
+    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStartSequence()));
+    frame->OnWlanInfoResult(stopped, "", 1);
+    EXPECT_EQ(Status(), "Wireless AutoConfig Service cannot be started");
+    EXPECT_EQ(frame->statusRow, 103);
+    EXPECT_EQ(frame->statusKind, -1);
+}
+
+TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
+    SimulatedHost host;
+    ASSERT_TRUE(host.ok);
+    ASSERT_EQ(host.Set("elevated", "false"), 0);
+    frame->OnWlanInfoResult(drivers, "", 0);
+    EXPECT_EQ(Status(), "The application require administrator rights");
+    EXPECT_EQ(frame->statusKind, -1);
+    EXPECT_FALSE(frame->Button1->IsThisEnabled());
+}
+
+TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
+    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(frame->StaticText12->GetLabel(), "Cafe is active");
+    EXPECT_EQ(frame->hotspotLabelRow, 73);
+    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+    EXPECT_TRUE(frame->Button3->IsThisEnabled());
+    EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
+    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
+    EXPECT_EQ(frame->StaticText13->GetLabel(), "");
+    EXPECT_EQ(frame->clientTable.lastClientIndex, 1);
+    EXPECT_EQ(frame->clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
+
+    // A result with an error text changes nothing, whatever its output says.
+    frame->OnWlanStatusResult(notStarted, "The hosted network couldn't be queried.\n", 1);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+
+    frame->ShowStatus(41, 1);
+    frame->OnWlanStatusResult(notStarted, "", 0);
+    EXPECT_EQ(frame->hotspotState, -1);
+    EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_FALSE(frame->Button3->IsThisEnabled());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1,
+                                                        frame->CheckBox1, frame->CheckBox2, frame->Button1,
+                                                        frame->BitmapButton1})
+        EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
+    EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots") << "a stop leaves the status line alone";
+}
+
+TEST_F(NetworkWindowTest, TheSecurityResultRecordsTheKeyAndEnablesStopOnlyWhileRunning) {
+    const std::string security = Delivered("    User security key      : secret123\n"
+                                           "    User security key usage: Persistent\n");
+    frame->OnWlanSecurityResult(security, "", 0);
+    EXPECT_EQ(frame->hotspotStatus.userSecurityKey, "secret123");
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    frame->hotspotState = 1;
+    frame->OnWlanSecurityResult(Delivered("    User security key      : other\n"), "x\n", 1);
+    EXPECT_EQ(frame->hotspotStatus.userSecurityKey, "secret123");
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    frame->OnWlanSecurityResult(security, "", 0);
+    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+}
+
+TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
+    SimulatedHost host;
+    ASSERT_TRUE(host.ok);
+    wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
+    ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSharedConnection, "Ethernet"), 1);
+    ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "1"), 1);
+    frame->ReadNetworkConfiguration();
+    EXPECT_EQ(frame->hostedAdapterGuid, "{8E2D4C6A-1B3F-4A5E-9C7D-0F1E2D3C4B5A}");
+    EXPECT_EQ(frame->hostedConnectionName, "Local Area Connection* 12");
+    EXPECT_EQ(frame->icsScopeAddress, "192.168.137.1");
+    EXPECT_EQ(frame->sharing.sharedConnection, "Ethernet");
+    EXPECT_TRUE(frame->sharing.sharingActive);
+    EXPECT_TRUE(frame->CheckBox6->GetValue());
+
+    ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "0"), 1);
+    frame->ReadNetworkConfiguration();
+    EXPECT_FALSE(frame->CheckBox6->GetValue());
+    wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
+    frame->CheckBox6->SetValue(true);
+    frame->ReadNetworkConfiguration();
+    EXPECT_TRUE(frame->CheckBox6->GetValue()) << "an absent value leaves the box alone";
+}

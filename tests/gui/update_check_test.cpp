@@ -1,0 +1,213 @@
+// The update check against a real HTTP server on 127.0.0.1, and the dialog.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/constants.h"
+#include "app/registry_store.h"
+#include "app/system_operations.h"
+#include "ui/WavenestMain.h"
+#include "update/update_check.h"
+
+#include <wx/html/htmlwin.h>
+
+using namespace wavenest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A free port on 127.0.0.1 (bound, read back, released).
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// python3's http.server serving a folder of the test's own.
+class UpdateServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("wavenest-update-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "wavenest");
+        Write("robots.txt", "User-agent: *\nDisallow:\n");
+        port = FreePort();
+        const wxString command = wxString::Format("python3 -m http.server %d --bind 127.0.0.1 --directory %s", port,
+                                                  wxString::FromUTF8(root.string()));
+        pid = wxExecute(command, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 100 && !Accepts(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(Accepts(port));
+    }
+    void TearDown() override {
+        if (pid > 0) wxProcess::Kill(pid, wxSIGKILL);
+        fs::remove_all(root);
+    }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + "/" + path;
+    }
+    UpdateOffer Check() { return ReadUpdateCentre(Url(centre), Url("robots.txt"), "2.9.5"); }
+
+    const std::string centre = "wavenest/updatescenter.txt";
+    fs::path root;
+    int port = 0;
+    long pid = 0;
+};
+
+}  // namespace
+
+TEST_F(UpdateServer, AnAnnouncedVersionIsOfferedAndLevelTwoIsNot) {
+    Write(centre, "# WNH_App2.9.4-->3-->3.0.0-->http://old.example/-->\r\n"
+                  "# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1/download-->\r\n");
+    UpdateOffer offer = Check();
+    EXPECT_TRUE(offer.updateAvailable);
+    EXPECT_EQ(offer.newVersion, "3.0.0");
+    EXPECT_EQ(offer.downloadUrl, "http://127.0.0.1/download");
+
+    Write(centre, "# WNH_App2.9.5-->2-->3.0.0-->http://127.0.0.1/download-->\n");
+    EXPECT_FALSE(Check().updateAvailable);
+}
+
+TEST_F(UpdateServer, AnUnreachableCentreFallsBackToTheProbeAndChangesNothing) {
+    // No centre file: the server answers 404, which is no answer.
+    EXPECT_FALSE(FetchUrlText(Url(centre)));
+    EXPECT_EQ(FetchUrlText(Url("robots.txt")), "User-agent: *\nDisallow:\n");
+    EXPECT_FALSE(Check().updateAvailable);
+
+    // Nothing listens at all.
+    const std::string closed = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
+    EXPECT_FALSE(FetchUrlText(closed + centre));
+    EXPECT_FALSE(ReadUpdateCentre(closed + centre, closed + "robots.txt", "2.9.5").updateAvailable);
+}
+
+TEST_F(UpdateServer, OversizedAndBinaryAnswersAreCappedAndHarmless) {
+    // A key line within the cap still counts; the rest is never read.
+    std::string big = "# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1/download-->\n";
+    big += std::string(4 * 1024 * 1024, 'x');
+    Write(centre, big);
+    const auto text = FetchUrlText(Url(centre));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), maximumAnswerBytes);
+    EXPECT_TRUE(Check().updateAvailable);
+
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 131) & 0xFF);
+    Write(centre, binary);
+    EXPECT_FALSE(Check().updateAvailable);
+}
+
+TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
+    Write(centre, "# WNH_App2.9.5-->3-->3.0.0<b>-->http://127.0.0.1/dl?a=1&b=\"x\"-->\n");
+    ::setenv("WAVENEST_UPDATE_CENTRE_URL", Url(centre).c_str(), 1);
+    ::setenv("WAVENEST_UPDATE_PROBE_URL", Url("robots.txt").c_str(), 1);
+    const auto dialogs = [](wxWindow* frame) {
+        int n = 0;
+        for (wxWindow* child : frame->GetChildren())
+            if (dynamic_cast<UpdateDialog*>(child) && child->IsShown()) ++n;
+        return n;
+    };
+    struct Case {
+        bool boxTicked, showDialog;
+        bool offered;
+        int dialogs;
+    };
+    for (const Case& c : {Case{true, true, true, 1}, Case{true, false, true, 0}, Case{false, true, false, 0}}) {
+        auto* frame = new WavenestFrame(nullptr);
+        frame->files.programFolder = root.string() + "/";
+        frame->CheckBox4->SetValue(c.boxTicked);
+        frame->showUpdateDialog = c.showDialog;
+        frame->RunUpdateCheck();
+        EXPECT_EQ(frame->updateAvailable, c.offered);
+        const wxString about = frame->HtmlWindow1->ToText();
+        EXPECT_EQ(about.Contains("3.0.0<b>"), c.offered) << about;
+        EXPECT_EQ(about.Contains("Download"), c.offered);
+        EXPECT_EQ(dialogs(frame), c.dialogs);
+        delete frame;
+    }
+    ::unsetenv("WAVENEST_UPDATE_CENTRE_URL");
+    ::unsetenv("WAVENEST_UPDATE_PROBE_URL");
+}
+
+TEST(FetchUrlText, OnlyWebAddressesAreFetched) {
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "/etc/hostname", "", "http://"})
+        EXPECT_FALSE(FetchUrlText(url)) << url;
+    EXPECT_FALSE(OpenWebAddress("file:///etc/hostname"));
+    EXPECT_FALSE(OpenWebAddress("javascript:alert(1)"));
+}
+
+namespace {
+
+// A simulated machine with the program's key, for the dialog's registry value.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = fs::temp_directory_path() / ("wavenest-dialog-" + std::to_string(::getpid()));
+        fs::remove_all(host);
+        fs::create_directories(host);
+        ::setenv("WAVENEST_HOST", host.c_str(), 1);
+        RegistryStore(*SimulatedRegistryPath()).CreateKey(std::string("HKEY_LOCAL_MACHINE\\") + productKey);
+    }
+    void TearDown() override {
+        ::unsetenv("WAVENEST_HOST");
+        fs::remove_all(host);
+    }
+    static void Press(wxWindow* dialog, const char* buttonName) {
+        wxWindow* button = wxWindow::FindWindowByName(buttonName, dialog);
+        ASSERT_TRUE(button);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+        wxTheApp->ProcessIdle();  // the delayed destruction
+        wxYield();
+    }
+    fs::path host;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, DontShowAgainWithNoIsRecordedAndWithoutItNothingIs) {
+    auto* dialog = new UpdateDialog(nullptr, "3.0.0", "http://127.0.0.1/download");
+    EXPECT_EQ(dialog->GetClientSize(), wxSize(287, 135));
+    dialog->Show();
+    Press(dialog, "ID_BUTTON1");  // NO, box cleared
+    EXPECT_EQ(ReadRegistryString(productKey, valueShowUpdateDialog), registryError);
+
+    dialog = new UpdateDialog(nullptr, "3.0.0", "http://127.0.0.1/download");
+    dialog->Show();
+    dialog->DontShowAgain()->SetValue(true);
+    Press(dialog, "ID_BUTTON1");
+    EXPECT_EQ(ReadRegistryString(productKey, valueShowUpdateDialog), "0");
+}

@@ -1,0 +1,29 @@
+// The checks at the start of a hotspot start, shown in the status line, and
+// the connection the choice's selection stands for.
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/WavenestMain.h"
+#include "ui/input_validation.h"
+#include "ui/window_text.h"
+
+// True when the start may go on. A failure leaves the window as it was but
+// for the status line, which shows the first failing check in red.
+bool WavenestFrame::CheckStartInputs() {
+    ShowStatus(wavenest::rowValidating, 0);
+    const wavenest::StartValidation result = wavenest::ValidateStartInputs(
+        TextCtrl1->GetValue().utf8_string(), TextCtrl2->GetValue().utf8_string(), Choice1->GetSelection());
+    if (!result.passed) SetStatusRed(RowText(result.shownRow));
+    statusRow = result.statusRow;
+    statusKind = result.statusKind;
+    return result.passed;
+}
+
+std::string WavenestFrame::SharedConnectionName() const {
+    std::vector<std::string> items;
+    for (unsigned int i = 0; i < Choice1->GetCount(); ++i) items.push_back(Choice1->GetString(i).utf8_string());
+    return wavenest::SharedConnectionNameFor(items, Choice1->GetSelection(), connectionTable);
+}

@@ -1,0 +1,20 @@
+#include "ui/wifi_reset.h"
+
+namespace wavenest {
+
+namespace {
+
+bool PlainInsideQuotes(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '%' || c == '!') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ResetScriptParameters(const std::string& connectionName) {
+    if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";
+    return "r \"" + connectionName + "\"";
+}
+
+}  // namespace wavenest

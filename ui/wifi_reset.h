@@ -1,0 +1,16 @@
+#pragma once
+// What the Settings page's Wi-Fi reset hands to its script.
+#include <string>
+
+namespace wavenest {
+
+// The script's parameters: "r", a space and the hosted adapter's connection
+// name in double quotes, as one argument. The name comes from the registry,
+// so it is passed only when every character of it stays plain text inside
+// double quotes for the command interpreter: no double quote (which would end
+// the quoting), no % or ! (variable expansion), no control character. Any
+// other name, and the empty name, gives "r " alone: the script then resets
+// the hosted network without the adapter step.
+std::string ResetScriptParameters(const std::string& connectionName);
+
+}  // namespace wavenest
