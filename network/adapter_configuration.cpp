@@ -12,8 +12,8 @@ void WavenestFrame::ReadNetworkConfiguration() {
     icsScopeAddress = found.icsScopeAddress;
     icsDhcpAddress = found.icsDhcpAddress;
     wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
-    if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
     showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
+    if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
 }
 
 // Removes the system's wireless profiles before a hotspot is created.
