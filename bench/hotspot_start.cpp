@@ -5,14 +5,16 @@
 // refresh, with the longest time the window did not answer (the longest gap
 // between the ticks of a 5 ms probe timer).
 //
-//   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/hotspot_start [rounds]
+//   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/hotspot_start [rounds [-v]]
 //
 // The tools' time is the union of the intervals in which a tool ran: the
 // commands as the engine saw them (from just after the child was created to
 // the moment its end was reported) and every line of the simulated host's
 // journal (which adds the scripts run with RunAndWait). What remains holds the
-// queue handling, the dispatcher, the window updates, process creation, and
-// RunAndWait's own pauses after each script (10 to 250 ms by design).
+// queue handling, the dispatcher, the window updates and process creation.
+// The pauses are the engine's and the dispatcher's (4000, 330 and 1000 ms),
+// measured through the window's sleeper, plus RunAndWait's designed pause
+// after each script (counted from the journal, see ScriptPausesWithin).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -124,18 +126,47 @@ double UnionWithin(std::vector<Interval> intervals, double from, double to) {
     return total;
 }
 
-std::vector<Interval> JournalIntervals(const std::string& simhost, const std::string& machine) {
-    std::vector<Interval> out;
+struct JournalLine {
+    Interval when;
+    std::string command;
+};
+
+std::vector<JournalLine> Journal(const std::string& simhost, const std::string& machine) {
+    std::vector<JournalLine> out;
     const std::string command = "'" + simhost + "' journal '" + machine + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
     char line[4096];
     while (std::fgets(line, sizeof line, pipe)) {
         double start = 0, end = 0;
-        if (std::sscanf(line, "%lf\t%lf", &start, &end) == 2) out.push_back({start, end});
+        int consumed = 0;
+        if (std::sscanf(line, "%lf\t%lf\t%*d\t%n", &start, &end, &consumed) < 2) continue;
+        std::string command = line + consumed;
+        while (!command.empty() && (command.back() == '\n' || command.back() == '\r')) command.pop_back();
+        out.push_back({{start, end}, command});
     }
     ::pclose(pipe);
     return out;
+}
+
+std::vector<Interval> JournalIntervals(const std::vector<JournalLine>& journal) {
+    std::vector<Interval> out;
+    for (const auto& line : journal) out.push_back(line.when);
+    return out;
+}
+
+// RunAndWait pauses after each script by design: 250 ms after the connection
+// script that refreshes the list before sharing, 10 ms after the sharing
+// script. Counted from the scripts' own journal lines in the interval.
+double ScriptPausesWithin(const std::vector<JournalLine>& journal, double from, double to) {
+    double total = 0;
+    for (const auto& line : journal) {
+        if (line.when.from < from || line.when.to > to) continue;
+        if (line.command.rfind("cscript", 0) != 0 && line.command.rfind("wscript", 0) != 0) continue;
+        if (line.command.find("lconn.vbs") != std::string::npos) total += 250;
+        if (line.command.find("ics.vbs") != std::string::npos) total += 10;
+    }
+    return total;
 }
 
 // The engine's start/end pairs, moved to the epoch clock.
@@ -160,6 +191,7 @@ std::vector<Interval> EngineIntervals(const std::string& logPath, double steadyT
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool verbose = argc > 2 && std::string(argv[2]) == "-v";  // lists each start's commands
     namespace fs = std::filesystem;
     const fs::path buildDir = fs::canonical("/proc/self/exe").parent_path().parent_path();
     const std::string simhost = (buildDir / "simhost").string();
@@ -240,13 +272,20 @@ int main(int argc, char** argv) {
                 status = 1;
                 break;
             }
-            std::vector<Interval> busy = JournalIntervals(simhost, machine);
+            const std::vector<JournalLine> journal = Journal(simhost, machine);
+            if (verbose)
+                for (const auto& line : journal)
+                    if (line.when.from >= from && line.when.to <= to)
+                        std::printf("    %8.1f %7.1f  %s\n", line.when.from - from, line.when.to - line.when.from,
+                                    line.command.c_str());
+            std::vector<Interval> busy = JournalIntervals(journal);
             const std::vector<Interval> engineRuns = EngineIntervals(logPath, steadyToEpoch);
             busy.insert(busy.end(), engineRuns.begin(), engineRuns.end());
             const double tools = UnionWithin(busy, from, to);
             const double total = to - from;
-            std::printf("start%-1d %8.1f ms %7.0f ms %7.1f ms %9.1f ms %11.1f ms\n", round + 1, total, pausedMs,
-                        tools, total - pausedMs - tools, stall);
+            const double pauses = pausedMs + ScriptPausesWithin(journal, from, to);
+            std::printf("start%-1d %8.1f ms %7.0f ms %7.1f ms %9.1f ms %11.1f ms\n", round + 1, total, pauses,
+                        tools, total - pauses - tools, stall);
 
             // One client refresh while the hotspot runs.
             pausedMs = 0;
@@ -256,7 +295,8 @@ int main(int argc, char** argv) {
             RunUntil([&] { return !frame->ClientsRefreshBusy(); }, 30000);
             const double refreshTo = EpochMs();
             const double refreshStall = probe.Longest();
-            const double refreshTools = UnionWithin(JournalIntervals(simhost, machine), refreshFrom, refreshTo);
+            const double refreshTools =
+                UnionWithin(JournalIntervals(Journal(simhost, machine)), refreshFrom, refreshTo);
             std::printf("refresh%-1d %7.1f ms %7.0f ms %7.1f ms %9.1f ms %11.1f ms\n", round + 1,
                         refreshTo - refreshFrom, pausedMs, refreshTools,
                         refreshTo - refreshFrom - pausedMs - refreshTools, refreshStall);
@@ -273,6 +313,7 @@ int main(int argc, char** argv) {
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
+    ::sleep(1);  // a script the exit work started detached may still use the machine
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return status;

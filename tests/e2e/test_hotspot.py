@@ -243,8 +243,7 @@ def the_saved_hotspot_starts_with_the_program(s):
         s.click(autostart)
     s.close_window(TITLE)
     program.wait(timeout=30)
-    if not os.path.exists(os.path.join(s.program_folder, "settings.dat")):
-        skip("this build does not save the settings yet")
+    check(os.path.exists(os.path.join(s.program_folder, "settings.dat")), "settings saved at exit")
 
     program = s.start_program()
     frame = s.find_frame(TITLE)
