@@ -5,7 +5,8 @@ wavenest.exe starts on a virtual display with the simulated tools (netsh.exe,
 arp.exe, ...) first on its PATH: its window appears, its start-up driver query
 runs through Wine's own cmd.exe and our netsh.exe, and when the window is
 closed as a window manager would close it, "wlan_info.txt" beside the
-executable holds that driver report.
+executable holds that driver report. The tools also stand in the prefix's
+system folder, where command lines started without "cmd /c" find them.
 
 Environment:
   WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe (build-win)
@@ -26,11 +27,27 @@ from wavenest_e2e import Session, check, run_cases, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
 DRIVERS = "netsh wlan show drivers"
+SECURITY = "netsh wlan show hostednetwork setting=security"
 
 
 def windows_path(path):
     """The path as a Windows program under Wine sees it (Wine's Z: is /)."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+TOOLS = ("netsh", "arp", "net", "findstr", "reg", "cscript", "wscript")
+
+
+def install_tools_in_system_folder(env, tools):
+    """Command lines run without "cmd /c" are found in the system folder
+    before the PATH: there the simulated tools replace Wine's own (which
+    print nothing), and the DLL overrides make Wine load them."""
+    system32 = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "system32")
+    if not os.path.isdir(system32):  # the prefix's first start makes it
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=env, check=True, timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for tool in TOOLS:
+        shutil.copy2(os.path.join(tools, tool + ".exe"), os.path.join(system32, tool + ".exe"))
 
 
 def wine_env(session, machine, tools):
@@ -40,7 +57,7 @@ def wine_env(session, machine, tools):
         "DISPLAY": session.display,
         "WINEDEBUG": "-all",
         # No .NET or browser engine wanted; also keeps the prefix's first start quiet.
-        "WINEDLLOVERRIDES": "mscoree,mshtml=",
+        "WINEDLLOVERRIDES": "mscoree,mshtml=;" + ",".join(t + ".exe" for t in TOOLS) + "=n",
         # Wine puts WINEPATH in front of the system folders, so "netsh" is ours.
         "WINEPATH": windows_path(tools),
         "WAVENEST_HOST": windows_path(machine),
@@ -81,12 +98,16 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
         shutil.copytree(os.path.join(build_dir, "resources"), os.path.join(folder, "resources"))
 
     env = wine_env(s, machine, tools)
+    install_tools_in_system_folder(env, tools)
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
         wait_until(lambda: any(line.startswith(DRIVERS) for line in journal(simhost, machine)),
                    timeout=60, interval=0.5, what="the driver query on the simulated machine")
+        # The security query is started without the command interpreter.
+        wait_until(lambda: SECURITY in journal(simhost, machine), timeout=60, interval=0.5,
+                   what="the security query on the simulated machine")
         time.sleep(2)  # let the window finish painting the query's answer
         shot = os.environ.get("WAVENEST_SCREENSHOT")
         if shot:
