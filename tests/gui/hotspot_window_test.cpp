@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/operation_ids.h"
@@ -472,28 +473,61 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     EXPECT_FALSE(frame->startHotspotWithProgram);
 }
 
+namespace {
+
+// A "cmd" first on PATH that notes each command line and takes a while over
+// the sharing script, and a data folder holding that script: a Start that
+// has to remove an old sharing waits in it while the window's events go on.
+class SlowSharingScript {
+public:
+    SlowSharingScript(WavenestFrame* frame, const std::filesystem::path& scratch) : log_(scratch / "cmd.log") {
+        namespace fs = std::filesystem;
+        const fs::path bin = scratch / "bin";
+        const fs::path data = scratch / "data";
+        fs::create_directories(bin);
+        fs::create_directories(data);
+        std::ofstream(data / "ics.vbs") << "' the sharing script\n";
+        const fs::path cmd = bin / "cmd";
+        std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string()
+                           << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
+        fs::permissions(cmd, fs::perms::owner_all);
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+        frame->files.dataFolder = data.string() + "/";
+        frame->sharing.sharingActive = true;
+        frame->sharing.sharedConnection = "Old";
+    }
+    ~SlowSharingScript() { ::setenv("PATH", oldPath_.c_str(), 1); }
+
+    int SharingRuns() const {
+        std::ifstream log(log_);
+        int runs = 0;
+        for (std::string line; std::getline(log, line);) runs += line.find("ics.vbs") != std::string::npos;
+        return runs;
+    }
+
+private:
+    std::filesystem::path log_;
+    std::string oldPath_;
+};
+
+class OneShot : public wxTimer {
+public:
+    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
+    void Notify() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+}  // namespace
+
 // The saved start runs a Start whose sharing step waits for a script while
 // the window's events go on. A tick arriving inside that wait must not start
 // the saved hotspot a second time.
 TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
-    namespace fs = std::filesystem;
-    const fs::path bin = scratch / "bin";
-    const fs::path data = scratch / "data";
-    fs::create_directories(bin);
-    fs::create_directories(data);
-    std::ofstream(data / "ics.vbs") << "' the sharing script\n";
-    // "cmd" notes each command line; the sharing script takes a while.
-    const fs::path cmd = bin / "cmd";
-    std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << (scratch / "cmd.log").string()
-                       << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
-    fs::permissions(cmd, fs::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-
-    frame->files.dataFolder = data.string() + "/";
     FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
-    frame->sharing.sharingActive = true;
-    frame->sharing.sharedConnection = "Old";
+    const SlowSharingScript script(frame, scratch);
     frame->CheckBox2->Enable();
     frame->CheckBox2->SetValue(true);
     frame->startHotspotWithProgram = true;
@@ -505,11 +539,24 @@ TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     frame->secondTimer.Stop();
     EXPECT_GT(frame->tickCount, 2u) << "ticks ran inside the wait";
 
-    std::ifstream log(scratch / "cmd.log");
-    int sharingRuns = 0;
-    for (std::string line; std::getline(log, line);) sharingRuns += line.find("ics.vbs") != std::string::npos;
-    EXPECT_EQ(sharingRuns, 1);
+    EXPECT_EQ(script.SharingRuns(), 1);
     EXPECT_EQ(frame->hotspotState, 0) << "one start under way, not a failed second one";
     EXPECT_EQ(Status(), "Creating virtual hotspot");
-    ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// The same wait after a click on Start: a second click inside it does nothing.
+TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
+    FillValidInputs("Cafe", "secret123");
+    const SlowSharingScript script(frame, scratch);
+    for (wxWindow* w : Inputs()) w->Enable();
+    frame->autoRefreshClients = false;
+
+    OneShot secondClick([this] { Click(frame->Button1, wxEVT_BUTTON); });
+    secondClick.StartOnce(200);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
+
+    EXPECT_EQ(script.SharingRuns(), 1);
+    EXPECT_EQ(frame->hotspotState, 0);
+    EXPECT_EQ(Status(), "Creating virtual hotspot");
 }
