@@ -475,7 +475,7 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
 
 namespace {
 
-// A "cmd" first on PATH that notes each command line and takes a while over
+// A "cmd" (and "netsh") first on PATH that notes each command line and takes a while over
 // the sharing script, and a data folder holding that script: a Start that
 // has to remove an old sharing waits in it while the window's events go on.
 class SlowSharingScript {
@@ -491,6 +491,8 @@ public:
         std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string()
                            << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
         fs::permissions(cmd, fs::perms::owner_all);
+        // The security query runs netsh without cmd.
+        fs::copy_file(cmd, bin / "netsh");
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
         frame->files.dataFolder = data.string() + "/";
@@ -499,10 +501,10 @@ public:
     }
     ~SlowSharingScript() { ::setenv("PATH", oldPath_.c_str(), 1); }
 
-    int SharingRuns() const {
+    int Runs(const std::string& what) const {
         std::ifstream log(log_);
         int runs = 0;
-        for (std::string line; std::getline(log, line);) runs += line.find("ics.vbs") != std::string::npos;
+        for (std::string line; std::getline(log, line);) runs += line.find(what) != std::string::npos;
         return runs;
     }
 
@@ -510,6 +512,15 @@ private:
     std::filesystem::path log_;
     std::string oldPath_;
 };
+
+// Lets the queued commands run to their end.
+void DrainMainQueue(WavenestFrame* frame) {
+    const auto& q = frame->engine->mainQueue;
+    for (int i = 0; i < 500 && (q.lastIndex >= 0 || !q.Idle()); ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+}
 
 class OneShot : public wxTimer {
 public:
@@ -538,10 +549,12 @@ TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     frame->OnSecondTick(tick);
     frame->secondTimer.Stop();
     EXPECT_GT(frame->tickCount, 2u) << "ticks ran inside the wait";
+    DrainMainQueue(frame);
 
-    EXPECT_EQ(script.SharingRuns(), 1);
-    EXPECT_EQ(frame->hotspotState, 0) << "one start under way, not a failed second one";
-    EXPECT_EQ(Status(), "Creating virtual hotspot");
+    EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
+    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
 
 // The same wait after a click on Start: a second click inside it does nothing.
@@ -555,8 +568,10 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     secondClick.StartOnce(200);
     Click(frame->Button1, wxEVT_BUTTON);
     EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
+    DrainMainQueue(frame);
 
-    EXPECT_EQ(script.SharingRuns(), 1);
-    EXPECT_EQ(frame->hotspotState, 0);
-    EXPECT_EQ(Status(), "Creating virtual hotspot");
+    EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
+    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
