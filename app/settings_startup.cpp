@@ -37,6 +37,8 @@ void WavenestFrame::LoadStartupState() {
     if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
         Choice2->SetSelection(wavenest::currentLanguage);
     // 3 to 5.
+    RunConnectionScript(50);
+    LoadConnectionFile();
     FillSharedConnectionChoice();
     // 6.
     if (wavenest::FileExists(files.SettingsFile())) {

@@ -12,6 +12,7 @@ void WavenestFrame::ReadNetworkConfiguration() {
     icsScopeAddress = found.icsScopeAddress;
     icsDhcpAddress = found.icsDhcpAddress;
     wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
+    showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
     if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
 }
 

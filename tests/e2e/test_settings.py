@@ -106,6 +106,11 @@ def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
     check(not s.is_checked(box(s, frame, "Start saved Wi-Fi with program")), "start with program cleared")
 
     # The user's changes.
+    connections = wait_until(lambda: [c for c in s.nodes(frame, "combo box") if c.name != "English"
+                                      and len(s.nodes(c, "menu item", showing_only=False)) > 2], what="connections")[0]
+    items = [n.name for n in s.nodes(connections, "menu item", showing_only=False)]
+    connections.querySelection().selectChild(2)
+    connection = items[2]
     name.queryEditableText().setTextContents("Cafe-Net")
     password.queryEditableText().setTextContents("s3cret&pass")
     s.select_page(frame, "Settings")
@@ -122,13 +127,15 @@ def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
     fields = saved.split(SEPARATOR)
     check(saved.endswith(SEPARATOR) and len(fields) == 10, f"nine fields: {saved!r}")
     check("s3cret" not in saved and fields[1], f"password protected: {fields[1]!r}")
-    check(fields[0] == "Cafe-Net" and fields[3:9] == ["1", "0", "3", "1", "0", "0"], f"fields {fields}")
+    check(fields[0] == "Cafe-Net" and fields[2] == connection and fields[3:9] == ["1", "0", "3", "1", "0", "0"],
+          f"fields {fields}")
 
     # The next start shows everything as it was left, in Polish.
     program = s.start_program()
     frame = s.find_frame(TITLE_PL)
     name = s.find(frame, "text")
     check(name.queryText().getText(0, -1) == "Cafe-Net", "the saved name")
+    check(any(c.name == connection for c in s.nodes(frame, "combo box")), f"the saved connection {connection}")
     check(len(s.find(frame, "password text").queryText().getText(0, -1)) == len("s3cret&pass"),
           "the saved password")
     check(not s.is_checked(box(s, frame, "Pozostaw hotspot aktywny po zamknięciu")), "keep-active cleared")
@@ -205,15 +212,7 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
         return None
 
     result = wait_until(outcome, timeout=20, what="the fixed address or its refusal")
-    if result == "refused":
-        # The sharing address is not known on this machine yet: the change is
-        # refused with its message and the box stays cleared.
-        press_in_window(s, "alert", "OK")
-        check(not s.is_checked(fixed), "the box cleared after the refusal")
-        check(address_steps(s) == [], "nothing ran")
-        s.close_window(TITLE)
-        program.wait(timeout=20)
-        return
+    check(result == "applied", "the machine's sharing address is known, so the change is made")
 
     ran = journal(s)[before:]
     exports = [i for i, line in enumerate(ran) if line.startswith("cmd /c reg export")]
@@ -256,9 +255,54 @@ def the_reset_runs_once_per_run(s):
     program.wait(timeout=20)
 
 
+def an_announced_update_is_offered_once_and_can_be_silenced(s):
+    import subprocess
+    import socket
+
+    machine(s)
+    www = os.path.join(s.tmp, "www")
+    os.makedirs(os.path.join(www, "wavenest"))
+    with open(os.path.join(www, "wavenest", "updatescenter.txt"), "w") as f:
+        f.write("# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1:9/download-->\r\n")
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    server = subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                               "--directory", www], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s.children.append(server)
+    wait_until(lambda: socket.socket().connect_ex(("127.0.0.1", port)) == 0, what="the update centre")
+    # A saved run that asks for the update check (the password in clear, as an older version kept it).
+    folder = s.install_program()
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
+    env = {"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
+           "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"}
+    program = s.start_program(env=env)
+    s.find_frame(TITLE)
+    dialog = wait_until(lambda: (toplevels(s, name="Update confirmation") or [None])[0], timeout=20,
+                        what="the update dialog")
+    check(s.nodes(dialog, "push button", "YES") and s.nodes(dialog, "push button", "NO"), "YES and NO")
+    s.click(s.find(dialog, "check box", "Don't show this message any more"))
+    s.click(s.find(dialog, "push button", "NO"))
+    wait_until(lambda: registry_value(s, "SOFTWARE\\Wavenest", "ShowUpdateDialog") == "0",
+               what="ShowUpdateDialog = 0")
+    s.close_window(TITLE)
+    program.wait(timeout=20)
+
+    # The next run finds the update again, but shows no dialog.
+    program = s.start_program(env=env)
+    s.find_frame(TITLE)
+    time.sleep(4)
+    check(not toplevels(s, name="Update confirmation"), "no dialog once silenced")
+    s.close_window(TITLE)
+    program.wait(timeout=20)
+
+
 if __name__ == "__main__":
     run_cases(settings_survive_a_restart_and_the_password_is_never_in_clear,
               run_on_windows_startup_writes_and_removes_the_run_value,
               fixed_address_asks_first_and_no_leaves_everything,
               fixed_address_yes_backs_up_then_changes_and_clearing_restores,
-              the_reset_runs_once_per_run)
+              the_reset_runs_once_per_run,
+              an_announced_update_is_offered_once_and_can_be_silenced)

@@ -306,7 +306,9 @@ TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
     wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSharedConnection, "Ethernet"), 1);
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "1"), 1);
+    ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueShowUpdateDialog, "0"), 1);
     frame->ReadNetworkConfiguration();
+    EXPECT_FALSE(frame->showUpdateDialog);
     EXPECT_EQ(frame->hostedAdapterGuid, "{8E2D4C6A-1B3F-4A5E-9C7D-0F1E2D3C4B5A}");
     EXPECT_EQ(frame->hostedConnectionName, "Local Area Connection* 12");
     EXPECT_EQ(frame->icsScopeAddress, "192.168.137.1");
@@ -315,8 +317,10 @@ TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
     EXPECT_TRUE(frame->CheckBox6->GetValue());
 
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "0"), 1);
+    wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     frame->ReadNetworkConfiguration();
     EXPECT_FALSE(frame->CheckBox6->GetValue());
+    EXPECT_TRUE(frame->showUpdateDialog);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
     frame->CheckBox6->SetValue(true);
     frame->ReadNetworkConfiguration();

@@ -18,7 +18,10 @@
 #include "app/constants.h"
 #include "app/registry_store.h"
 #include "app/system_operations.h"
+#include "ui/WavenestMain.h"
 #include "update/update_check.h"
+
+#include <wx/html/htmlwin.h>
 
 using namespace wavenest;
 namespace fs = std::filesystem;
@@ -124,6 +127,38 @@ TEST_F(UpdateServer, OversizedAndBinaryAnswersAreCappedAndHarmless) {
     for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 131) & 0xFF);
     Write(centre, binary);
     EXPECT_FALSE(Check().updateAvailable);
+}
+
+TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
+    Write(centre, "# WNH_App2.9.5-->3-->3.0.0<b>-->http://127.0.0.1/dl?a=1&b=\"x\"-->\n");
+    ::setenv("WAVENEST_UPDATE_CENTRE_URL", Url(centre).c_str(), 1);
+    ::setenv("WAVENEST_UPDATE_PROBE_URL", Url("robots.txt").c_str(), 1);
+    const auto dialogs = [](wxWindow* frame) {
+        int n = 0;
+        for (wxWindow* child : frame->GetChildren())
+            if (dynamic_cast<UpdateDialog*>(child) && child->IsShown()) ++n;
+        return n;
+    };
+    struct Case {
+        bool boxTicked, showDialog;
+        bool offered;
+        int dialogs;
+    };
+    for (const Case& c : {Case{true, true, true, 1}, Case{true, false, true, 0}, Case{false, true, false, 0}}) {
+        auto* frame = new WavenestFrame(nullptr);
+        frame->files.programFolder = root.string() + "/";
+        frame->CheckBox4->SetValue(c.boxTicked);
+        frame->showUpdateDialog = c.showDialog;
+        frame->RunUpdateCheck();
+        EXPECT_EQ(frame->updateAvailable, c.offered);
+        const wxString about = frame->HtmlWindow1->ToText();
+        EXPECT_EQ(about.Contains("3.0.0<b>"), c.offered) << about;
+        EXPECT_EQ(about.Contains("Download"), c.offered);
+        EXPECT_EQ(dialogs(frame), c.dialogs);
+        delete frame;
+    }
+    ::unsetenv("WAVENEST_UPDATE_CENTRE_URL");
+    ::unsetenv("WAVENEST_UPDATE_PROBE_URL");
 }
 
 TEST(FetchUrlText, OnlyWebAddressesAreFetched) {
