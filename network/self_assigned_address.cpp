@@ -2,7 +2,6 @@
 // handler, the confirmation and the change itself.
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
 #include "app/working_files.h"
@@ -53,7 +52,7 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
     const bool ticked = CheckBox6->GetValue();
     if (hotspotState != -1) {
         CheckBox6->SetValue(!ticked);
-        wxMessageBox(RowText(116), RowText(89), wxOK | wxCENTRE, nullptr);
+        ShowMessageBox(RowText(116), RowText(89));
         return;
     }
     // A change already under way (its tools are being waited for) finishes first.
@@ -83,6 +82,6 @@ void WavenestFrame::ApplyIpConfiguration() {
     ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {
         CheckBox6->SetValue(false);
-        wxMessageBox(RowText(addressUnknownRow), RowText(89), wxOK | wxCENTRE, nullptr);
+        ShowMessageBox(RowText(addressUnknownRow), RowText(89));
     }
 }

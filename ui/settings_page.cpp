@@ -1,6 +1,5 @@
 // The Settings page's own action: the Wi-Fi reset, once per run.
 #include <wx/checkbox.h>
-#include <wx/msgdlg.h>
 
 #include "app/constants.h"
 #include "app/system_operations.h"
@@ -11,11 +10,11 @@
 
 void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     if (resetDone) {
-        wxMessageBox(RowText(88), RowText(89), wxOK | wxCENTRE, nullptr);
+        ShowMessageBox(RowText(88), RowText(89));
         return;
     }
     if (hotspotState != -1) {
-        wxMessageBox(RowText(99), RowText(89), wxOK | wxCENTRE, nullptr);
+        ShowMessageBox(RowText(99), RowText(89));
         return;
     }
     resetDone = true;
