@@ -222,12 +222,17 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
     backups = [f for f in os.listdir(os.path.join(s.machine, "AppData", "Wavenest")) if f.startswith("backup-tcpip-{")]
     check(len(backups) == 1, f"one backup file: {backups}")
     check(s.is_checked(fixed), "the box ticked")
+    interface = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + backups[0][len(
+        "backup-tcpip-"):-len(".txt")]
+    check(registry_value(s, interface, "IPAddress") == "192.168.137.1", "the fixed address written")
+    check(registry_value(s, interface, "SubnetMask") == "255.255.255.0", "its mask written")
 
     before = len(journal(s))
     s.click(fixed)
     wait_until(lambda: any(line.startswith("cmd /c reg import") for line in journal(s)[before:]),
                timeout=20, what="the import")
     check(registry_value(s, "SOFTWARE\\Wavenest", "SelfAssignIPAddress") is None, "option forgotten")
+    check(registry_value(s, interface, "IPAddress") is None, "the fixed address removed")
     s.close_window(TITLE)
     program.wait(timeout=20)
 
@@ -247,6 +252,10 @@ def the_reset_runs_once_per_run(s):
     s.click(reset)
     wait_until(lambda: s.status_line(frame, ["Wlan configuration has been reseted"]), what="row 65")
     wait_until(lambda: any("reset.bat" in line for line in journal(s)[before:]), what="the reset script")
+    # The script got the hosted adapter's name whole, spaces and '*' included.
+    wait_until(lambda: 'netsh interface ip set address name="Local Area Connection* 12" source=dhcp'
+               in journal(s)[before:], what="the adapter's address back to automatic")
+    check("netsh wlan set hostednetwork mode=disallow" in journal(s)[before:], "the hosted network disallowed")
     mouse_click(s, reset)
     wait_until(lambda: any("A reset has already been done" in window_text(s, w) for w in toplevels(s)),
                what="row 88")
