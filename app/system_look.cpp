@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/window.h>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -86,6 +87,25 @@ bool SetPasswordMask(wxTextCtrl* field, bool shown) {
     (void)field;
     (void)shown;
     return false;
+#endif
+}
+
+void SetAccessibleDescription(wxWindow* window, const wxString& text) {
+#if defined(__WXGTK__)
+    // Looked up in the running process like the style functions above; without
+    // an accessibility bridge loaded the object still takes the text.
+    using GetAccessible = void* (*)(void*);
+    using SetDescription = void (*)(void*, const char*);
+    static const auto getAccessible =
+        reinterpret_cast<GetAccessible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
+    static const auto setDescription =
+        reinterpret_cast<SetDescription>(dlsym(RTLD_DEFAULT, "atk_object_set_description"));
+    if (!getAccessible || !setDescription || !window || !window->GetHandle()) return;
+    void* accessible = getAccessible(window->GetHandle());
+    if (accessible) setDescription(accessible, text.utf8_str());
+#else
+    (void)window;
+    (void)text;
 #endif
 }
 

@@ -3,7 +3,9 @@
 #include <wx/font.h>
 
 class wxStatusBar;
+class wxString;
 class wxTextCtrl;
+class wxWindow;
 
 namespace wavenest {
 
@@ -28,5 +30,11 @@ void CompactStatusBar(wxStatusBar* bar);
 // U+25CF) and plain, in place. Returns false where the platform fixes the mask
 // when the field is created; the caller then re-creates the field.
 bool SetPasswordMask(wxTextCtrl* field, bool shown);
+
+// Gives assistive technology (screen readers, and the end-to-end tests, which
+// read the window the same way) the content of a control the toolkit draws
+// itself, such as a grid, whose cells it cannot otherwise read. Where the
+// platform offers no such bridge this does nothing.
+void SetAccessibleDescription(wxWindow* window, const wxString& text);
 
 }  // namespace wavenest

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/leading_number.h"
+#include "app/system_look.h"
 #include "hotspot/arp_table.h"
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
@@ -49,16 +50,22 @@ void WavenestFrame::LoadClients() {
 }
 
 // Shows the client table in the grid (no rows when the table is empty).
+// The same rows, one line each ("IP<TAB>MAC"), are the grid's accessible
+// description, since the grid's cells are not readable otherwise.
 void WavenestFrame::FillClientsGrid() {
     if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
     const int last = std::min(clientTable.lastClientIndex, wavenest::clientSlots - 1);
-    if (last < 0) return;
-    Grid1->AppendRows(last + 1);
+    wxString described;
+    if (last >= 0) Grid1->AppendRows(last + 1);
     for (int i = 0; i <= last; ++i) {
         const wavenest::ConnectedClient& client = clientTable.clients[static_cast<std::size_t>(i)];
-        Grid1->SetCellValue(i, 0, client.ip.empty() ? RowText(rowAuthenticating) : wxString::FromUTF8(client.ip));
-        Grid1->SetCellValue(i, 1, wxString::FromUTF8(wavenest::ToUpperAscii(client.mac)));
+        const wxString ip = client.ip.empty() ? RowText(rowAuthenticating) : wxString::FromUTF8(client.ip);
+        const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
+        Grid1->SetCellValue(i, 0, ip);
+        Grid1->SetCellValue(i, 1, mac);
+        described << ip << '\t' << mac << '\n';
     }
+    wavenest::SetAccessibleDescription(Grid1, described);
 }
 
 // Opens the details window, or closes the open one.
