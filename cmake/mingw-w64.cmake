@@ -5,7 +5,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# More trees of Windows libraries built here (the cached wxMSW of
+# scripts/build-windows): searched like the system's own.
+set(WAVENEST_WINDOWS_ROOTS "" CACHE STRING "More folders with Windows headers and libraries")
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${WAVENEST_WINDOWS_ROOTS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -86,6 +86,7 @@ void WavenestFrame::QueueCreateAndStart() {
 
 // Queues the stop sequence.
 void WavenestFrame::StopHotspot() {
+    if (!engine) return;  // the window is being destroyed
     wavenest::CommandQueue& queue = engine->mainQueue;
     wavenest::EnqueueSequences(queue, wavenest::StopSequence());
     queue.output.clear();

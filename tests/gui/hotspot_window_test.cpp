@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "engine/operation_ids.h"
@@ -468,4 +470,46 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     frame->hotspotState = 1;
     frame->OnSecondTick(tick);
     EXPECT_FALSE(frame->startHotspotWithProgram);
+}
+
+// The saved start runs a Start whose sharing step waits for a script while
+// the window's events go on. A tick arriving inside that wait must not start
+// the saved hotspot a second time.
+TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
+    namespace fs = std::filesystem;
+    const fs::path bin = scratch / "bin";
+    const fs::path data = scratch / "data";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    std::ofstream(data / "ics.vbs") << "' the sharing script\n";
+    // "cmd" notes each command line; the sharing script takes a while.
+    const fs::path cmd = bin / "cmd";
+    std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << (scratch / "cmd.log").string()
+                       << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
+    fs::permissions(cmd, fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+
+    frame->files.dataFolder = data.string() + "/";
+    FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
+    frame->sharing.sharingActive = true;
+    frame->sharing.sharedConnection = "Old";
+    frame->CheckBox2->Enable();
+    frame->CheckBox2->SetValue(true);
+    frame->startHotspotWithProgram = true;
+    frame->autoRefreshClients = false;
+
+    frame->secondTimer.Start(50);  // several ticks fall inside the script's wait
+    wxTimerEvent tick(frame->secondTimer);
+    frame->OnSecondTick(tick);
+    frame->secondTimer.Stop();
+    EXPECT_GT(frame->tickCount, 2u) << "ticks ran inside the wait";
+
+    std::ifstream log(scratch / "cmd.log");
+    int sharingRuns = 0;
+    for (std::string line; std::getline(log, line);) sharingRuns += line.find("ics.vbs") != std::string::npos;
+    EXPECT_EQ(sharingRuns, 1);
+    EXPECT_EQ(frame->hotspotState, 0) << "one start under way, not a failed second one";
+    EXPECT_EQ(Status(), "Creating virtual hotspot");
+    ::setenv("PATH", oldPath.c_str(), 1);
 }
