@@ -41,6 +41,7 @@ void ClearNotice(wxStaticText* notice) {
 // Queues the status and ARP queries on the clients queue. Callers check that
 // no refresh is under way.
 void WavenestFrame::LoadClients() {
+    if (!engine) return;  // the window is being destroyed
     wavenest::CommandQueue& queue = engine->clientsQueue;
     wavenest::EnqueueSequences(queue, wavenest::ClientRefreshSequence());
     queue.output.clear();

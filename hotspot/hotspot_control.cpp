@@ -38,7 +38,15 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 }
 
 // Validates the inputs, then creates and starts the hosted network.
+// The sharing step can wait for a script while the window's events go on; a
+// second click on Start, or a tick, arriving then must not start a second one.
 void WavenestFrame::StartHotspot() {
+    if (startingHotspot) return;
+    startingHotspot = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{startingHotspot};
     if (!CheckStartInputs()) return;
     PrepareSharing();
 
@@ -86,6 +94,7 @@ void WavenestFrame::QueueCreateAndStart() {
 
 // Queues the stop sequence.
 void WavenestFrame::StopHotspot() {
+    if (!engine) return;  // the window is being destroyed
     wavenest::CommandQueue& queue = engine->mainQueue;
     wavenest::EnqueueSequences(queue, wavenest::StopSequence());
     queue.output.clear();

@@ -202,6 +202,7 @@ public:
 
     // ---- Hooks: hotspot start and stop (hotspot/hotspot_control.cpp) ----
     void StartHotspot();
+    bool startingHotspot = false;  // StartHotspot is on the stack (its checks and sharing can wait)
     void StopHotspot();
     void QueueHotspotInfo();
     void QueueCreateAndStart();

@@ -7,6 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/operation_ids.h"
@@ -468,4 +471,107 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     frame->hotspotState = 1;
     frame->OnSecondTick(tick);
     EXPECT_FALSE(frame->startHotspotWithProgram);
+}
+
+namespace {
+
+// A "cmd" (and "netsh") first on PATH that notes each command line and takes a while over
+// the sharing script, and a data folder holding that script: a Start that
+// has to remove an old sharing waits in it while the window's events go on.
+class SlowSharingScript {
+public:
+    SlowSharingScript(WavenestFrame* frame, const std::filesystem::path& scratch) : log_(scratch / "cmd.log") {
+        namespace fs = std::filesystem;
+        const fs::path bin = scratch / "bin";
+        const fs::path data = scratch / "data";
+        fs::create_directories(bin);
+        fs::create_directories(data);
+        std::ofstream(data / "ics.vbs") << "' the sharing script\n";
+        const fs::path cmd = bin / "cmd";
+        std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string()
+                           << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
+        fs::permissions(cmd, fs::perms::owner_all);
+        // The security query runs netsh without cmd.
+        fs::copy_file(cmd, bin / "netsh");
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+        frame->files.dataFolder = data.string() + "/";
+        frame->sharing.sharingActive = true;
+        frame->sharing.sharedConnection = "Old";
+    }
+    ~SlowSharingScript() { ::setenv("PATH", oldPath_.c_str(), 1); }
+
+    int Runs(const std::string& what) const {
+        std::ifstream log(log_);
+        int runs = 0;
+        for (std::string line; std::getline(log, line);) runs += line.find(what) != std::string::npos;
+        return runs;
+    }
+
+private:
+    std::filesystem::path log_;
+    std::string oldPath_;
+};
+
+// Lets the queued commands run to their end.
+void DrainMainQueue(WavenestFrame* frame) {
+    const auto& q = frame->engine->mainQueue;
+    for (int i = 0; i < 500 && (q.lastIndex >= 0 || !q.Idle()); ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+}
+
+class OneShot : public wxTimer {
+public:
+    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
+    void Notify() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+}  // namespace
+
+// The saved start runs a Start whose sharing step waits for a script while
+// the window's events go on. A tick arriving inside that wait must not start
+// the saved hotspot a second time.
+TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
+    FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
+    const SlowSharingScript script(frame, scratch);
+    frame->CheckBox2->Enable();
+    frame->CheckBox2->SetValue(true);
+    frame->startHotspotWithProgram = true;
+    frame->autoRefreshClients = false;
+
+    frame->secondTimer.Start(50);  // several ticks fall inside the script's wait
+    wxTimerEvent tick(frame->secondTimer);
+    frame->OnSecondTick(tick);
+    frame->secondTimer.Stop();
+    EXPECT_GT(frame->tickCount, 2u) << "ticks ran inside the wait";
+    DrainMainQueue(frame);
+
+    EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
+    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
+}
+
+// The same wait after a click on Start: a second click inside it does nothing.
+TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
+    FillValidInputs("Cafe", "secret123");
+    const SlowSharingScript script(frame, scratch);
+    for (wxWindow* w : Inputs()) w->Enable();
+    frame->autoRefreshClients = false;
+
+    OneShot secondClick([this] { Click(frame->Button1, wxEVT_BUTTON); });
+    secondClick.StartOnce(200);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
+    DrainMainQueue(frame);
+
+    EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
+    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
