@@ -1,3 +1,4 @@
+#include "ui/html_text.h"
 #include "ui/language_layout.h"
 
 #include "ui/language_table.h"
@@ -32,32 +33,16 @@ std::optional<LanguageGeometry> GeometryForLanguage(int language) {
     return g;
 }
 
-std::string EscapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string AboutPageText(int language, bool updateAvailable, const std::string& newVersion,
                           const std::string& downloadUrl) {
     std::string page = LanguageText(language, 51);
     if (updateAvailable) {
         page += "<br/>";
         page += LanguageText(language, 105);
-        page += EscapeHtml(newVersion);
+        page += HtmlEscape(newVersion);
         page += LanguageText(language, 50);
         page += "<a href=\"";
-        page += EscapeHtml(downloadUrl);
+        page += HtmlEscape(downloadUrl);
         page += "\"> ";
         page += "Download";
         page += "</a><br/>";

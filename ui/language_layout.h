@@ -21,10 +21,6 @@ struct LanguageGeometry {
 // then leaves the controls where they are).
 std::optional<LanguageGeometry> GeometryForLanguage(int language);
 
-// Escapes &, <, >, " and ' so that a text from outside the program shows as
-// text inside an HTML page or attribute.
-std::string EscapeHtml(const std::string& text);
-
 // The About page: row 51, the update notice when an update is available,
 // row 52 and row 100, all of `language`. The version and the address come from
 // the update centre, so they are escaped.

@@ -1,3 +1,4 @@
+#include "ui/html_text.h"
 #include "ui/language_table.h"
 
 #include <array>
@@ -691,23 +692,6 @@ constexpr const char* englishDescription =
     "main use is sharing a computer's wired or USB-modem Internet connection with other "
     "computers, smartphones and tablets.";
 
-// The build settings end up inside HTML; keep them inert there whatever they hold.
-std::string EscapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 // A host given with a trailing slash must not double the path's separator.
 std::string ProductPage(const char* path) {
     std::string host = WAVENEST_PRODUCT_HOST;
@@ -738,10 +722,10 @@ std::string AboutHead(const AboutCaptions& c, const std::string& productPage) {
     html += std::string(c.freeOfCharge) + "<br/>";
     html += std::string(c.languages) + "<br/>";
     html += std::string(c.compatibility) + "Windows XP, Vista, 7, 8, 8.1, 10<br/>";
-    html += std::string(c.developer) + "<a href=\"" + EscapeHtml(WAVENEST_DEVELOPER_SITE) + "\">" +
-            EscapeHtml(WAVENEST_DEVELOPER_NAME) + "</a> | <a href=\"" + EscapeHtml(productPage) +
+    html += std::string(c.developer) + "<a href=\"" + HtmlEscape(WAVENEST_DEVELOPER_SITE) + "\">" +
+            HtmlEscape(WAVENEST_DEVELOPER_NAME) + "</a> | <a href=\"" + HtmlEscape(productPage) +
             "\"><i>" + c.officialPage + "</i></a><br/>";
-    html += std::string(c.mail) + EscapeHtml(ObscuredContact()) + "<br/>";
+    html += std::string(c.mail) + HtmlEscape(ObscuredContact()) + "<br/>";
     return html;
 }
 
@@ -750,7 +734,7 @@ std::string EnglishDescription(const std::string& title, const std::string& prod
         "<font size=\"4\"><u>Description</u>:</font><br/><br/><font size=\"3\" color=\"red\">&nbsp;";
     html += title;
     html += englishDescription;
-    html += "</font><br/><br/><a href=\"" + EscapeHtml(productPage) + "\">Read more</a>";
+    html += "</font><br/><br/><a href=\"" + HtmlEscape(productPage) + "\">Read more</a>";
     html += "</body></html>";
     return html;
 }

@@ -26,7 +26,4 @@ UpdateOffer ParseUpdateCentre(const std::string& text, const std::string& progra
 // something after the scheme.
 bool IsWebAddress(const std::string& address);
 
-// Escapes & < > " ' for text placed in HTML, in element text or attributes.
-std::string HtmlEscape(const std::string& text);
-
 }  // namespace wavenest

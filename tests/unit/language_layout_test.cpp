@@ -1,3 +1,4 @@
+#include "ui/html_text.h"
 #include "ui/language_layout.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ TEST(AboutPage, TextsFromTheUpdateCentreCannotAddMarkup) {
     EXPECT_NE(page.find("href=\"http://x/&quot;&gt;&lt;script&gt;"), std::string::npos);
 }
 
-TEST(EscapeHtml, EscapesTheFiveSpecialCharactersOnly) {
-    EXPECT_EQ(EscapeHtml("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&#39;f");
-    EXPECT_EQ(EscapeHtml("Café ș ą ệ"), "Café ș ą ệ");
-    EXPECT_EQ(EscapeHtml(""), "");
+TEST(HtmlEscape, EscapesTheFiveSpecialCharactersOnly) {
+    EXPECT_EQ(HtmlEscape("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&#39;f");
+    EXPECT_EQ(HtmlEscape("Café ș ą ệ"), "Café ș ą ệ");
+    EXPECT_EQ(HtmlEscape(""), "");
 }

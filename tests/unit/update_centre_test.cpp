@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/html_text.h"
 #include "update/update_centre.h"
 
 using namespace wavenest;
