@@ -94,8 +94,13 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
     folder = os.path.join(s.tmp, "Program")
     os.makedirs(folder)
     shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
-    if os.path.isdir(os.path.join(build_dir, "resources")):
-        shutil.copytree(os.path.join(build_dir, "resources"), os.path.join(folder, "resources"))
+    # The run-time files (icon, reset script) the build put in resources/,
+    # without the build system's own files there.
+    resources = os.path.join(build_dir, "resources")
+    os.makedirs(os.path.join(folder, "resources"))
+    for name in os.listdir(resources):
+        if os.path.isfile(os.path.join(resources, name)) and not name.startswith("cmake"):
+            shutil.copy2(os.path.join(resources, name), os.path.join(folder, "resources", name))
 
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
