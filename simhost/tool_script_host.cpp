@@ -25,7 +25,9 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string FullPath(const std::string& path) {
+    // Absolute: "/..." on Linux, "C:\..." when the tools run on Windows.
     if (!path.empty() && path[0] == '/') return path;
+    if (path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) return path;
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return path;
     return std::string(cwd) + "/" + path;

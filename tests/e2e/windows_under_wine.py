@@ -66,6 +66,11 @@ def wine_env(session, machine, tools):
 
 
 def journal(simhost, machine):
+    return [line for line, _ in journal_records(simhost, machine)]
+
+
+def journal_records(simhost, machine):
+    """(command line, exit status) of every tool run on the machine."""
     # No journal yet (no tool has run) is an empty one.
     out = subprocess.run([simhost, "journal", machine, "--json"], capture_output=True, text=True).stdout
     lines = []
@@ -77,10 +82,8 @@ def journal(simhost, machine):
             record = json.loads(text)
         except ValueError:
             continue
-        if isinstance(record, list):
-            lines.extend(r.get("line", "") for r in record)
-        elif isinstance(record, dict):
-            lines.append(record.get("line", ""))
+        if isinstance(record, dict):
+            lines.append((record.get("line", ""), record.get("exit")))
     return lines
 
 
@@ -113,6 +116,9 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
         # The security query is started without the command interpreter.
         wait_until(lambda: SECURITY in journal(simhost, machine), timeout=60, interval=0.5,
                    what="the security query on the simulated machine")
+        # The connection script, started through the shell, ran on the machine.
+        scripts = [status for line, status in journal_records(simhost, machine) if "lconn.vbs" in line]
+        check(scripts and all(status == 0 for status in scripts), f"the connection script ran: {scripts}")
         time.sleep(2)  # let the window finish painting the query's answer
         shot = os.environ.get("WAVENEST_SCREENSHOT")
         if shot:
