@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "app/system_operations.h"
+#include "app/system_tool_path_win32.h"
 #include "app/utf16.h"
 
 namespace wavenest {
@@ -84,16 +85,39 @@ UniqueHandle ShellRun(const std::string& verb, const std::string& file, const st
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = wantProcess ? SEE_MASK_NOCLOSEPROCESS : SEE_MASK_DEFAULT;
+    // A bare tool name is taken from the system folder, and a run that names
+    // no folder runs there, so that nothing planted beside the program or in
+    // the current folder is started with the program's rights.
+    const std::wstring resolvedFile = SystemToolPath(wideFile);
+    const std::wstring runDirectory = wideDirectory.empty() ? SystemDirectory() : wideDirectory;
     info.lpVerb = wideVerb.c_str();
-    info.lpFile = wideFile.c_str();
+    info.lpFile = resolvedFile.c_str();
     info.lpParameters = wideParameters.empty() ? nullptr : wideParameters.c_str();
-    info.lpDirectory = wideDirectory.empty() ? nullptr : wideDirectory.c_str();
+    info.lpDirectory = runDirectory.empty() ? nullptr : runDirectory.c_str();
     info.nShow = SW_HIDE;
     if (!ShellExecuteExW(&info)) return UniqueHandle();
     return UniqueHandle(info.hProcess);
 }
 
 }  // namespace
+
+std::wstring SystemDirectory() {
+    std::array<wchar_t, MAX_PATH + 1> buffer{};
+    const UINT length = GetSystemDirectoryW(buffer.data(), MAX_PATH);
+    if (length == 0 || length > MAX_PATH) return std::wstring();
+    return std::wstring(buffer.data(), length);
+}
+
+std::wstring SystemToolPath(const std::wstring& program) {
+    if (program.empty() || program.find_first_of(L"\\/:") != std::wstring::npos) return program;
+    const std::wstring folder = SystemDirectory();
+    if (folder.empty()) return program;
+    std::wstring candidate = folder + L"\\" + program;
+    if (program.find(L'.') == std::wstring::npos) candidate += L".exe";
+    const DWORD attributes = GetFileAttributesW(candidate.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return program;
+    return candidate;
+}
 
 // ---- Registry values -------------------------------------------------------
 

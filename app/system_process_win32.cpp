@@ -1,5 +1,8 @@
 #include "app/system_process.h"
 
+#include "app/system_tool_path_win32.h"
+#include "app/windows_command_line.h"
+
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/string.h>
@@ -12,9 +15,21 @@ namespace wavenest {
 long StartCommandLine(const std::string& commandLine, wxProcess* process) {
     if (commandLine.empty()) return 0;
     wxLogNull quiet;  // a failed start is not the user's business
-    // The line goes to process creation as it is; console tools get no window.
-    return wxExecute(wxString::FromUTF8(commandLine.data(), commandLine.size()), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE,
-                     process);
+    // The line goes to process creation as written, except that a bare tool
+    // name is given its full path in the system folder and the child runs
+    // there: the program is elevated, and neither its own folder nor the
+    // current one may supply a "cmd" or a "netsh" (cmd looks in its current
+    // folder first for the tools of a pipeline). Console tools get no window.
+    wxString line = wxString::FromUTF8(commandLine.data(), commandLine.size());
+    const ProgramAndRest split = SplitProgram(commandLine);
+    const std::wstring program = wxString::FromUTF8(split.program.data(), split.program.size()).ToStdWstring();
+    const std::wstring resolved = SystemToolPath(program);
+    if (resolved != program)
+        line = wxString("\"") + wxString(resolved) + "\" " + wxString::FromUTF8(split.rest.data(), split.rest.size());
+    wxExecuteEnv environment;
+    environment.cwd = wxString(SystemDirectory());
+    if (!wxGetEnvMap(&environment.env)) environment.env.clear();
+    return wxExecute(line, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process, environment.cwd.empty() ? nullptr : &environment);
 }
 
 std::string ChildOutputToUtf8(std::string_view bytes) {

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
         if (tool == t.name) {
             // Windows exit codes are 32 bits wide (cmd's 9009); the journal keeps
             // them whole, a Linux exit status cannot, so larger ones become 255.
-            const int status = RunTool(invoked, RestFromArguments(argc, argv), t.body);
+            // The journal names the tool as written in a command line, whatever
+            // path or ending it was started by (a full System32 path on Windows).
+            const int status = RunTool(t.name, RestFromArguments(argc, argv), t.body);
             return status >= 0 && status <= 255 ? status : 255;
         }
     if (tool != "simhost") {
