@@ -144,27 +144,6 @@ void DeleteRegistryValue(const std::string& keyPath, const std::string& valueNam
 
 // ---- Registry keys ---------------------------------------------------------
 
-RegistryKey::~RegistryKey() { Close(); }
-
-RegistryKey::RegistryKey(RegistryKey&& other) noexcept
-    : open_(other.open_), result_(other.result_), handle_(other.handle_), path_(std::move(other.path_)) {
-    other.open_ = false;
-    other.handle_ = nullptr;
-}
-
-RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
-    if (this != &other) {
-        Close();
-        open_ = other.open_;
-        result_ = other.result_;
-        handle_ = other.handle_;
-        path_ = std::move(other.path_);
-        other.open_ = false;
-        other.handle_ = nullptr;
-    }
-    return *this;
-}
-
 void RegistryKey::Close() {
     open_ = false;
     path_.clear();
