@@ -15,6 +15,7 @@
 #include "frame_fixture.h"
 #include "hotspot/hotspot_commands.h"
 #include "simulated_host.h"
+#include "tests/unit/hosted_network_transcripts.h"
 #include "tests/unit/tool_output.h"
 
 namespace {
@@ -49,36 +50,6 @@ Interface name: Wi-Fi
     Vendor                    : Intel Corporation
     Radio types supported     : 802.11b 802.11g 802.11n 802.11a 802.11ac
     Hosted network supported  : Yes
-)");
-
-const std::string startedTwoClients = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-    Max number of clients  : 100
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-
-Hosted network status
----------------------
-    Status                 : Started
-    BSSID                  : 02:1a:2b:3c:4d:5e
-    Radio type             : 802.11n
-    Channel                : 11
-    Number of clients      : 2
-        8c:85:90:12:34:56        Authenticated
-        a4:c3:f0:aa:bb:cc        Authenticated
-)");
-
-const std::string notStarted = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-Hosted network status
----------------------
-    Status                 : Not started
 )");
 
 class NetworkWindowTest : public FrameTest {
