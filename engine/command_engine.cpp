@@ -65,7 +65,7 @@ std::size_t CommandEngine::StartedProcessCount(const CommandQueue& queue) const 
 
 void CommandEngine::LaunchHead(CommandQueue& queue) {
     if (&queue != &mainQueue && &queue != &clientsQueue) return;  // not one of ours
-    if (!HeadIsLaunchable(queue)) return;
+    if (launchesHeld_ || !HeadIsLaunchable(queue)) return;
     const QueuedCommand head = queue.slots[0];
     Processes& processes = ProcessesOf(queue);
     auto owned = std::make_unique<PipedCommandProcess>(*this, queue, head.commandLine);
@@ -80,15 +80,26 @@ void CommandEngine::LaunchHead(CommandQueue& queue) {
     const long pid = StartCommandLine(head.commandLine, process);
     if (alive.expired()) return;
     if (pid == 0) {
-        // Nothing runs. The head stays and is tried again by the next launch.
+        // Nothing runs. The head stays and is tried again by the next launch;
+        // a client refresh has no next launch: it ends here.
         queue.runningOperationId.clear();
         Forget(queue, *process);
+        if (&queue == &clientsQueue) {
+            ResetQueue(queue);
+            clientsRefreshBusy = false;
+        }
         return;
     }
     log_.Record("start", NameOf(queue), head.operationId);
     const bool anyRunning =
         !mainProcesses_.runningProcesses.empty() || !clientsProcesses_.runningProcesses.empty();
     if (anyRunning && !pipePoller_->IsRunning()) pipePoller_->Start(pipePollMilliseconds);
+}
+
+bool CommandEngine::StartUnattended(const std::string& commandLine) {
+    // No process object: the toolkit reaps the child, and its output goes
+    // where the program's own goes (nowhere, on Windows).
+    return StartCommandLine(commandLine, nullptr) != 0;
 }
 
 void CommandEngine::PollPipes() {

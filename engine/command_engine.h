@@ -4,6 +4,7 @@
 // OperationHandler. Everything runs on the user-interface thread.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,18 @@ public:
     SleepFunction sleep;
 
     // Starts the queue's head when it has one to run and nothing of the queue
-    // runs. A line that cannot be started leaves the queue as it was.
+    // runs. A line of the main queue that cannot be started leaves the queue
+    // as it was; on the clients queue it ends the refresh (the queue emptied,
+    // clientsRefreshBusy cleared), so that the next refresh can start.
     void LaunchHead(CommandQueue& queue);
+
+    // The window is closing: no queue starts anything more.
+    void HoldLaunches() { launchesHeld_ = true; }
+
+    // Starts the line now, whatever the queues hold or run, and never looks
+    // at its end: the stop at exit, which outlives the program. False when
+    // it could not be started.
+    bool StartUnattended(const std::string& commandLine);
 
     std::size_t RunningProcessCount(const CommandQueue& queue) const;
     std::size_t StartedProcessCount(const CommandQueue& queue) const;
@@ -71,6 +82,7 @@ private:
     // Expires with the engine, so that a completion running in a nested event
     // loop can tell the engine was destroyed under it.
     std::shared_ptr<char> alive_;
+    bool launchesHeld_ = false;
 };
 
 }  // namespace wavenest
