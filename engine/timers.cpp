@@ -20,6 +20,7 @@ bool WavenestFrame::FrameHoldsFocus() const {
 
 // Automatic client refresh, the update check once, the saved hotspot's start once.
 void WavenestFrame::OnSecondTick(wxTimerEvent&) {
+    if (CloseRequested()) return;  // no new work once the window is closing
     wavenest::TickState state;
     state.tickCount = tickCount;
     state.elapsedSeconds = elapsedSeconds;

@@ -49,6 +49,7 @@ void WavenestFrame::StartHotspot() {
     } done{startingHotspot};
     if (!CheckStartInputs()) return;
     PrepareSharing();
+    if (CloseRequested()) return;  // closed while the sharing script ran
 
     // Nothing the user could change may move under the running start.
     TextCtrl1->Disable();

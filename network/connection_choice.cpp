@@ -27,6 +27,7 @@ std::vector<std::string> Items(const wxChoice* choice) {
 void WavenestFrame::RunConnectionScript(int pauseMs) {
     const std::string script = files.dataFolder + wavenest::connectionScriptName;
     if (!wavenest::FileExists(script)) return;
+    const WaitScope waiting(*this);
     wavenest::RunAndWait("open", script, "", files.dataFolder, pauseMs);
 }
 
@@ -56,6 +57,7 @@ void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {
     Button2->Disable();
     BitmapButton1->Disable();
     RunConnectionScript(250);
+    if (CloseRequested()) return;
     LoadConnectionFile();
     FillSharedConnectionChoice();
     SelectConnectionNoCase(selectedText);

@@ -78,7 +78,12 @@ void WavenestFrame::ApplyIpConfiguration() {
     ipConfigurationBusy = true;
     const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), hostedAdapterGuid, icsScopeAddress,
                                                    files.dataFolder};
-    const auto outcome = wavenest::ApplyIpConfiguration(request, wavenest::SystemIpConfiguration());
+    // All its steps run, even when the window is closed meanwhile: a change
+    // left halfway would leave the adapter without an address.
+    const auto outcome = [&] {
+        const WaitScope waiting(*this);
+        return wavenest::ApplyIpConfiguration(request, wavenest::SystemIpConfiguration());
+    }();
     ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {
         CheckBox6->SetValue(false);

@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 
 #include "app/system_operations.h"
+#include "hotspot/hotspot_commands.h"
 #include "ui/WavenestMain.h"
 
 namespace {
@@ -20,6 +21,7 @@ wavenest::SharingProgress ProgressOf(WavenestFrame& frame) {
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
                                     const std::string& operation) {
+    const WaitScope waiting(*this);
     return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation, wavenest::RunAndWait);
 }
 
@@ -36,6 +38,7 @@ void WavenestFrame::PrepareSharing() {
 void WavenestFrame::ApplySharingAfterStart() {
     const wxString selectedText = Choice1->GetStringSelection();
     RunConnectionScript(250);
+    if (CloseRequested()) return;  // the exit decides about the hotspot
     LoadConnectionFile();
     FillSharedConnectionChoice();
     SelectConnectionNoCase(selectedText);
@@ -46,11 +49,20 @@ void WavenestFrame::ApplySharingAfterStart() {
 }
 
 // At exit: unless "Keep hotspot active when exit" is ticked while a hotspot
-// runs, stops the hotspot and removes the sharing.
+// runs, stops the hotspot and removes the sharing. A hotspot still being
+// created counts as running: its first start may already have succeeded.
 void WavenestFrame::StopSharingAtExit() {
-    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(sharing, CheckBox5->GetValue(), hotspotState == 1);
-    if (plan.stopHotspot) StopHotspot();
+    const wavenest::ExitSharingPlan plan =
+        wavenest::PlanSharingAtExit(sharing, CheckBox5->GetValue(), hotspotState != -1);
+    if (plan.stopHotspot) StopHotspotAtExit();
     if (plan.removeSharing) wavenest::RemoveSharingAtExit(sharing, files.dataFolder, hostedConnectionName);
+}
+
+// The stop sequence's command, started at once and not waited for: a command
+// of the main queue still running (a status query, say) would make the queue
+// refuse it, and nothing is left after exit to launch it later.
+void WavenestFrame::StopHotspotAtExit() {
+    if (engine) engine->StartUnattended(wavenest::stopCommand);
 }
 
 // The connection recorded as shared; empty when none is.

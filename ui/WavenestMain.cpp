@@ -295,6 +295,7 @@ void WavenestFrame::ConnectEvents() {
     Bind(wxEVT_CHECKBOX, &WavenestFrame::OnAutoRefreshChecked, this, ID_CHECKBOX7);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &WavenestFrame::OnPageChanged, this, ID_NOTEBOOK1);
     Bind(wxEVT_SET_FOCUS, &WavenestFrame::OnFocusRefresh, this);
+    Bind(wxEVT_CLOSE_WINDOW, &WavenestFrame::OnCloseWindow, this);
 }
 
 void WavenestFrame::LoadWindowIcon() {

@@ -18,11 +18,13 @@
 #include "hotspot/hosted_network_status.h"
 #include "network/connection_table.h"
 #include "network/sharing.h"
+#include "ui/close_deferral.h"
 
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxCloseEvent;
 class wxGrid;
 class wxHtmlLinkEvent;
 class wxHtmlWindow;
@@ -183,6 +185,24 @@ public:
     // through the engine's sleeper, so one substitute serves all pauses.
     void Pause(unsigned long milliseconds);  // ui/message_box.cpp
 
+    // ---- Closing while a handler waits (ui/window_close.cpp) ----
+    // Held around every step that waits while the window's events go on (a
+    // script or tool, a modal box, the update centre's answer): a close
+    // arriving meanwhile is carried out after the outermost one returns.
+    class WaitScope {
+    public:
+        explicit WaitScope(WavenestFrame& frame);
+        ~WaitScope();
+        WaitScope(const WaitScope&) = delete;
+        WaitScope& operator=(const WaitScope&) = delete;
+
+    private:
+        WavenestFrame& frame_;
+    };
+    // The window is closing: steps after a wait are left, nothing new starts.
+    bool CloseRequested() const { return closeDeferral.CloseRequested(); }
+    void OnCloseWindow(wxCloseEvent& event);
+
     // ---- Status line (hotspot/status_line.cpp) ----
     void SetStatusRed(const wxString& text);
     void SetStatusBlack(const wxString& text);
@@ -298,6 +318,9 @@ private:
     void OnMyEvent(MyEvent& event);
     void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
     bool FrameHoldsFocus() const;         // engine/timers.cpp
+    void StopHotspotAtExit();             // network/sharing_control.cpp
+
+    wavenest::CloseDeferral closeDeferral;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,7 +5,11 @@
 
 #include "ui/WavenestMain.h"
 
+// A closing window shows no more boxes. The box's own loop (and on Windows,
+// where it has no owner, the close of this window) runs inside the wait.
 void WavenestFrame::ShowMessageBox(const wxString& text, const wxString& caption) {
+    if (CloseRequested()) return;
+    const WaitScope waiting(*this);
     if (messageBox) {
         messageBox(text, caption);
         return;

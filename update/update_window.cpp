@@ -10,8 +10,12 @@ void WavenestFrame::RunUpdateCheck() {
     // The tick has cleared checkForUpdates already: the requests below let
     // window events (and so the next tick) run while they wait.
     if (CheckBox4->GetValue()) {
-        const wavenest::UpdateOffer offer = wavenest::ReadUpdateCentre(
-            wavenest::UpdateCentreUrl(), wavenest::UpdateProbeUrl(), wavenest::programVersion);
+        const wavenest::UpdateOffer offer = [this] {
+            const WaitScope waiting(*this);
+            return wavenest::ReadUpdateCentre(wavenest::UpdateCentreUrl(), wavenest::UpdateProbeUrl(),
+                                              wavenest::programVersion);
+        }();
+        if (CloseRequested()) return;
         if (offer.updateAvailable) {
             updateAvailable = true;
             newVersion = offer.newVersion;
