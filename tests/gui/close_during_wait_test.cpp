@@ -1,0 +1,160 @@
+// Closing the main window while one of its handlers waits for a script or a
+// tool: the window lives until the handler is done, then goes, with the exit
+// work done. And a client refresh whose command cannot start ends.
+#include <wx/bmpbuttn.h>
+#include <wx/evtloop.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "frame_fixture.h"
+
+namespace {
+
+class OneShot : public wxTimer {
+public:
+    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
+    void Notify() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+// Runs the toolkit's events, idle processing included, until `done` holds.
+bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    wxEventLoop loop;
+    bool timedOut = false;
+    OneShot checker([&] {
+        timedOut = std::chrono::steady_clock::now() > deadline;
+        if (timedOut || done()) loop.Exit();
+    });
+    checker.Start(5);
+    loop.Run();
+    checker.Stop();
+    return !timedOut;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Tools first on PATH ("cmd" and the script host) that note their command
+// line and take two seconds: long enough for a close to arrive inside.
+class SlowTools {
+public:
+    explicit SlowTools(const std::filesystem::path& scratch) : log_(scratch / "tools.log") {
+        namespace fs = std::filesystem;
+        const fs::path bin = scratch / "bin";
+        fs::create_directories(bin);
+        for (const char* tool : {"cmd", "wscript"}) {
+            const fs::path path = bin / tool;
+            std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string() << "\"\nsleep 2\n";
+            fs::permissions(path, fs::perms::owner_all);
+        }
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+    }
+    ~SlowTools() { ::setenv("PATH", oldPath_.c_str(), 1); }
+    std::string Log() const { return ReadWhole(log_); }
+
+private:
+    std::filesystem::path log_;
+    std::string oldPath_;
+};
+
+class CloseDuringWaitTest : public FrameTest {
+protected:
+    // A click's command event, without the yield after it (which would carry
+    // out the close before the test looks).
+    static void Press(wxWindow* control) {
+        wxCommandEvent event(wxEVT_BUTTON, control->GetId());
+        event.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        frame->secondTimer.Stop();
+        frame->engine->sleep = [](unsigned long) {};
+        frame->messageBox = [](const wxString&, const wxString&) {};
+        wavenest::ResetQueue(frame->engine->mainQueue);
+        frame->lastDriversOutput = "the last driver report\n";
+    }
+
+    // Runs `handler` with a close of the window arriving 50 ms into it, and
+    // checks that the window outlived the handler and went afterwards.
+    void CloseInside(const std::function<void()>& handler) {
+        wxWeakRef<WavenestFrame> alive(frame);
+        OneShot close([this] { frame->Close(); });
+        close.StartOnce(50);
+        handler();
+        EXPECT_FALSE(close.IsRunning()) << "the close came inside the wait";
+        ASSERT_TRUE(alive) << "the window was freed under the waiting handler";
+        EXPECT_FALSE(frame->IsEnabled()) << "greyed out while the close waits";
+        ASSERT_TRUE(RunUntil([&] { return !alive; })) << "the window went after the wait";
+        frame = nullptr;  // gone with the toolkit; nothing left for TearDown
+        EXPECT_EQ(ReadWhole(scratch / "wlan_info.txt"), "the last driver report\n") << "the exit work ran";
+    }
+};
+
+}  // namespace
+
+TEST_F(CloseDuringWaitTest, DuringTheConnectionRefresh) {
+    const SlowTools tools(scratch);
+    std::ofstream(frame->files.dataFolder + "lconn.vbs") << "' the connection script\n";
+    frame->BitmapButton1->Enable();
+    CloseInside([this] { Press(frame->BitmapButton1); });
+    EXPECT_NE(tools.Log().find("lconn.vbs"), std::string::npos);
+}
+
+TEST_F(CloseDuringWaitTest, DuringTheSharingScriptOfAStartWhichThenQueuesNothing) {
+    const SlowTools tools(scratch);
+    std::ofstream(frame->files.dataFolder + "ics.vbs") << "' the sharing script\n";
+    frame->sharing.sharingActive = true;  // an old sharing the start removes first
+    frame->sharing.sharedConnection = "Old";
+    frame->TextCtrl1->ChangeValue("Cafe");
+    frame->TextCtrl2->ChangeValue("secret123");
+    frame->Choice1->Append("Without Internet access(Ad-hoc)");
+    frame->Choice1->SetSelection(0);
+    frame->Button1->Enable();
+    CloseInside([this] {
+        Press(frame->Button1);
+        EXPECT_EQ(frame->engine->mainQueue.lastIndex, -1) << "no hotspot created for a closing window";
+        EXPECT_EQ(frame->hotspotState, -1);
+    });
+    EXPECT_NE(tools.Log().find("ics.vbs"), std::string::npos);
+}
+
+TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
+    const SlowTools tools(scratch);
+    frame->hostedAdapterGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+    frame->icsScopeAddress = "192.168.137.1";
+    frame->CheckBox6->SetValue(true);
+    CloseInside([this] { frame->ApplyIpConfiguration(); });
+    const std::string log = tools.Log();
+    EXPECT_NE(log.find("reg export"), std::string::npos) << log;
+    EXPECT_NE(log.find("mode=disallow"), std::string::npos) << "the change went to its end:\n" << log;
+}
+
+// Without "cmd" on PATH the refresh's first command cannot start: the refresh
+// ends there, and the next one can be asked for.
+TEST_F(FrameTest, AClientRefreshWhoseCommandCannotStartEnds) {
+    wavenest::ResetQueue(frame->engine->mainQueue);
+    frame->hotspotState = 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Click(frame->Button4, wxEVT_BUTTON);
+        EXPECT_FALSE(frame->ClientsRefreshBusy()) << attempt;
+        EXPECT_EQ(frame->engine->clientsQueue.lastIndex, -1) << attempt;
+    }
+}
