@@ -146,10 +146,12 @@ def exit_while_a_query_runs_still_stops_the_hotspot(s):
     s.simhost("answer", "netsh wlan show hostednetwork setting=security", "--delay", "8000", "--times", "1")
     s.click(start)
     wait_until(lambda: RUNNING in s.labels(frame), timeout=40, what="the hotspot running")
-    check(tool_running("setting=security"), "the security query still runs")
+    wait_until(lambda: tool_running("setting=security"), timeout=20, what="the security query running")
+    before = len(journal(s))
     s.close_window(TITLE)
     program.communicate(timeout=60)
-    wait_until(lambda: "netsh wlan stop hostednetwork" in journal(s), timeout=30, what="the stop in the journal")
+    wait_until(lambda: "netsh wlan stop hostednetwork" in journal(s)[before:], timeout=30,
+               what="a stop in the journal after the close")
     wait_until(lambda: hotspot_stopped(s), timeout=30, what="the hosted network stopped")
 
 
