@@ -339,6 +339,9 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     frame->hotspotState = 1;
     frame->elapsedSeconds = 40;
     frame->refreshInterval = 9;
+    // As if a command of the queue still ran, so that the entries stay to be
+    // looked at (a refresh whose first command cannot start ends at once).
+    frame->engine->clientsQueue.runningOperationId = wavenest::opWlanStatus;
     Click(frame->Button4, wxEVT_BUTTON);
     const auto& q = frame->engine->clientsQueue;
     EXPECT_EQ(wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1)),
