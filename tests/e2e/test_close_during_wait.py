@@ -11,6 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_hotspot import enabled_button  # noqa: E402
 from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
@@ -35,13 +36,6 @@ def ready_window(s, env=None, update_check="0"):
     start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=40,
                        what="Start enabled after the inspection")
     return program, frame, start
-
-
-def enabled_button(s, frame, name):
-    for node in s.nodes(frame, "push button", name):
-        if s.is_enabled(node):
-            return node
-    return None
 
 
 def tool_running(text):

@@ -18,15 +18,6 @@
 
 namespace {
 
-class OneShot : public wxTimer {
-public:
-    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
-    void Notify() override { f_(); }
-
-private:
-    std::function<void()> f_;
-};
-
 // Runs the toolkit's events, idle processing included, until `done` holds.
 bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -8,14 +8,27 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
+
+// Runs a function when the timer fires (StartOnce: inside a wait that
+// dispatches events).
+class OneShot : public wxTimer {
+public:
+    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
+    void Notify() override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
 
 class FrameTest : public ::testing::Test {
 protected:

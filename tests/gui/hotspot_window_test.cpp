@@ -525,15 +525,6 @@ void DrainMainQueue(WavenestFrame* frame) {
     }
 }
 
-class OneShot : public wxTimer {
-public:
-    explicit OneShot(std::function<void()> f) : f_(std::move(f)) {}
-    void Notify() override { f_(); }
-
-private:
-    std::function<void()> f_;
-};
-
 }  // namespace
 
 // The saved start runs a Start whose sharing step waits for a script while
