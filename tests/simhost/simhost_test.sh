@@ -611,6 +611,9 @@ EOF
     out_is <<'EOF'
 !WAVENEST_V!
 EOF
+    printf 'Windows Registry Editor Version 5.00\n\n[-HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Command Processor]\n' \
+        >"$work/processor.reg"
+    run "remove the processor's values" "reg import $work/processor.reg"
     unset WAVENEST_V
 
     label="several words from a POSIX shell"
@@ -904,12 +907,15 @@ m["hostedNetwork"] = 7
 m["answers"] = [{"prefix": "net ", "exit": "one"}]
 json.dump(m, open(sys.argv[1], "w"))
 PY
-    for line in "netsh wlan show hostednetwork" "netsh wlan set hostednetwork mode=allow ssid=A key=secret123" \
-        "net start wlansvc"; do
+    for line in "netsh wlan set hostednetwork mode=allow ssid=A key=secret123" "net start wlansvc"; do
         run "wrong type: $line" "$line"
         status_is 1
         grep -q "damaged" "$work/err" || fail "no word about the damage: $(cat "$work/err")"
     done
+    # Reading past what it cannot use, netsh answers as for a hosted network never configured.
+    run "wrong type: show" "netsh wlan show hostednetwork"
+    status_is 0
+    out_has "    Mode                   : Not configured"
 
     label="no machine"
     (unset WAVENEST_HOST; netsh wlan show drivers >/dev/null 2>&1) && fail "a tool ran without a machine"
