@@ -5,6 +5,7 @@
 // named beside them).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -19,6 +20,7 @@
 #include "network/connection_table.h"
 #include "network/sharing.h"
 #include "ui/close_deferral.h"
+#include "ui/input_validation.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -225,7 +227,7 @@ public:
     bool startingHotspot = false;  // StartHotspot is on the stack (its checks and sharing can wait)
     void StopHotspot();
     void QueueHotspotInfo();
-    void QueueCreateAndStart();
+    void QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs);
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
@@ -266,7 +268,8 @@ public:
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
 
     // ---- Input checks before a start (ui/start_validation.cpp) ----
-    bool CheckStartInputs();
+    // The checked name and password when the start may go on.
+    std::optional<wavenest::CheckedHotspotInputs> CheckStartInputs();
     std::string SharedConnectionName() const;
 
     // ---- Network (network/...) ----

@@ -44,7 +44,7 @@ def tool_running(text):
         if entry.isdigit():
             try:
                 with open(f"/proc/{entry}/cmdline", "rb") as f:
-                    if text.encode() in f.read():
+                    if text.encode() in f.read().replace(b"\0", b" "):
                         return True
             except OSError:
                 continue
@@ -91,7 +91,7 @@ def during_the_sharing_script_of_a_start(s):
 
 def during_the_fixed_address_tools(s):
     program, frame, start = ready_window(s)
-    s.simhost("answer", "cmd /c reg export", "--delay", SLOW_MS)
+    s.simhost("answer", "reg export", "--delay", SLOW_MS)
     s.select_page(frame, "Settings")
     s.click(s.find(frame, "check box", "Self assigning IP address for WiFi hotspot"))
     dialog = wait_until(lambda: next((w for w in toplevels(s) if s.nodes(w, "push button", "YES")), None),

@@ -40,17 +40,18 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Tools first on PATH ("cmd" and the script host) that note their command
-// line and take two seconds: long enough for a close to arrive inside.
+// Tools first on PATH (the script hosts, cmd, reg and netsh) that note their
+// command line and take two seconds: long enough for a close to arrive inside.
 class SlowTools {
 public:
     explicit SlowTools(const std::filesystem::path& scratch) : log_(scratch / "tools.log") {
         namespace fs = std::filesystem;
         const fs::path bin = scratch / "bin";
         fs::create_directories(bin);
-        for (const char* tool : {"cmd", "wscript"}) {
+        for (const char* tool : {"cmd", "wscript", "cscript", "reg", "netsh"}) {
             const fs::path path = bin / tool;
-            std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string() << "\"\nsleep 2\n";
+            std::ofstream(path) << "#!/bin/sh\nprintf '%s %s\\n' \"${0##*/}\" \"$*\" >> \"" << log_.string()
+                                << "\"\nsleep 2\n";
             fs::permissions(path, fs::perms::owner_all);
         }
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
