@@ -206,8 +206,15 @@ Section "Uninstall"
   DeleteRegValue HKLM "${APP_runKey}" "${APP_runValueName}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettings)" /SD IDNO IDNO keep
-    Call un.RemoveSettings
+  ; "/RemoveSettings" answers the question beforehand (a silent uninstall
+  ; keeps the settings otherwise).
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemoveSettings" $1
+  ${If} ${Errors}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettings)" /SD IDNO IDNO keep
+  ${EndIf}
+  Call un.RemoveSettings
   keep:
   ; Only when empty: the kept settings, or files the user put there, stay.
   RMDir "$INSTDIR"
