@@ -34,6 +34,7 @@ SetCompressor /SOLID lzma
 ; to close, in steps of 250 ms.
 !define CLOSE_WAIT_STEPS 120
 !define SYNCHRONIZE 0x00100000
+!define ERROR_ACCESS_DENIED 5
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -82,13 +83,18 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !macro RunningCopyFunctions un
 Function ${un}IsRunning  ; pushes 1 when a copy runs, else 0
   Push $0
-  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}, i 0, w "${APP_semaphoreName}") p .r0'
+  Push $1
+  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
+  Pop $1
   ${If} $0 P<> 0
     System::Call 'kernel32::CloseHandle(p r0)'
+    StrCpy $0 1
+  ${ElseIf} $1 = ${ERROR_ACCESS_DENIED}  ; there, though not ours to open
     StrCpy $0 1
   ${Else}
     StrCpy $0 0
   ${EndIf}
+  Pop $1
   Exch $0
 FunctionEnd
 
