@@ -16,6 +16,7 @@ Environment: as windows_under_wine.py, and
 """
 import glob
 import os
+import struct
 import subprocess
 import sys
 
@@ -143,8 +144,23 @@ def check_installed(p):
     check(size_kb >= len(built_program()) // 1024, f"EstimatedSize covers the program: {size_kb} KB")
 
 
+def check_version_resource_and_icon():
+    with open(os.environ["WAVENEST_SETUP"], "rb") as f:
+        setup = f.read()
+    for text in ("ProductVersion", "2.9.5", "CompanyName", publisher()):
+        check(text.encode("utf-16-le") in setup, f"the setup program's version resource holds {text!r}")
+    with open(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "wavenest.ico"), "rb") as f:
+        icon = f.read()
+    count = struct.unpack_from("<H", icon, 4)[0]
+    for i in range(count):
+        size, offset = struct.unpack_from("<II", icon, 6 + 16 * i + 8)
+        check(icon[offset:offset + size] in setup, f"the setup program carries the program's icon (image {i})")
+
+
 def installs_runs_updates_and_uninstalls(s):
     check(not os.path.exists(os.environ["WINEPREFIX"]), "the prefix is fresh")
+    check_version_resource_and_icon()
+    say("the setup program carries the version resource and the program's icon")
     p = Prefix(s)
 
     p.setup()
