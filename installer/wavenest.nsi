@@ -33,6 +33,7 @@ SetCompressor /SOLID lzma
 ; How long a running copy gets to save its settings and end after being asked
 ; to close, in steps of 250 ms.
 !define CLOSE_WAIT_STEPS 120
+!define CLOSE_ASK_AGAIN_STEPS 16
 !define SYNCHRONIZE 0x00100000
 !define ERROR_ACCESS_DENIED 5
 
@@ -109,7 +110,7 @@ Function ${un}AskRunningCopyToClose
     ${EndIf}
     System::Call 'user32::GetPropW(p r0, w "${APP_windowMark}") p .r1'
     ${If} $1 P<> 0
-      SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
+      System::Call 'user32::PostMessageW(p r0, i ${WM_CLOSE}, p 0, p 0)'
     ${EndIf}
   ${Loop}
   Pop $1
@@ -139,6 +140,11 @@ Function ${un}CloseRunningCopy
       ${EndIf}
       Sleep 250
       IntOp $1 $1 + 1
+      ; A copy still busy starting up may not act on the first request.
+      IntOp $0 $1 % ${CLOSE_ASK_AGAIN_STEPS}
+      ${If} $0 = 0
+        Call ${un}AskRunningCopyToClose
+      ${EndIf}
     ${Loop}
     ${If} $0 = 1
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RunningCopyStays)" /SD IDCANCEL IDRETRY close

@@ -22,8 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, wait_until  # noqa: E402
-from windows_under_wine import (DisplayOnlySession, TITLE, program_runs_and_writes_the_report_at_exit,  # noqa: E402
-                                wine_env)
+from windows_under_wine import (SECURITY, TITLE, DisplayOnlySession, journal,  # noqa: E402
+                                program_runs_and_writes_the_report_at_exit, wine_env)
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Wavenest"
 RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
@@ -191,6 +191,9 @@ def installs_runs_updates_and_uninstalls(s):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        # Running, not still starting: its start-up queries are done.
+        wait_until(lambda: SECURITY in journal(os.environ["WAVENEST_SIMHOST"], machine), timeout=60,
+                   interval=0.5, what="the security query on the simulated machine")
         p.setup()
         wait_until(lambda: not s.x_windows(TITLE), timeout=60, interval=0.5, what="the running copy to end")
         program.wait(timeout=60)
