@@ -35,7 +35,7 @@ std::string WorkingFiles::ConnectionScript() const { return dataFolder + connect
 std::string WorkingFiles::SharingScript() const { return dataFolder + sharingScriptName; }
 std::string WorkingFiles::SharingOutput() const { return dataFolder + sharingOutputName; }
 std::string WorkingFiles::BackupFile(const std::string& hostedAdapterGuid) const {
-    return dataFolder + "backup-tcpip-" + hostedAdapterGuid + ".txt";
+    return dataFolder + backupFilePrefix + hostedAdapterGuid + backupFileSuffix;
 }
 
 std::string DataFolderFromEnvironment() {

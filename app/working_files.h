@@ -14,6 +14,9 @@ inline constexpr const char* connectionListName = "conn.txt";
 inline constexpr const char* connectionScriptName = "lconn.vbs";
 inline constexpr const char* sharingScriptName = "ics.vbs";
 inline constexpr const char* sharingOutputName = "ics_out";
+// The adapter's address backup: prefix, the adapter's GUID, suffix.
+inline constexpr const char* backupFilePrefix = "backup-tcpip-";
+inline constexpr const char* backupFileSuffix = ".txt";
 
 // The two folders, each ending with the platform's separator, and the paths
 // of the working files in them.

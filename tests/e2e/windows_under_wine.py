@@ -89,11 +89,6 @@ def journal_records(simhost, machine):
 
 def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
-    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
-
     folder = os.path.join(s.tmp, "Program")
     os.makedirs(folder)
     shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
@@ -104,7 +99,17 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
     for name in os.listdir(resources):
         if os.path.isfile(os.path.join(resources, name)) and not name.startswith("cmake"):
             shutil.copy2(os.path.join(resources, name), os.path.join(folder, "resources", name))
+    program_runs_and_writes_the_report_at_exit(s, folder)
 
+
+def program_runs_and_writes_the_report_at_exit(s, folder):
+    """wavenest.exe in `folder` (a copy, or where the setup program put it)
+    starts on a fresh simulated machine, runs its start-up queries and writes
+    the driver report beside itself when its window is closed."""
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,

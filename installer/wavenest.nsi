@@ -1,0 +1,259 @@
+; The Windows setup program: installs wavenest.exe and its resources\ folder
+; for all users, registers the uninstaller, and keeps what the program itself
+; writes beside its executable (the saved settings and the driver report).
+;
+; scripts/build-windows compiles it with makensis and these defines:
+;   VERSION      the program's version, "2.9.5"
+;   PUBLISHER    the developer's name, the build setting the About page shows
+;   FILES        an include with the macros InstallFiles and UninstallFiles,
+;                written from the same staged folder the portable zip is made of
+;   NAMES        an include with the program's own names (file, registry and
+;                single-instance names), taken from its sources as APP_...
+;   ICON         the program's icon
+;   LICENSE      (only when the project has one) the text for the licence page
+;   OUTFILE      the setup program to write
+; The program is 64-bit only, and so is its setup program: it writes the 64-bit
+; Program Files folder and registry without redirection.
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "WinMessages.nsh"
+!include "${NAMES}"
+!include "${FILES}"
+
+!define PRODUCT "${APP_productWord}"
+!define EXE "wavenest.exe"
+!define UNINSTALLER "uninstall.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; How long a running copy gets to save its settings and end after being asked
+; to close, in steps of 250 ms.
+!define CLOSE_WAIT_STEPS 120
+!define CLOSE_ASK_AGAIN_STEPS 16
+!define SYNCHRONIZE 0x00100000
+!define ERROR_ACCESS_DENIED 5
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES\${PRODUCT}"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+
+!insertmacro MUI_PAGE_WELCOME
+!ifdef LICENSE
+  !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!endif
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The program's five languages; the one matching the system's is chosen at
+; start, English otherwise.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Romanian"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Vietnamese"
+!include "languages.nsh"
+
+; ---------------------------------------------------------------------------
+; A running copy holds the single-instance semaphore; its main window carries
+; a window property a second copy finds it by. It is asked to close as the
+; user would close it, so it saves its settings and stops its hotspot.
+!macro RunningCopyFunctions un
+Function ${un}IsRunning  ; pushes 1 when a copy runs, else 0
+  Push $0
+  Push $1
+  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
+  Pop $1
+  ${If} $0 P<> 0
+    System::Call 'kernel32::CloseHandle(p r0)'
+    StrCpy $0 1
+  ${ElseIf} $1 = ${ERROR_ACCESS_DENIED}  ; there, though not ours to open
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Pop $1
+  Exch $0
+FunctionEnd
+
+Function ${un}AskRunningCopyToClose
+  Push $0
+  Push $1
+  StrCpy $0 0
+  ${Do}
+    System::Call 'user32::FindWindowExW(p 0, p r0, p 0, p 0) p .r0'
+    ${If} $0 P= 0
+      ${Break}
+    ${EndIf}
+    System::Call 'user32::GetPropW(p r0, w "${APP_windowMark}") p .r1'
+    ${If} $1 P<> 0
+      System::Call 'user32::PostMessageW(p r0, i ${WM_CLOSE}, p 0, p 0)'
+    ${EndIf}
+  ${Loop}
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Returns only when no copy runs (any more); otherwise ends the setup program
+; (exit status 2) when the user declines or the copy does not end.
+Function ${un}CloseRunningCopy
+  Push $0
+  Push $1
+  Call ${un}IsRunning
+  Pop $0
+  ${If} $0 = 1
+    MessageBox MB_YESNO|MB_ICONQUESTION "$(CloseRunningCopy)" /SD IDYES IDYES close
+    SetErrorLevel 2
+    Quit
+  close:
+    Call ${un}AskRunningCopyToClose
+    StrCpy $1 0
+    ${Do}
+      Call ${un}IsRunning
+      Pop $0
+      ${If} $0 = 0
+      ${OrIf} $1 >= ${CLOSE_WAIT_STEPS}
+        ${Break}
+      ${EndIf}
+      Sleep 250
+      IntOp $1 $1 + 1
+      ; A copy still busy starting up may not act on the first request.
+      IntOp $0 $1 % ${CLOSE_ASK_AGAIN_STEPS}
+      ${If} $0 = 0
+        Call ${un}AskRunningCopyToClose
+      ${EndIf}
+    ${Loop}
+    ${If} $0 = 1
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RunningCopyStays)" /SD IDCANCEL IDRETRY close
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro RunningCopyFunctions ""
+!insertmacro RunningCopyFunctions "un."
+
+; ---------------------------------------------------------------------------
+Function .onInit
+  ; An earlier installation elsewhere is updated where it is, unless the
+  ; user named a folder (/D=).
+  ${If} $INSTDIR == "$PROGRAMFILES\${PRODUCT}"
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+      StrCpy $INSTDIR $0
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Section "${PRODUCT}" SectionProgram
+  SectionIn RO
+  Call CloseRunningCopy
+  SetShellVarContext all
+  ; Only the program's own files are written: "settings.dat" and
+  ; "wlan_info.txt" beside them stay as the earlier version left them.
+  !insertmacro InstallFiles
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\${EXE}$\",0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\${UNINSTALLER}$\""
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" "$\"$INSTDIR\${UNINSTALLER}$\" /S"
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "$(StartMenuShortcut)" SectionStartMenu
+  SetShellVarContext all
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${EXE}"
+SectionEnd
+
+Section /o "$(DesktopShortcut)" SectionDesktop
+  SetShellVarContext all
+  CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${EXE}"
+SectionEnd
+
+; ---------------------------------------------------------------------------
+Section "Uninstall"
+  Call un.CloseRunningCopy
+
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$DESKTOP\${PRODUCT}.lnk"
+  !insertmacro UninstallFiles
+  Delete "$INSTDIR\${UNINSTALLER}"
+
+  ; "Run on Windows Startup" would otherwise start a program that is gone.
+  DeleteRegValue HKLM "${APP_runKey}" "${APP_runValueName}"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+
+  ; "/RemoveSettings" answers the question beforehand (a silent uninstall
+  ; keeps the settings otherwise).
+  ${un.GetParameters} $0
+  ClearErrors
+  ${un.GetOptions} $0 "/RemoveSettings" $1
+  ${If} ${Errors}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettings)" /SD IDNO IDNO keep
+  ${EndIf}
+  Call un.RemoveSettings
+  keep:
+  ; Only when empty: the kept settings, or files the user put there, stay.
+  RMDir "$INSTDIR"
+SectionEnd
+
+; The user's settings and the program's working files. The adapter's address
+; backup stays while the fixed address it undoes is still applied: it is the
+; only copy of the adapter's own configuration.
+Function un.RemoveSettings
+  Delete "$INSTDIR\${APP_settingsFileName}"
+  Delete "$INSTDIR\${APP_wlanInfoFileName}"
+
+  SetShellVarContext current
+  !define DATA "$APPDATA\${APP_productWord}"
+  Delete "${DATA}\${APP_connectionListName}"
+  Delete "${DATA}\${APP_connectionScriptName}"
+  Delete "${DATA}\${APP_sharingScriptName}"
+  Delete "${DATA}\${APP_sharingOutputName}"
+  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSharedConnection}"
+  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueShowUpdateDialog}"
+  ReadRegStr $0 HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
+  ${If} $0 != "1"
+    Delete "${DATA}\${APP_backupFilePrefix}*${APP_backupFileSuffix}"
+    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueBackupTcpipHostedNetwork}"
+    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
+  ${EndIf}
+  DeleteRegKey /ifempty HKLM "${APP_productKey}"
+  RMDir "${DATA}"
+  !undef DATA
+FunctionEnd
