@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/system_operations.h"
 #include "hotspot/arp_table.h"
 #include "hotspot/english_keys.h"
 
@@ -15,6 +16,8 @@ std::optional<HostedNetworkFacts> FactsUnless(bool english, const FactsSource& f
 }
 
 }  // namespace
+
+FactsSource SystemFacts() { return QueryHostedNetworkFacts; }
 
 HostedNetworkState StatusFromFacts(const HostedNetworkFacts& facts, HotspotStatus& status, ClientTable& table) {
     table.lastClientIndex = -1;

@@ -17,6 +17,9 @@ namespace wavenest {
 // Asked only when an output cannot be read; nothing when the system cannot say.
 using FactsSource = std::function<std::optional<HostedNetworkFacts>()>;
 
+// The system operations' answer (QueryHostedNetworkFacts).
+FactsSource SystemFacts();
+
 // The facts as the status parser would have recorded them from netsh's
 // English status output.
 HostedNetworkState StatusFromFacts(const HostedNetworkFacts& facts, HotspotStatus& status, ClientTable& table);
