@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "app/hosted_network_facts.h"
+
 namespace wavenest {
 
 // ---- Registry values -------------------------------------------------------
@@ -119,5 +121,10 @@ int RunAndWaitWithOutput(const std::string& program, const std::string& paramete
 bool IsElevated();
 // True on Windows Vista and later (major version above 5).
 bool IsWindowsVistaOrLater();
+
+// The wireless service, adapter and hosted network as the system's own
+// programming interface reports them, whatever the display language. Nothing
+// when the system cannot be asked at all (no wireless library, no machine).
+std::optional<HostedNetworkFacts> QueryHostedNetworkFacts();
 
 }  // namespace wavenest

@@ -20,6 +20,7 @@
 #include "app/registry_store.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
+#include "simhost/wlan_facts.h"
 
 extern char** environ;
 
@@ -329,6 +330,14 @@ bool IsWindowsVistaOrLater() {
     int major = 10;
     bool flag = true;
     return MachineSwitch("windowsMajor", major, flag) ? major > 5 : true;
+}
+
+std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::nullopt;
+    const auto machine = simhost::ReadMachine(*host, nullptr);
+    if (!machine) return std::nullopt;
+    return simhost::WlanFactsOf(*machine, simhost::NowMs());
 }
 
 }  // namespace wavenest

@@ -30,6 +30,25 @@ bool AddressAndMac(std::string_view line, std::string& ip, std::string& mac) {
     return true;
 }
 
+// Six two-character groups joined by colons (hyphens already turned).
+bool LooksLikeMac(std::string_view word) {
+    if (word.size() != 17) return false;
+    for (std::size_t i = 2; i < word.size(); i += 3)
+        if (word[i] != ':') return false;
+    return true;
+}
+
+// The complete lines, and text after the last "\n" when it is longer than
+// one character.
+template <typename F>
+void ForEachArpLine(const std::string& output, F&& f) {
+    ForEachCompleteLine(output, f);
+    const std::size_t lastFeed = output.rfind('\n');
+    const std::string_view rest =
+        lastFeed == std::string::npos ? std::string_view(output) : std::string_view(output).substr(lastFeed + 1);
+    if (rest.size() > 1) f(rest);
+}
+
 // Whether the " / "-joined list already holds this exact address. Compared
 // whole, so that 192.168.137.2 is not found inside 192.168.137.23.
 bool ListHolds(std::string_view list, std::string_view address) {
@@ -63,12 +82,17 @@ void MergeLine(std::string_view line, ClientTable& table) {
 }  // namespace
 
 void MergeArpTable(const std::string& output, ClientTable& table) {
-    if (output.empty()) return;
-    ForEachCompleteLine(output, [&](std::string_view line) { MergeLine(line, table); });
-    const std::size_t lastFeed = output.rfind('\n');
-    const std::string_view rest =
-        lastFeed == std::string::npos ? std::string_view(output) : std::string_view(output).substr(lastFeed + 1);
-    if (rest.size() > 1) MergeLine(rest, table);
+    ForEachArpLine(output, [&](std::string_view line) { MergeLine(line, table); });
+}
+
+bool HoldsArpEntry(const std::string& output) {
+    bool found = false;
+    ForEachArpLine(output, [&](std::string_view line) {
+        std::string ip;
+        std::string mac;
+        found = found || (AddressAndMac(line, ip, mac) && LooksLikeMac(mac));
+    });
+    return found;
 }
 
 std::string ToUpperAscii(std::string text) {

@@ -15,6 +15,11 @@ namespace wavenest {
 // MAC in no slot is ignored. Only ip fields change.
 void MergeArpTable(const std::string& output, ClientTable& table);
 
+// Whether some line reads as an ARP entry (address, MAC with hyphens, and a
+// space after it), the only form MergeArpTable takes. The entries are laid out
+// alike in every display language; only the headings and type words differ.
+bool HoldsArpEntry(const std::string& output);
+
 // Upper-cases the ASCII letters a-z; every other byte is kept.
 std::string ToUpperAscii(std::string text);
 

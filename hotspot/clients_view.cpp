@@ -10,6 +10,7 @@
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_details.h"
+#include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
 #include "ui/window_text.h"
@@ -120,7 +121,7 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
         ClearNotice(StaticText13);
         const int count = wavenest::LeadingNumber(hotspotStatus.clientCount);
         if (count > 0) {
-            wavenest::MergeArpTable(output, clientTable);
+            wavenest::MergeClientAddresses(output, clientTable, wavenest::SystemFacts());
             StaticText7->SetForegroundColour(blue);
             StaticText7->SetLabel(wxString::Format("%d", count));
         } else if (count == 0) {

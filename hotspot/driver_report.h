@@ -26,6 +26,19 @@ struct DriverCheck {
     bool recordOutput;     // the output becomes lastDriversOutput (written at exit)
 };
 
+// What a driver report, or the system itself, says about the wireless side.
+struct DriverFindings {
+    bool serviceStopped = false;
+    bool noInterface = false;
+    bool hostedNetworkSupported = false;
+};
+
+// The verdict on the findings, however they were learnt.
+DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWirelessService, bool elevated);
+
+// The findings in "netsh wlan show drivers" output, by its English texts.
+DriverFindings FindingsInDriverReport(const std::string& output);
+
 // mayStartWirelessService: the one start attempt of this run has not been
 // used yet (the caller clears its flag when the verdict is startService).
 // elevated: the answer of IsElevated.

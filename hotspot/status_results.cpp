@@ -10,13 +10,14 @@
 
 #include "app/system_operations.h"
 #include "hotspot/driver_report.h"
+#include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "ui/window_text.h"
 
 // The driver report: the start-up verdict in the status line.
 void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::string&, int) {
     const wavenest::DriverCheck check =
-        wavenest::CheckDriverReport(output, mayStartWirelessService, wavenest::IsElevated());
+        wavenest::CheckDriverOutput(output, mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
     ShowStatus(check.statusRow, check.statusKind);
     if (check.verdict == wavenest::DriverVerdict::startService) mayStartWirelessService = false;
     if (check.recordOutput) lastDriversOutput = output;
@@ -40,7 +41,8 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 // clients' MAC addresses. From both queues (start-up, start, client refresh).
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    ApplyHostedNetworkState(wavenest::ParseHostedNetwork(output, hotspotStatus, clientTable));
+    ApplyHostedNetworkState(
+        wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts()));
     Pause(1000);
 }
 
@@ -70,6 +72,6 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    wavenest::ParseSecurityKeys(output, hotspotStatus);
+    wavenest::ReadSecurityKeys(output, hotspotStatus, wavenest::SystemFacts());
     if (hotspotState == 1) Button2->Enable();
 }

@@ -1,6 +1,7 @@
 // simhost's own subcommands: create a machine, print its environment, change
 // its clients, switches and canned answers while the program runs, and show
 // what happened.
+#include "simhost/display_language.h"
 #include "simhost/registry_file.h"
 #include "simhost/tool.h"
 
@@ -34,7 +35,8 @@ const char* const usage =
     "  show DIR                              the machine's state as JSON\n"
     "  journal DIR [--json]                  every command run: start ms, end ms, exit status, command line\n"
     "  set DIR KEY VALUE                     change a switch: elevated, windowsMajor, hostedNetworkSupported,\n"
-    "                                        serviceRunning, wirelessInterface, sharingInstalled\n"
+    "                                        serviceRunning, wirelessInterface, sharingInstalled,\n"
+    "                                        displayLanguage (en-US, fr-FR, pl-PL)\n"
     "  client DIR add MAC [IP]               a client joins the hosted network (now, or when it starts)\n"
     "  client DIR remove MAC                 a client leaves\n"
     "  answer DIR \"PREFIX\" [--exit N] [--stdout FILE] [--stderr FILE] [--delay MS] [--times K]\n"
@@ -237,6 +239,9 @@ int Set(const std::vector<std::string>& args) {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;
+    } else if (key == "displayLanguage") {
+        if (!IsKnownDisplayLanguage(args[2])) return Fail("displayLanguage takes en-US, fr-FR or pl-PL", 2);
+        value = args[2];
     } else {
         return Fail("unknown switch " + key, 2);
     }

@@ -3,6 +3,7 @@
 #include "simhost/tool.h"
 
 #include "app/windows_command_line.h"
+#include "simhost/display_language.h"
 
 #include <cstdio>
 
@@ -20,7 +21,8 @@ std::string Entry(const std::string& ip, const std::string& mac, const std::stri
 std::string Header(const std::string& address, long long index) {
     char hex[32];
     std::snprintf(hex, sizeof hex, "0x%llx", index);
-    return "\nInterface: " + address + " --- " + hex + "\n" + "  Internet Address      Physical Address      Type\n";
+    return "\n" + Say("Interface:") + " " + address + " --- " + hex + "\n" +
+           Say("  Internet Address      Physical Address      Type") + "\n";
 }
 
 std::string HyphenMac(std::string mac) {
@@ -51,25 +53,26 @@ int ArpMain(const ToolCall& call) {
         Err("arp: " + error + "\n");
         return 1;
     }
+    UseDisplayLanguage(*machine);
     std::string t;
     for (const auto& c : machine->value("connections", Json::array())) {
         if (c.value("status", 0) != 2 || c.value("address", std::string()).empty()) continue;
         t += Header(c.value("address", std::string()), c.value("interfaceIndex", 0LL));
         for (const auto& e : c.value("arp", Json::array()))
-            t += Entry(e.value("ip", std::string()), e.value("mac", std::string()), e.value("type", std::string()));
+            t += Entry(e.value("ip", std::string()), e.value("mac", std::string()), Say(e.value("type", std::string())));
     }
     if (HostedNetworkStarted(*machine)) {
         const Json& h = (*machine)["hostedNetwork"];
         const std::string address = h.value("address", std::string("192.168.137.1"));
         t += Header(address, h.value("interfaceIndex", 0LL));
         for (const auto& client : AssociatedClients(*machine, NowMs()))
-            if (!client.ip.empty()) t += Entry(client.ip, HyphenMac(client.mac), "dynamic");
-        t += Entry(Broadcast(address), "ff-ff-ff-ff-ff-ff", "static");
-        t += Entry("224.0.0.22", "01-00-5e-00-00-16", "static");
-        t += Entry("239.255.255.250", "01-00-5e-7f-ff-fa", "static");
+            if (!client.ip.empty()) t += Entry(client.ip, HyphenMac(client.mac), Say("dynamic"));
+        t += Entry(Broadcast(address), "ff-ff-ff-ff-ff-ff", Say("static"));
+        t += Entry("224.0.0.22", "01-00-5e-00-00-16", Say("static"));
+        t += Entry("239.255.255.250", "01-00-5e-7f-ff-fa", Say("static"));
     }
     if (t.empty()) {
-        Out("No ARP Entries Found.\n");
+        Out(Say("No ARP Entries Found.") + "\n");
         return 1;
     }
     Out(t + "\n");

@@ -3,6 +3,7 @@
 #include "simhost/tool.h"
 
 #include "app/windows_command_line.h"
+#include "simhost/display_language.h"
 
 namespace simhost {
 namespace {
@@ -27,6 +28,10 @@ int NetMain(const ToolCall& call) {
         Err("net: " + error + "\n");
         return 2;
     }
+    UseDisplayLanguage(*machine);
+    const auto helpMessage = [](const char* number) {
+        return "\n\n" + Say("More help is available by typing NET HELPMSG") + " " + number + ".\n\n";
+    };
     if (words.size() == 1 && start) {
         std::string t = "These Windows services are started:\n\n";
         if (Switch(*machine, "serviceRunning")) t += "   WLAN AutoConfig\n";
@@ -37,11 +42,11 @@ int NetMain(const ToolCall& call) {
     std::string name;
     for (std::size_t i = 1; i < words.size(); ++i) name += (i > 1 ? " " : "") + words[i];
     if (!IsWlanService(name)) {
-        Err("The service name is invalid.\n\nMore help is available by typing NET HELPMSG 2185.\n\n");
+        Err(Say("The service name is invalid.") + helpMessage("2185"));
         return 2;
     }
     if (!Switch(*machine, "elevated")) {
-        Err("System error 5 has occurred.\n\nAccess is denied.\n\n");
+        Err(Say("System error 5 has occurred.") + "\n\n" + Say("Access is denied.") + "\n\n");
         return 2;
     }
     enum class Outcome { Changed, AlreadyThere } outcome = Outcome::Changed;
@@ -63,15 +68,17 @@ int NetMain(const ToolCall& call) {
     }
     if (outcome == Outcome::AlreadyThere) {
         if (start)
-            Err("The requested service has already been started.\n\nMore help is available by typing NET HELPMSG 2182.\n\n");
+            Err(Say("The requested service has already been started.") + helpMessage("2182"));
         else
-            Err("The WLAN AutoConfig service is not started.\n\nMore help is available by typing NET HELPMSG 3521.\n\n");
+            Err(Say("The WLAN AutoConfig service is not started.") + helpMessage("3521"));
         return 2;
     }
     if (start)
-        Out("The WLAN AutoConfig service is starting.\nThe WLAN AutoConfig service was started successfully.\n\n");
+        Out(Say("The WLAN AutoConfig service is starting.") + "\n" +
+            Say("The WLAN AutoConfig service was started successfully.") + "\n\n");
     else
-        Out("The WLAN AutoConfig service is stopping.\nThe WLAN AutoConfig service was stopped successfully.\n\n");
+        Out(Say("The WLAN AutoConfig service is stopping.") + "\n" +
+            Say("The WLAN AutoConfig service was stopped successfully.") + "\n\n");
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // netsh wlan: the hosted network and the driver report, answered from the
-// machine's state with English Windows 10's texts.
+// machine's state with Windows 10's texts in the machine's display language.
 #include "simhost/tool.h"
+
+#include "simhost/display_language.h"
 
 #include "app/windows_command_line.h"
 
@@ -9,19 +11,35 @@
 namespace simhost {
 namespace {
 
-const char* const serviceNotRunning = "The Wireless AutoConfig Service (wlansvc) is not running.\n\n";
-const char* const noInterface = "There is no wireless interface on the system.\n\n";
-const char* const notAdministrator = "You must run this command from a command prompt with administrator privilege.\n\n";
-const char* const cannotConfigure = "The hosted network couldn't be configured.\nThe parameter is incorrect.\n\n";
-const char* const cannotStart =
-    "The hosted network couldn't be started.\n"
-    "The group or resource is not in the correct state to perform the requested operation.\n\n";
+// The texts netsh prints as lines of their own, each followed by a blank line.
+std::string Said(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += Say(line) + "\n";
+    return text + "\n";
+}
 
-std::string Field(const std::string& label, const std::string& value) {
+const std::string notInCorrectState =
+    "The group or resource is not in the correct state to perform the requested operation.";
+
+// Characters, not bytes: the localized labels hold accented letters.
+std::size_t Width(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Field(const std::string& englishLabel, const std::string& value) {
     // Labels are padded to 23 characters before the colon, as netsh aligns them.
+    const std::string label = Say(englishLabel);
     std::string line = "    " + label;
-    if (label.size() < 23) line.append(23 - label.size(), ' ');
+    if (Width(label) < 23) line.append(23 - Width(label), ' ');
+    else if (label != englishLabel) line += ' ';
     return line + ": " + value + "\n";
+}
+
+std::string Heading(const char* english) {
+    const std::string text = Say(english);
+    return text + "\n" + std::string(Width(text), '-') + "\n";
 }
 
 std::string Text(const Json& object, const char* key) {
@@ -36,35 +54,44 @@ std::string NumberText(const Json& object, const char* key, long long otherwise)
 
 int ShowDrivers(const Json& machine) {
     if (!Switch(machine, "wirelessInterface")) {
-        Out(noInterface);
+        Out(Said({"There is no wireless interface on the system."}));
         return 1;
     }
     const Json& w = machine.value("wireless", Json::object());
-    const std::string supported = Switch(machine, "hostedNetworkSupported") ? "Yes" : "No";
-    std::string t = "\nInterface name: " + Text(w, "interfaceName") + "\n\n";
-    t += "    Driver                    : " + Text(w, "driver") + "\n";
-    t += "    Vendor                    : " + Text(w, "vendor") + "\n";
-    t += "    Provider                  : " + Text(w, "provider") + "\n";
-    t += "    Date                      : " + Text(w, "date") + "\n";
-    t += "    Version                   : " + Text(w, "version") + "\n";
-    t += "    INF file                  : " + Text(w, "infFile") + "\n";
-    t += "    Type                      : Native Wi-Fi Driver\n";
-    t += "    Radio types supported     : 802.11b 802.11g 802.11n 802.11a 802.11ac\n";
-    t += "    FIPS 140-2 mode supported : Yes\n";
-    t += "    802.11w Management Frame Protection supported : Yes\n";
-    t += "    Hosted network supported  : " + supported + "\n";
-    t += "    Authentication and cipher supported in infrastructure mode:\n";
+    const std::string supported = Say(Switch(machine, "hostedNetworkSupported") ? "Yes" : "No");
+    // The driver report aligns its labels on 26 characters.
+    const auto row = [](const char* english, const std::string& value) {
+        const std::string label = Say(english);
+        std::string line = "    " + label;
+        if (Width(label) < 26) line.append(26 - Width(label), ' ');
+        else line += ' ';
+        return line + ": " + value + "\n";
+    };
+    std::string t = "\n" + Say("Interface name:") + " " + Text(w, "interfaceName") + "\n\n";
+    t += row("Driver", Text(w, "driver"));
+    t += row("Vendor", Text(w, "vendor"));
+    t += row("Provider", Text(w, "provider"));
+    t += row("Date", Text(w, "date"));
+    t += row("Version", Text(w, "version"));
+    t += row("INF file", Text(w, "infFile"));
+    t += row("Type", Say("Native Wi-Fi Driver"));
+    t += row("Radio types supported", "802.11b 802.11g 802.11n 802.11a 802.11ac");
+    t += row("FIPS 140-2 mode supported", Say("Yes"));
+    t += row("802.11w Management Frame Protection supported", Say("Yes"));
+    t += row("Hosted network supported", supported);
+    t += "    " + Say("Authentication and cipher supported in infrastructure mode:") + "\n";
     const char* infrastructure[] = {"Open            None",     "WPA2-Personal   CCMP", "Open            WEP-40bit",
                                     "Open            WEP-104bit", "Open            WEP",  "WPA-Enterprise  TKIP",
                                     "WPA-Personal    TKIP",     "WPA2-Enterprise TKIP", "WPA2-Personal   TKIP",
                                     "WPA-Enterprise  CCMP",     "WPA-Personal    CCMP", "WPA2-Enterprise CCMP",
                                     "Vendor defined  Vendor defined"};
     for (const char* line : infrastructure) t += std::string(32, ' ') + line + "\n";
-    t += "    Authentication and cipher supported in ad-hoc mode:\n";
+    t += "    " + Say("Authentication and cipher supported in ad-hoc mode:") + "\n";
     const char* adhoc[] = {"Open            None", "Open            WEP-40bit", "Open            WEP-104bit",
                            "Open            WEP", "WPA2-Personal   CCMP"};
     for (const char* line : adhoc) t += std::string(32, ' ') + line + "\n";
-    t += "    Wireless Display Supported: Yes (Graphics Driver: Yes, Wi-Fi Driver: Yes)\n\n";
+    t += "    " + Say("Wireless Display Supported") + ": " + Say("Yes (Graphics Driver: Yes, Wi-Fi Driver: Yes)") +
+         "\n\n";
     Out(t);
     return 0;
 }
@@ -72,30 +99,30 @@ int ShowDrivers(const Json& machine) {
 int ShowHostedNetwork(const Json& machine) {
     const Json& h = machine.value("hostedNetwork", Json::object());
     const std::string mode = Text(h, "mode");
-    std::string t = "\nHosted network settings\n-----------------------\n";
+    std::string t = "\n" + Heading("Hosted network settings");
     if (mode == "Allowed" || mode == "Disallowed") {
-        t += Field("Mode", mode);
+        t += Field("Mode", Say(mode));
         t += Field("SSID name", "\"" + Text(h, "ssid") + "\"");
         t += Field("Max number of clients", NumberText(h, "maxClients", 100));
-        t += Field("Authentication", "WPA2-Personal");
+        t += Field("Authentication", Say("WPA2-Personal"));
         t += Field("Cipher", "CCMP");
     } else {
-        t += Field("Mode", "Not configured");
-        t += Field("Settings", "<Not configured>");
+        t += Field("Mode", Say("Not configured"));
+        t += Field("Settings", Say("<Not configured>"));
     }
-    t += "\nHosted network status\n---------------------\n";
+    t += "\n" + Heading("Hosted network status");
     if (HostedNetworkStarted(machine)) {
         const auto clients = AssociatedClients(machine, NowMs());
-        t += Field("Status", "Started");
+        t += Field("Status", Say("Started"));
         t += Field("BSSID", Text(h, "bssid"));
         t += Field("Radio type", Text(h, "radioType"));
         t += Field("Channel", NumberText(h, "channel", 11));
         t += Field("Number of clients", std::to_string(clients.size()));
-        for (const auto& c : clients) t += "        " + c.mac + "        Authenticated\n";
+        for (const auto& c : clients) t += "        " + c.mac + "        " + Say("Authenticated") + "\n";
     } else if (HostedNetworkAvailable(machine)) {
-        t += Field("Status", "Not started");
+        t += Field("Status", Say("Not started"));
     } else {
-        t += Field("Status", "Not available");
+        t += Field("Status", Say("Not available"));
     }
     Out(t + "\n");
     return 0;
@@ -103,15 +130,15 @@ int ShowHostedNetwork(const Json& machine) {
 
 int ShowSecurity(const Json& machine) {
     const Json& h = machine.value("hostedNetwork", Json::object());
-    std::string t = "\nHosted network security settings\n--------------------------------\n";
-    t += Field("Authentication", "WPA2-Personal");
+    std::string t = "\n" + Heading("Hosted network security settings");
+    t += Field("Authentication", Say("WPA2-Personal"));
     t += Field("Cipher", "CCMP");
     // Until a network is configured there is no key to show.
     if (Text(h, "mode") == "Allowed" || Text(h, "mode") == "Disallowed") {
         t += Field("System security key", Text(h, "systemKey"));
         if (!Text(h, "key").empty()) {
             t += Field("User security key", Text(h, "key"));
-            t += "    User security key usage: " + Text(h, "keyUsage") + "\n";
+            t += Field("User security key usage", Say(Text(h, "keyUsage")));
         }
     }
     Out(t + "\n");
@@ -135,7 +162,7 @@ int SetHostedNetwork(const std::string& dir, const std::vector<std::string>& par
     for (const auto& p : params) {
         const auto eq = p.find('=');
         if (eq == std::string::npos) {
-            Out(cannotConfigure);
+            Out(Said({"The hosted network couldn't be configured.", "The parameter is incorrect."}));
             return 1;
         }
         const std::string tag = Lower(p.substr(0, eq));
@@ -145,7 +172,7 @@ int SetHostedNetwork(const std::string& dir, const std::vector<std::string>& par
         else if (tag == "key") key = value;
         else if (tag == "keyusage") usage = value;
         else {
-            Out(cannotConfigure);
+            Out(Said({"The hosted network couldn't be configured.", "The parameter is incorrect."}));
             return 1;
         }
     }
@@ -156,7 +183,7 @@ int SetHostedNetwork(const std::string& dir, const std::vector<std::string>& par
     if ((mode && !SameText(*mode, "allow") && !SameText(*mode, "disallow")) ||
         (ssid && (ssid->empty() || ssid->size() > 32)) || (key && !ValidKey(*key)) ||
         (usage && !SameText(*usage, "persistent") && !SameText(*usage, "temporary"))) {
-        Out(cannotConfigure);
+        Out(Said({"The hosted network couldn't be configured.", "The parameter is incorrect."}));
         return 1;
     }
     std::string said;
@@ -169,17 +196,19 @@ int SetHostedNetwork(const std::string& dir, const std::vector<std::string>& par
                 const bool allow = SameText(*mode, "allow");
                 if (!allow) StopHostedNetwork(machine);
                 h["mode"] = allow ? "Allowed" : "Disallowed";
-                said += std::string("The hosted network mode has been set to ") + (allow ? "allow" : "disallow") + ".\n";
+                said += Say(allow ? "The hosted network mode has been set to allow."
+                                  : "The hosted network mode has been set to disallow.") +
+                        "\n";
             } else if (h.value("mode", std::string()) != "Allowed") {
                 h["mode"] = "Disallowed";  // settings exist from now on
             }
             if (ssid) {
                 h["ssid"] = *ssid;
-                said += "The SSID of the hosted network has been successfully changed.\n";
+                said += Say("The SSID of the hosted network has been successfully changed.") + "\n";
             }
             if (key) {
                 h["key"] = *key;
-                said += "The user key passphrase of the hosted network has been successfully changed.\n";
+                said += Say("The user key passphrase of the hosted network has been successfully changed.") + "\n";
             }
             if (usage) h["keyUsage"] = SameText(*usage, "temporary") ? "Temporary" : "Persistent";
             return true;
@@ -211,10 +240,10 @@ int StartHostedNetwork(const std::string& dir) {
         },
         &error);
     if (!started) {
-        Out(cannotStart);
+        Out(Said({"The hosted network couldn't be started.", notInCorrectState.c_str()}));
         return 1;
     }
-    Out("The hosted network started.\n\n");
+    Out(Said({"The hosted network started."}));
     return 0;
 }
 
@@ -231,11 +260,10 @@ int StopHostedNetworkCommand(const std::string& dir) {
         },
         &error);
     if (!stopped) {
-        Out("The hosted network couldn't be stopped.\n"
-            "The group or resource is not in the correct state to perform the requested operation.\n\n");
+        Out(Said({"The hosted network couldn't be stopped.", notInCorrectState.c_str()}));
         return 1;
     }
-    Out("The hosted network stopped.\n\n");
+    Out(Said({"The hosted network stopped."}));
     return 0;
 }
 
@@ -256,8 +284,9 @@ int NetshMain(const ToolCall& call) {
         Err("netsh: " + error + "\n");
         return 1;
     }
+    UseDisplayLanguage(*machine);
     if (!Switch(*machine, "serviceRunning")) {
-        Out(serviceNotRunning);
+        Out(Said({"The Wireless AutoConfig Service (wlansvc) is not running."}));
         return 1;
     }
     const std::string verb = Lower(words[1]);
@@ -268,17 +297,17 @@ int NetshMain(const ToolCall& call) {
     if (verb == "show" && object == "hostednetwork") {
         if (params.empty()) return ShowHostedNetwork(*machine);
         if (params.size() == 1 && SameText(params[0], "setting=security")) return ShowSecurity(*machine);
-        Out("The parameter is incorrect.\n\n");
+        Out(Said({"The parameter is incorrect."}));
         return 1;
     }
     if ((verb == "set" || verb == "start" || verb == "stop") && object == "hostednetwork") {
         if (!Switch(*machine, "elevated")) {
-            Out(notAdministrator);
+            Out(Said({"You must run this command from a command prompt with administrator privilege."}));
             return 1;
         }
         if (verb == "set") return SetHostedNetwork(call.machineDir, params);
         if (!params.empty()) {
-            Out("The parameter is incorrect.\n\n");
+            Out(Said({"The parameter is incorrect."}));
             return 1;
         }
         return verb == "start" ? StartHostedNetwork(call.machineDir) : StopHostedNetworkCommand(call.machineDir);

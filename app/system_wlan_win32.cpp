@@ -1,0 +1,316 @@
+// The hosted network's facts through the Native Wifi interface (wlanapi.dll,
+// loaded at run time: mingw-w64's headers do not declare the hosted network
+// calls) and the neighbour table of the IP helper (iphlpapi.dll, also at run
+// time: Windows XP has no GetIpNetTable2). Only what is used is
+// declared here, from Microsoft's documentation; the layouts are checked
+// against the documented field offsets.
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <type_traits>
+
+#include "app/system_operations.h"
+
+namespace wavenest {
+
+namespace {
+
+// ---- Declarations from the Native Wifi documentation ----------------------
+
+constexpr DWORD wlanClientVersion = 2;  // Windows Vista and later
+constexpr DWORD errorServiceNotActive = 1062;
+
+enum : int { hostedUnavailable = 0, hostedIdle = 1, hostedActive = 2 };
+enum : int { opcodeConnectionSettings = 0, opcodeSecuritySettings = 1, opcodeEnable = 3 };
+enum : int { peerAuthenticated = 1 };
+
+struct Dot11Ssid {
+    ULONG length;
+    UCHAR ssid[32];
+};
+
+struct HostedConnectionSettings {
+    Dot11Ssid ssid;
+    DWORD maxNumberOfPeers;
+};
+static_assert(offsetof(HostedConnectionSettings, maxNumberOfPeers) == 36 && sizeof(HostedConnectionSettings) == 40);
+
+struct HostedSecuritySettings {
+    DWORD authAlgorithm;    // DOT11_AUTH_ALGORITHM
+    DWORD cipherAlgorithm;  // DOT11_CIPHER_ALGORITHM
+};
+static_assert(sizeof(HostedSecuritySettings) == 8);
+
+struct HostedPeerState {
+    UCHAR macAddress[6];
+    int authState;
+};
+static_assert(offsetof(HostedPeerState, authState) == 8 && sizeof(HostedPeerState) == 12);
+
+struct HostedStatus {
+    int state;
+    GUID ipDeviceId;
+    UCHAR bssid[6];
+    int phyType;
+    ULONG channelFrequency;
+    DWORD numberOfPeers;
+    HostedPeerState peers[1];
+};
+static_assert(offsetof(HostedStatus, ipDeviceId) == 4 && offsetof(HostedStatus, bssid) == 20 &&
+              offsetof(HostedStatus, phyType) == 28 && offsetof(HostedStatus, channelFrequency) == 32 &&
+              offsetof(HostedStatus, numberOfPeers) == 36 && offsetof(HostedStatus, peers) == 40);
+
+struct InterfaceInfo {
+    GUID interfaceGuid;
+    WCHAR description[256];
+    int state;
+};
+struct InterfaceInfoList {
+    DWORD numberOfItems;
+    DWORD index;
+    InterfaceInfo items[1];
+};
+static_assert(sizeof(InterfaceInfo) == 532 && offsetof(InterfaceInfoList, items) == 8);
+
+// ---- Declarations from the IP helper documentation ------------------------
+
+constexpr USHORT addressFamilyInet = 2;  // AF_INET
+enum : int { neighbourUnreachable = 0, neighbourIncomplete = 1 };
+
+// SOCKADDR_INET: the IPv4 form, padded to the IPv6 form's 28 bytes.
+struct SocketAddressInet {
+    USHORT family;
+    USHORT port;
+    UCHAR ipv4[4];
+    UCHAR rest[20];
+};
+static_assert(sizeof(SocketAddressInet) == 28);
+
+struct NeighbourRow {
+    SocketAddressInet address;
+    ULONG interfaceIndex;
+    ULONG64 interfaceLuid;
+    UCHAR physicalAddress[32];
+    ULONG physicalAddressLength;
+    int state;
+    UCHAR flags;
+    ULONG reachabilityTime;
+};
+static_assert(offsetof(NeighbourRow, interfaceIndex) == 28 && offsetof(NeighbourRow, interfaceLuid) == 32 &&
+              offsetof(NeighbourRow, physicalAddress) == 40 && offsetof(NeighbourRow, physicalAddressLength) == 72 &&
+              offsetof(NeighbourRow, state) == 76 && offsetof(NeighbourRow, flags) == 80 &&
+              offsetof(NeighbourRow, reachabilityTime) == 84 && sizeof(NeighbourRow) == 88);
+
+struct NeighbourTable {
+    ULONG numEntries;
+    NeighbourRow rows[1];
+};
+static_assert(offsetof(NeighbourTable, rows) == 8);
+
+using GetIpNetTable2Fn = DWORD(WINAPI*)(USHORT, NeighbourTable**);
+using FreeMibTableFn = VOID(WINAPI*)(PVOID);
+using GuidToLuidFn = DWORD(WINAPI*)(const GUID*, ULONG64*);
+
+using OpenHandleFn = DWORD(WINAPI*)(DWORD, PVOID, PDWORD, PHANDLE);
+using CloseHandleFn = DWORD(WINAPI*)(HANDLE, PVOID);
+using FreeMemoryFn = VOID(WINAPI*)(PVOID);
+using EnumInterfacesFn = DWORD(WINAPI*)(HANDLE, PVOID, InterfaceInfoList**);
+using QueryPropertyFn = DWORD(WINAPI*)(HANDLE, int, PDWORD, PVOID*, int*, PVOID);
+using QueryStatusFn = DWORD(WINAPI*)(HANDLE, HostedStatus**, PVOID);
+using QuerySecondaryKeyFn = DWORD(WINAPI*)(HANDLE, PDWORD, PUCHAR*, PBOOL, PBOOL, int*, PVOID);
+
+struct LibraryFreer {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
+
+template <typename Fn>
+Fn Entry(HMODULE module, const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+struct Wlan {
+    UniqueLibrary library;
+    OpenHandleFn open = nullptr;
+    CloseHandleFn close = nullptr;
+    FreeMemoryFn free = nullptr;
+    EnumInterfacesFn enumInterfaces = nullptr;
+    QueryPropertyFn queryProperty = nullptr;
+    QueryStatusFn queryStatus = nullptr;
+    QuerySecondaryKeyFn querySecondaryKey = nullptr;
+
+    bool Load() {
+        library.reset(LoadLibraryW(L"wlanapi.dll"));
+        if (!library) return false;
+        HMODULE m = library.get();
+        open = Entry<OpenHandleFn>(m, "WlanOpenHandle");
+        close = Entry<CloseHandleFn>(m, "WlanCloseHandle");
+        free = Entry<FreeMemoryFn>(m, "WlanFreeMemory");
+        enumInterfaces = Entry<EnumInterfacesFn>(m, "WlanEnumInterfaces");
+        queryProperty = Entry<QueryPropertyFn>(m, "WlanHostedNetworkQueryProperty");
+        queryStatus = Entry<QueryStatusFn>(m, "WlanHostedNetworkQueryStatus");
+        querySecondaryKey = Entry<QuerySecondaryKeyFn>(m, "WlanHostedNetworkQuerySecondaryKey");
+        return open && close && free && enumInterfaces && queryProperty && queryStatus && querySecondaryKey;
+    }
+};
+
+// Memory the interface hands out, given back with WlanFreeMemory.
+template <typename T>
+struct WlanMemory {
+    const Wlan& wlan;
+    T* data = nullptr;
+    ~WlanMemory() {
+        if (data) wlan.free(data);
+    }
+};
+
+struct WlanSession {
+    const Wlan& wlan;
+    HANDLE handle = nullptr;
+    ~WlanSession() {
+        if (handle) wlan.close(handle, nullptr);
+    }
+};
+
+std::string MacText(const UCHAR* bytes) {
+    char text[18];
+    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", bytes[0], bytes[1], bytes[2], bytes[3],
+                  bytes[4], bytes[5]);
+    return text;
+}
+
+// The channel of a frequency given in kHz (or MHz).
+int ChannelOf(ULONG frequency) {
+    const ULONG mhz = frequency > 100000 ? frequency / 1000 : frequency;
+    if (mhz == 2484) return 14;
+    if (mhz >= 2412 && mhz < 2484) return static_cast<int>((mhz - 2407) / 5);
+    if (mhz >= 5000 && mhz < 6000) return static_cast<int>((mhz - 5000) / 5);
+    return static_cast<int>(mhz);
+}
+
+void AddNeighbours(const GUID& device, HostedNetworkFacts& facts) {
+    const UniqueLibrary library(LoadLibraryW(L"iphlpapi.dll"));
+    if (!library) return;
+    const auto getTable = Entry<GetIpNetTable2Fn>(library.get(), "GetIpNetTable2");
+    const auto freeTable = Entry<FreeMibTableFn>(library.get(), "FreeMibTable");
+    const auto guidToLuid = Entry<GuidToLuidFn>(library.get(), "ConvertInterfaceGuidToLuid");
+    if (!getTable || !freeTable || !guidToLuid) return;
+    ULONG64 luid = 0;
+    if (guidToLuid(&device, &luid) != ERROR_SUCCESS) return;
+    NeighbourTable* table = nullptr;
+    if (getTable(addressFamilyInet, &table) != ERROR_SUCCESS || !table) return;
+    for (ULONG i = 0; i < table->numEntries; ++i) {
+        const NeighbourRow& row = table->rows[i];
+        if (row.interfaceLuid != luid || row.physicalAddressLength != 6 || row.address.family != addressFamilyInet)
+            continue;
+        if (row.state == neighbourUnreachable || row.state == neighbourIncomplete) continue;
+        char ip[16];
+        std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", row.address.ipv4[0], row.address.ipv4[1], row.address.ipv4[2],
+                      row.address.ipv4[3]);
+        facts.neighbours.push_back({ip, MacText(row.physicalAddress)});
+    }
+    freeTable(table);
+}
+
+}  // namespace
+
+std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
+    Wlan wlan;
+    if (!wlan.Load()) return std::nullopt;
+    HostedNetworkFacts facts;
+    WlanSession session{wlan};
+    DWORD negotiated = 0;
+    const DWORD opened = wlan.open(wlanClientVersion, nullptr, &negotiated, &session.handle);
+    if (opened == errorServiceNotActive) return facts;  // the service is stopped: that is all there is to know
+    if (opened != ERROR_SUCCESS) return std::nullopt;
+    facts.serviceRunning = true;
+
+    WlanMemory<InterfaceInfoList> interfaces{wlan};
+    if (wlan.enumInterfaces(session.handle, nullptr, &interfaces.data) != ERROR_SUCCESS) return std::nullopt;
+    facts.wirelessInterface = interfaces.data && interfaces.data->numberOfItems > 0;
+
+    WlanMemory<HostedStatus> status{wlan};
+    if (wlan.queryStatus(session.handle, &status.data, nullptr) != ERROR_SUCCESS || !status.data)
+        return facts;  // no hosted network at all: not supported
+    const int state = status.data->state;
+    facts.phase = state == hostedActive ? HostedNetworkPhase::active
+                  : state == hostedIdle ? HostedNetworkPhase::idle
+                                        : HostedNetworkPhase::unavailable;
+
+    // An unavailable network that is allowed means the driver cannot host it.
+    // A disallowed one says nothing about the driver: Start allows it and
+    // reports a driver that cannot.
+    bool allowed = false;
+    {
+        DWORD size = 0;
+        WlanMemory<BOOL> enabled{wlan};
+        int type = 0;
+        if (wlan.queryProperty(session.handle, opcodeEnable, &size, reinterpret_cast<PVOID*>(&enabled.data), &type,
+                               nullptr) == ERROR_SUCCESS &&
+            enabled.data && size >= sizeof(BOOL))
+            allowed = *enabled.data != FALSE;
+    }
+    facts.hostedNetworkSupported = facts.wirelessInterface && (state != hostedUnavailable || !allowed);
+
+    {
+        DWORD size = 0;
+        WlanMemory<HostedConnectionSettings> settings{wlan};
+        int type = 0;
+        if (wlan.queryProperty(session.handle, opcodeConnectionSettings, &size,
+                               reinterpret_cast<PVOID*>(&settings.data), &type, nullptr) == ERROR_SUCCESS &&
+            settings.data && size >= sizeof(HostedConnectionSettings) && settings.data->ssid.length > 0 &&
+            settings.data->ssid.length <= 32) {
+            facts.configured = true;
+            facts.ssid.assign(reinterpret_cast<const char*>(settings.data->ssid.ssid), settings.data->ssid.length);
+            facts.maxClients = static_cast<int>(settings.data->maxNumberOfPeers);
+        }
+    }
+    {
+        DWORD size = 0;
+        WlanMemory<HostedSecuritySettings> security{wlan};
+        int type = 0;
+        if (wlan.queryProperty(session.handle, opcodeSecuritySettings, &size,
+                               reinterpret_cast<PVOID*>(&security.data), &type, nullptr) == ERROR_SUCCESS &&
+            security.data && size >= sizeof(HostedSecuritySettings)) {
+            facts.authentication = AuthenticationName(security.data->authAlgorithm);
+            facts.cipher = CipherName(security.data->cipherAlgorithm);
+        }
+    }
+    {
+        DWORD length = 0;
+        WlanMemory<UCHAR> key{wlan};
+        BOOL passPhrase = FALSE;
+        BOOL persistent = FALSE;
+        int reason = 0;
+        if (wlan.querySecondaryKey(session.handle, &length, &key.data, &passPhrase, &persistent, &reason, nullptr) ==
+                ERROR_SUCCESS &&
+            key.data && length > 0) {
+            // A pass phrase's length counts its closing NUL; a raw key is shown in hex.
+            if (passPhrase) {
+                facts.userSecurityKey.assign(reinterpret_cast<const char*>(key.data), length - 1);
+            } else {
+                for (DWORD i = 0; i < length; ++i) {
+                    char hex[3];
+                    std::snprintf(hex, sizeof hex, "%02x", key.data[i]);
+                    facts.userSecurityKey += hex;
+                }
+            }
+            facts.hasUserKey = true;
+        }
+    }
+
+    if (state == hostedActive) {
+        facts.bssid = MacText(status.data->bssid);
+        facts.channel = ChannelOf(status.data->channelFrequency);
+        for (DWORD i = 0; i < status.data->numberOfPeers; ++i) {
+            const HostedPeerState& peer = status.data->peers[i];
+            facts.peers.push_back({MacText(peer.macAddress), peer.authState == peerAuthenticated});
+        }
+        AddNeighbours(status.data->ipDeviceId, facts);
+    }
+    return facts;
+}
+
+}  // namespace wavenest
