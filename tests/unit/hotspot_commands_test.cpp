@@ -73,31 +73,30 @@ CommandList Entries(const CommandQueue& q) {
 }
 }  // namespace
 
-TEST(HotspotCommands, SequencesAreQueuedWholeOrNotAtAll) {
+TEST(HotspotCommands, AStartIsQueuedWholeOrNotAtAll) {
     const CommandList start = *CreateAndStartSequence("Cafe", "secret123");
 
     // Into an empty queue the nine entries go in order.
     CommandQueue empty;
-    EXPECT_TRUE(EnqueueSequences(empty, start).empty());
+    EXPECT_TRUE(EnqueueWhole(empty, start));
     EXPECT_EQ(Entries(empty), start);
 
-    // A Start while the inspection's security query still waits (two
-    // entries): eleven would not fit; the last sequence is left out whole
-    // instead of losing its END entry past the tenth slot.
-    CommandQueue busy;
+    // A Start while the start-up inspection's status and security queries
+    // still wait: the creation alone would fit, but a creation without the
+    // status query behind it never shows the hotspot running. Nothing of it
+    // is queued, and the waiting queries stay as they were.
     const CommandList inspection = InspectionSequence();
-    EnqueueSequences(busy, CommandList(inspection.begin() + 4, inspection.end()));
-    EXPECT_EQ(EnqueueSequences(busy, start), std::vector<std::string>{"WLAN_SECURITY"});
-    ASSERT_EQ(busy.lastIndex, 8);
-    EXPECT_EQ(busy.slots[8].commandLine, "WLAN_STATUS");
-    EXPECT_EQ(busy.slots[8].operationId, "END");
+    for (const std::size_t waiting : {std::size_t{2}, std::size_t{4}}) {
+        CommandQueue busy;
+        const CommandList queries(inspection.end() - static_cast<long>(waiting), inspection.end());
+        ASSERT_TRUE(EnqueueWhole(busy, queries));
+        EXPECT_FALSE(EnqueueWhole(busy, start)) << waiting;
+        EXPECT_EQ(Entries(busy), queries) << waiting;
+    }
 
-    // With too little room for the start itself, the smaller sequences after
-    // it are still tried.
-    CommandQueue nearlyFull;
-    for (int i = 0; i < 6; ++i) Enqueue(nearlyFull, "x", "END");
-    EXPECT_EQ(EnqueueSequences(nearlyFull, start), std::vector<std::string>{"CREATE_AND_START"});
-    EXPECT_EQ(nearlyFull.lastIndex, 9);
-    EXPECT_EQ(nearlyFull.slots[6].operationId, "WLAN_STATUS");
-    EXPECT_EQ(nearlyFull.slots[8].operationId, "WLAN_SECURITY");
+    // A list that fits exactly is queued whole.
+    CommandQueue oneFree;
+    for (int i = 0; i < queueSlots - 2; ++i) Enqueue(oneFree, "x", "END");
+    EXPECT_TRUE(EnqueueWhole(oneFree, StopSequence()));
+    EXPECT_EQ(oneFree.lastIndex, queueSlots - 1);
 }
