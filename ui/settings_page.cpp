@@ -23,8 +23,16 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     const std::string script = files.ResetScript();
-    if (wavenest::FileExists(script))
+    if (wavenest::FileExists(script)) {
         wavenest::RunDetached("open", script, wavenest::ResetScriptParameters(hostedConnectionName), "");
+        if (wavenest::ResetScriptNamesAdapter(hostedConnectionName)) {
+            // The script gives the hosted adapter its address from DHCP again:
+            // the fixed address is no longer applied, and the box and the
+            // stored option say so. The backup and its record stay.
+            CheckBox6->SetValue(false);
+            wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
+        }
+    }
     SetStatusBlue(RowText(65));
     statusRow = 65;
     statusKind = 1;

@@ -12,8 +12,12 @@ bool PlainInsideQuotes(const std::string& text) {
 
 }  // namespace
 
+bool ResetScriptNamesAdapter(const std::string& connectionName) {
+    return !connectionName.empty() && PlainInsideQuotes(connectionName);
+}
+
 std::string ResetScriptParameters(const std::string& connectionName) {
-    if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";
+    if (!ResetScriptNamesAdapter(connectionName)) return "r ";
     return "r \"" + connectionName + "\"";
 }
 

@@ -13,4 +13,9 @@ namespace wavenest {
 // the hosted network without the adapter step.
 std::string ResetScriptParameters(const std::string& connectionName);
 
+// Whether the script is given the adapter's name, and so puts the adapter's
+// IPv4 address back to automatic: a fixed address set from the Settings page
+// is then gone.
+bool ResetScriptNamesAdapter(const std::string& connectionName);
+
 }  // namespace wavenest
