@@ -4,15 +4,25 @@
 
 namespace wavenest {
 
-bool StopQueued(const CommandQueue& mainQueue) {
-    // The stop sequence's END entry leaves the queue only when its result is
-    // delivered, or with the sequence when its command fails (also a result).
-    for (int i = 0; i <= mainQueue.lastIndex; ++i) {
-        const QueuedCommand& entry = mainQueue.slots[static_cast<std::size_t>(i)];
-        if (entry.operationId == opEnd && entry.commandLine == opStopWifiButton) return true;
+namespace {
+
+// A sequence's END entry leaves the queue only when its result is delivered,
+// or with the sequence when one of its commands fails (also a result).
+bool HoldsSequence(const CommandQueue& queue, const char* name) {
+    for (int i = 0; i <= queue.lastIndex; ++i) {
+        const QueuedCommand& entry = queue.slots[static_cast<std::size_t>(i)];
+        if (entry.operationId == opEnd && entry.commandLine == name) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool StopQueued(const CommandQueue& mainQueue) { return HoldsSequence(mainQueue, opStopWifiButton); }
+
+bool StartQueued(const CommandQueue& mainQueue) { return HoldsSequence(mainQueue, opCreateAndStart); }
+
+bool MainStatusMaySetStartStop(const CommandQueue& mainQueue) { return !StartQueued(mainQueue); }
 
 bool RefreshMaySetStartStop(int hotspotState, const CommandQueue& mainQueue) {
     return hotspotState != 0 && !StopQueued(mainQueue);

@@ -11,6 +11,13 @@ namespace wavenest {
 
 // A Stop was asked for and its result has not come yet.
 bool StopQueued(const CommandQueue& mainQueue);
+// A Start's creation waits or runs: queries queued before it (the start-up
+// inspection's) answer for the time before the Start.
+bool StartQueued(const CommandQueue& mainQueue);
+
+// Whether a status query of the main queue may set the started or stopped
+// picture: not one that ran before a Start still waiting in the queue.
+bool MainStatusMaySetStartStop(const CommandQueue& mainQueue);
 
 // Whether a client refresh's status may set the started or stopped picture
 // (hotspotState, Start, Stop, Details, the hotspot label): not during a

@@ -41,7 +41,8 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 // clients' MAC addresses. The main queue's (start-up, Start).
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    ApplyHostedNetworkState(wavenest::ParseHostedNetwork(output, hotspotStatus, clientTable));
+    const auto state = wavenest::ParseHostedNetwork(output, hotspotStatus, clientTable);
+    if (wavenest::MainStatusMaySetStartStop(engine->mainQueue)) ApplyHostedNetworkState(state);
     Pause(1000);
 }
 

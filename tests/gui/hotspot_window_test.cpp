@@ -100,20 +100,42 @@ TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAs
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
 }
 
-TEST_F(HotspotWindowTest, StartWhileTheStartupQueriesWaitQueuesNothingOfIt) {
+// A Start clicked as soon as the driver report enables it, while the start-up
+// status and security queries still wait: queued whole behind them, and their
+// answers (from before the Start) leave the starting window alone.
+TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswersWait) {
     FillValidInputs("Cafe", "secret123");
-    // The driver report is in; the status and security queries still wait.
+    for (wxWindow* w : Inputs()) w->Enable();
     const auto inspection = wavenest::InspectionSequence();
-    const wavenest::CommandList waiting(inspection.begin() + 2, inspection.end());
-    ASSERT_TRUE(wavenest::EnqueueWhole(frame->engine->mainQueue, waiting));
+    wavenest::CommandList expected(inspection.begin() + 2, inspection.end());
+    ASSERT_TRUE(wavenest::EnqueueWhole(frame->engine->mainQueue, expected));
 
     frame->StartHotspot();
 
-    EXPECT_EQ(MainEntries(), waiting) << "no part of the Start is queued";
+    const auto start = *wavenest::CreateAndStartSequence("Cafe", "secret123");
+    expected.insert(expected.end(), start.begin(), start.end());
+    EXPECT_EQ(MainEntries(), expected);
+    EXPECT_EQ(frame->hotspotState, 0);
+
+    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    frame->dispatcher.OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(frame->hotspotState, 0);
+    for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_EQ(Status(), "Creating virtual hotspot");
+}
+
+TEST_F(HotspotWindowTest, StartWithoutRoomForAllOfItQueuesNothingOfIt) {
+    FillValidInputs("Cafe", "secret123");
+    for (int i = 0; i < wavenest::queueSlots - 6; ++i) wavenest::Enqueue(frame->engine->mainQueue, "x", wavenest::opEnd);
+    const auto before = MainEntries();
+
+    frame->StartHotspot();
+
+    EXPECT_EQ(MainEntries(), before) << "no part of the Start is queued";
     EXPECT_EQ(Status(), "Hotspot couldn't be created");
     EXPECT_EQ(frame->hotspotState, -1);
     EXPECT_TRUE(frame->Button1->IsThisEnabled());
-    EXPECT_TRUE(frame->TextCtrl1->IsThisEnabled());
 }
 
 TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {

@@ -81,18 +81,19 @@ TEST(HotspotCommands, AStartIsQueuedWholeOrNotAtAll) {
     EXPECT_TRUE(EnqueueWhole(empty, start));
     EXPECT_EQ(Entries(empty), start);
 
-    // A Start while the start-up inspection's status and security queries
-    // still wait: the creation alone would fit, but a creation without the
-    // status query behind it never shows the hotspot running. Nothing of it
-    // is queued, and the waiting queries stay as they were.
-    const CommandList inspection = InspectionSequence();
-    for (const std::size_t waiting : {std::size_t{2}, std::size_t{4}}) {
-        CommandQueue busy;
-        const CommandList queries(inspection.end() - static_cast<long>(waiting), inspection.end());
-        ASSERT_TRUE(EnqueueWhole(busy, queries));
-        EXPECT_FALSE(EnqueueWhole(busy, start)) << waiting;
-        EXPECT_EQ(Entries(busy), queries) << waiting;
-    }
+    // Behind the whole start-up inspection the Start still fits whole.
+    CommandQueue inspecting;
+    ASSERT_TRUE(EnqueueWhole(inspecting, InspectionSequence()));
+    EXPECT_TRUE(EnqueueWhole(inspecting, start));
+
+    // Where the creation alone would fit but not the status query behind it
+    // (a creation that never shows the hotspot running), nothing is queued
+    // and the queue stays as it was.
+    CommandQueue busy;
+    for (int i = 0; i < queueSlots - 6; ++i) Enqueue(busy, "x", "END");
+    const CommandList before = Entries(busy);
+    EXPECT_FALSE(EnqueueWhole(busy, start));
+    EXPECT_EQ(Entries(busy), before);
 
     // A list that fits exactly is queued whole.
     CommandQueue oneFree;

@@ -46,4 +46,12 @@ TEST(StartStopState, OnlyTheMainQueuesOwnWorkDecidesWhileItChangesTheHotspot) {
         EXPECT_EQ(RefreshMaySetStartStop(c.hotspotState, c.mainQueue), c.refreshMaySet) << c.name;
         EXPECT_EQ(StopMayBeOffered(c.hotspotState, c.mainQueue), c.stopOffered) << c.name;
     }
+    // The start-up status query answers for the time before a Start queued
+    // behind it; the Start's own query, after the creation, decides.
+    CommandQueue startBehindInspection = inspecting;
+    ASSERT_TRUE(EnqueueWhole(startBehindInspection, *CreateAndStartSequence("Cafe", "secret123")));
+    EXPECT_FALSE(MainStatusMaySetStartStop(startBehindInspection));
+    EXPECT_FALSE(MainStatusMaySetStartStop(starting));
+    EXPECT_TRUE(MainStatusMaySetStartStop(inspecting));
+    EXPECT_TRUE(MainStatusMaySetStartStop(idle));
 }
