@@ -14,7 +14,8 @@ void WavenestFrame::ShowSharingProgress(int row) {
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
                                     const std::string& operation) {
-    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation, wavenest::RunAndWait);
+    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation,
+                                     wavenest::RunAndWaitWithOutput);
 }
 
 // At Start, once the inputs passed their checks.

@@ -18,14 +18,15 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
         return;
     }
     resetDone = true;
+    // The name is read and checked once, before anything else can run.
+    const wavenest::ResetScriptRun run = wavenest::ResetScriptRunIn(files.ResourcesFolder(), hostedConnectionName);
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
-    const std::string script = files.ResetScript();
-    if (wavenest::FileExists(script)) {
-        wavenest::RunDetached("open", script, wavenest::ResetScriptParameters(hostedConnectionName), "");
-        if (wavenest::ResetScriptNamesAdapter(hostedConnectionName)) {
+    if (wavenest::FileExists(files.ResetScript())) {
+        wavenest::RunDetached("open", run.file, run.parameters, run.directory);
+        if (run.returnsAdapterToDhcp) {
             // The script gives the hosted adapter its address from DHCP again:
             // the fixed address is no longer applied, and the box and the
             // stored option say so. The backup and its record stay.
