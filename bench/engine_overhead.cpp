@@ -37,7 +37,7 @@ struct NoHandler : wavenest::OperationHandler {
     int results = 0;
     bool show = false;
     void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                           int exitStatus) override {
+                           int exitStatus, wavenest::ResultQueue) override {
         if (show && results == 0)
             std::printf("first result: %s, exit %d\n--- output\n%s--- errors\n%s---\n", id.c_str(), exitStatus,
                         output.c_str(), errors.c_str());

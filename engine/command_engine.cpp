@@ -153,7 +153,8 @@ void CommandEngine::CompleteCommand(CommandProcess& process, int exitStatus) {
         delete &process;
         return;
     }
-    if (done.Reportable()) handler_.OnOperationResult(done.resultId, done.output, done.errors, done.exitStatus);
+    if (done.Reportable()) handler_.OnOperationResult(done.resultId, done.output, done.errors, done.exitStatus,
+                                   onMain ? ResultQueue::main : ResultQueue::clients);
     if (alive.expired()) {
         delete &process;
         return;

@@ -10,7 +10,10 @@
 
 namespace wavenest {
 
-inline constexpr int queueSlots = 10;
+// Room for the start-up inspection (6 entries) and a whole Start (9) queued
+// behind it, so that a Start clicked while the inspection's last queries still
+// wait is queued rather than refused.
+inline constexpr int queueSlots = 16;
 
 struct QueuedCommand {
     std::string commandLine;  // in an END entry: the sequence's name

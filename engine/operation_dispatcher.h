@@ -19,6 +19,8 @@ public:
     virtual void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
+    // The same status query, asked by the client refresh.
+    virtual void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void ApplySharingAfterStart() = 0;
 };
@@ -27,9 +29,10 @@ class OperationDispatcher : public OperationHandler {
 public:
     explicit OperationDispatcher(ResultBranches& branches) : branches_(branches) {}
 
-    // An ID without a branch is ignored.
+    // An ID without a branch is ignored. The queue matters only to the
+    // status query, which both queues ask.
     void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                           int exitStatus) override;
+                           int exitStatus, ResultQueue queue) override;
     void ApplySharingAfterStart() override { branches_.ApplySharingAfterStart(); }
 
 private:

@@ -5,6 +5,11 @@
 
 namespace wavenest {
 
+// The queue a result comes from. The client refresh asks the hosted network
+// for its status on a queue of its own, while the main queue may be in the
+// middle of changing it.
+enum class ResultQueue { main, clients };
+
 class OperationHandler {
 public:
     virtual ~OperationHandler() = default;
@@ -14,7 +19,7 @@ public:
     // and its accumulators were cleared; may Enqueue and ResetQueue, never
     // launch: the engine launches whatever stands at the head afterwards.
     virtual void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                                   int exitStatus) = 0;
+                                   int exitStatus, ResultQueue queue) = 0;
 
     // After the first start of the hosted network succeeded, before the stop
     // that follows it: share the chosen connection.

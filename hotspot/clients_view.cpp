@@ -44,7 +44,7 @@ void ClearNotice(wxStaticText* notice) {
 void WavenestFrame::LoadClients() {
     if (!engine) return;  // the window is being destroyed
     wavenest::CommandQueue& queue = engine->clientsQueue;
-    wavenest::EnqueueSequences(queue, wavenest::ClientRefreshSequence());
+    wavenest::EnqueueWhole(queue, wavenest::ClientRefreshSequence());
     queue.output.clear();
     queue.errors.clear();
     engine->clientsRefreshBusy = true;

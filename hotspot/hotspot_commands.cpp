@@ -66,24 +66,10 @@ CommandList ServiceStopSequence() {
     return {{serviceStopCommand, opWlanSvcStop}, {opWlanSvcStopF, opEnd}};
 }
 
-std::vector<std::string> EnqueueSequences(CommandQueue& queue, const CommandList& list) {
-    std::vector<std::string> leftOut;
-    std::size_t begin = 0;
-    while (begin < list.size()) {
-        std::size_t end = begin;
-        while (end < list.size() && list[end].operationId != opEnd) ++end;
-        // [begin, end] is one sequence; a list that stops without an END entry
-        // has an unnamed last sequence, queued like the others.
-        const std::size_t last = end < list.size() ? end : list.size() - 1;
-        const int entries = static_cast<int>(last - begin + 1);
-        if (HasRoom(queue, entries)) {
-            for (std::size_t i = begin; i <= last; ++i) Enqueue(queue, list[i].commandLine, list[i].operationId);
-        } else {
-            leftOut.push_back(end < list.size() ? list[end].commandLine : std::string());
-        }
-        begin = last + 1;
-    }
-    return leftOut;
+bool EnqueueWhole(CommandQueue& queue, const CommandList& list) {
+    if (!HasRoom(queue, static_cast<int>(list.size()))) return false;
+    for (const QueuedCommand& entry : list) Enqueue(queue, entry.commandLine, entry.operationId);
+    return true;
 }
 
 }  // namespace wavenest

@@ -54,11 +54,10 @@ CommandList ServiceStartSequence();
 // After the driver report found no wireless interface.
 CommandList ServiceStopSequence();
 
-// Appends a list of sequences to a queue one whole sequence at a time: a
-// sequence (its commands through its END entry) that does not fit in the free
-// slots is left out entirely, so that the queue never holds a sequence cut off
-// before its END entry; the sequences after it are still tried. Returns the
-// names of the sequences left out (empty when everything was queued).
-std::vector<std::string> EnqueueSequences(CommandQueue& queue, const CommandList& list);
+// Appends a list of sequences to a queue whole or not at all: the entries of
+// one call belong together (a Start is useless without the status query that
+// shows it running), so either every entry fits in the free slots and all are
+// queued, or the queue stays as it was. Returns whether they were queued.
+bool EnqueueWhole(CommandQueue& queue, const CommandList& list);
 
 }  // namespace wavenest

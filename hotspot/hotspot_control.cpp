@@ -7,8 +7,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-
 #include "engine/line_search.h"
 #include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
@@ -72,21 +70,18 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
     statusRow = rowCreatingHotspot;
     statusKind = 0;
     hotspotState = 0;
-    DeleteWirelessProfiles();
 
     wavenest::CommandQueue& queue = engine->mainQueue;
     const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key);
-    std::vector<std::string> leftOut;
-    if (sequence) leftOut = wavenest::EnqueueSequences(queue, *sequence);
-    const bool createQueued =
-        sequence && std::find(leftOut.begin(), leftOut.end(), wavenest::opCreateAndStart) == leftOut.end();
-    if (!createQueued) {
+    if (!sequence || !wavenest::HasRoom(queue, static_cast<int>(sequence->size()))) {
         // Values no command line can carry intact (the checks let none
-        // through) or a queue without room: nothing runs, as if the creation
-        // had failed.
+        // through) or a queue still busy with earlier queries: nothing is
+        // touched and nothing runs, as if the creation had failed.
         OnCreateWifiResult({}, {}, 1);
         return;
     }
+    DeleteWirelessProfiles();
+    wavenest::EnqueueWhole(queue, *sequence);
     queue.output.clear();
     queue.errors.clear();
     engine->LaunchHead(queue);
@@ -96,7 +91,7 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
 void WavenestFrame::StopHotspot() {
     if (!engine) return;  // the window is being destroyed
     wavenest::CommandQueue& queue = engine->mainQueue;
-    wavenest::EnqueueSequences(queue, wavenest::StopSequence());
+    wavenest::EnqueueWhole(queue, wavenest::StopSequence());
     queue.output.clear();
     queue.errors.clear();
     engine->LaunchHead(queue);
@@ -107,7 +102,7 @@ void WavenestFrame::QueueHotspotInfo() {
     SetStatusBlue(RowText(rowCheckingWireless));
     statusKind = 2;  // statusRow stays: this text is not redrawn on a change of language
     wavenest::CommandQueue& queue = engine->mainQueue;
-    wavenest::EnqueueSequences(queue, wavenest::InspectionSequence());
+    wavenest::EnqueueWhole(queue, wavenest::InspectionSequence());
     queue.output.clear();
     queue.errors.clear();
     engine->LaunchHead(queue);
@@ -161,8 +156,9 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
     statusRow = rowReadyToActivate;
     hotspotState = -1;
     Button1->Enable();
-    StaticText12->SetLabel(RowText(rowNoHotspot));
-    hotspotLabelRow = rowNoHotspot;
+    // A refresh may have offered Stop again while the stop ran.
+    Button2->Disable();
+    ShowHotspotLabel(rowNoHotspot);
     Button3->Disable();
 }
 

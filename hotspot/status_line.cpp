@@ -6,8 +6,17 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 #include "ui/WavenestMain.h"
 #include "ui/window_text.h"
+
+namespace {
+
+// Pixels beyond the measured text, so that rounding never wraps its last word.
+constexpr int textSlack = 2;
+
+}  // namespace
 
 void WavenestFrame::SetStatusRed(const wxString& text) {
     SetStatusColoured(text, wxColour(255, 0, 0));
@@ -28,7 +37,14 @@ void WavenestFrame::SetStatusColoured(const wxString& text, const wxColour& colo
     statusText->SetForegroundColour(colour);
     statusText->SetLabel(text);
     statusText->SetPosition(wxPoint(2, 5));
-    statusText->SetSize(statusText->GetBestSize());
+    // The toolkit's best size of a hidden label can still be the one of its
+    // previous text, and a label smaller than its text wraps it or cuts its
+    // lower edge: measure the text itself as well.
+    const wxSize extent = statusText->GetTextExtent(text);
+    wxSize size = statusText->GetBestSize();
+    size.x = std::max(size.x, extent.x + textSlack);
+    size.y = std::max(size.y, extent.y);
+    statusText->SetSize(size);
     statusText->Show();
 }
 

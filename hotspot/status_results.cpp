@@ -11,6 +11,7 @@
 #include "app/system_operations.h"
 #include "hotspot/driver_report.h"
 #include "hotspot/system_facts.h"
+#include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
 #include "ui/window_text.h"
 
@@ -38,11 +39,20 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 }
 
 // The hosted network's status: the hotspot label, Stop and Details, the
-// clients' MAC addresses. From both queues (start-up, start, client refresh).
+// clients' MAC addresses. The main queue's (start-up, Start).
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    ApplyHostedNetworkState(
-        wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts()));
+    const auto state = wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts());
+    if (wavenest::MainStatusMaySetStartStop(engine->mainQueue)) ApplyHostedNetworkState(state);
+    Pause(1000);
+}
+
+// The client refresh's status: the same values and client addresses, but the
+// started or stopped picture only when no Start or Stop is under way.
+void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int) {
+    if (!errors.empty()) return;
+    const auto state = wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts());
+    if (wavenest::RefreshMaySetStartStop(hotspotState, engine->mainQueue)) ApplyHostedNetworkState(state);
     Pause(1000);
 }
 
@@ -52,9 +62,8 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
         if (statusRow != 56) ShowStatus(56, 1);
-        Button2->Enable();
-        StaticText12->SetLabel(wxString::FromUTF8(hotspotStatus.ssid) + RowText(73));
-        hotspotLabelRow = 73;
+        if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
+        ShowHotspotLabel(73);
         Button3->Enable();
     } else if (state == wavenest::HostedNetworkState::stopped) {
         for (wxWindow* control : std::initializer_list<wxWindow*>{TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2})
@@ -63,15 +72,25 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         BitmapButton1->Enable();
         hotspotState = -1;
         Button1->Enable();
-        StaticText12->SetLabel(RowText(72));
-        hotspotLabelRow = 72;
+        ShowHotspotLabel(72);
         Button3->Disable();
     }
+}
+
+// The hotspot label: the network name followed by row 73 " is active" while
+// the name is known to be active, otherwise row `row` alone. The name is the
+// user's and is shown as typed: an "&" in it is no mnemonic.
+void WavenestFrame::ShowHotspotLabel(int row) {
+    hotspotLabelRow = row;
+    if (row == 73 && hotspotStatus.ssidActive)
+        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(73));
+    else
+        StaticText12->SetLabelText(RowText(row));
 }
 
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
     wavenest::ReadSecurityKeys(output, hotspotStatus, wavenest::SystemFacts());
-    if (hotspotState == 1) Button2->Enable();
+    if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
 }

@@ -63,6 +63,13 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
     if (ticked) {
         CheckBox6->SetValue(false);
         auto* dialog = new AddressConfirmDialog(this, [this] {
+            // The question does not hold the window: a hotspot may have been
+            // started while it was open, and the change disallows the hosted
+            // network under it. The box stays cleared.
+            if (hotspotState != -1) {
+                ShowMessageBox(RowText(116), RowText(89));
+                return;
+            }
             CheckBox6->SetValue(true);
             ApplyIpConfiguration();
         });

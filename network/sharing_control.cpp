@@ -7,17 +7,11 @@
 #include "hotspot/hotspot_commands.h"
 #include "ui/WavenestMain.h"
 
-namespace {
-
-// "Applying Internet Connection Sharing" keeps the status line's kind; the
-// other sharing rows are progress (black, kind 0).
-wavenest::SharingProgress ProgressOf(WavenestFrame& frame) {
-    return [&frame](int row) {
-        frame.ShowStatus(row, row == wavenest::rowApplyingSharing ? frame.statusKind : 0);
-    };
+// Every sharing row is progress: black, and black again after a change of
+// language.
+void WavenestFrame::ShowSharingProgress(int row) {
+    ShowStatus(row, 0);
 }
-
-}  // namespace
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
                                     const std::string& operation) {
@@ -31,7 +25,7 @@ void WavenestFrame::PrepareSharing() {
     wavenest::PrepareSharing(
         sharing, SharedConnectionName(), hostedConnectionName,
         [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
-        ProgressOf(*this));
+        [this](int row) { ShowSharingProgress(row); });
 }
 
 // After the first start succeeded: the connection list again (the hosted
@@ -46,7 +40,7 @@ void WavenestFrame::ApplySharingAfterStart() {
     wavenest::ApplySharing(
         sharing, hostedConnectionName,
         [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
-        ProgressOf(*this));
+        [this](int row) { ShowSharingProgress(row); });
 }
 
 // At exit: unless "Keep hotspot active when exit" is ticked while a hotspot

@@ -117,8 +117,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // 9. Run-time connections.
     ConnectEvents();
     // 10. The hotspot label starts with "No HotSpot is active".
-    StaticText12->SetLabel(RowText(72));
-    hotspotLabelRow = 72;
+    ShowHotspotLabel(72);
     // 11.
     LoadWindowIcon();
     // 12. The status line, a text placed over the status bar's first field.

@@ -240,6 +240,7 @@ public:
     // hotspot/status_results.cpp
     void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) override;
     // hotspot/clients_view.cpp
     void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) override;
@@ -266,6 +267,7 @@ public:
     bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
     void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
+    void ShowHotspotLabel(int row);       // sets hotspotLabelRow
 
     // ---- Input checks before a start (ui/start_validation.cpp) ----
     // The checked name and password when the start may go on.
@@ -282,6 +284,7 @@ public:
     void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
     void PrepareSharing();                             // sharing_control.cpp
+    void ShowSharingProgress(int row);                 // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
     int RunSharingScript(const std::string& publicName, const std::string& privateName,
                          const std::string& operation);  // sharing_control.cpp

@@ -76,11 +76,8 @@ void WavenestFrame::ApplyLanguage() {
     StaticText4->SetLabelText(RowText(46));
     StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(106));
 
-    // 8. The hotspot label; the network name is the user's, shown as typed.
-    if (hotspotLabelRow == 73 && hotspotStatus.ssidActive)
-        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(73));
-    else
-        StaticText12->SetLabelText(RowText(hotspotLabelRow));
+    // 8. The hotspot label.
+    ShowHotspotLabel(hotspotLabelRow);
 
     // 9. The status line again, in the new language (kind 2 stays as it is).
     switch (statusKind) {

@@ -24,8 +24,16 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     CheckBox5->SetValue(true);
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
-    if (wavenest::FileExists(files.ResetScript()))
+    if (wavenest::FileExists(files.ResetScript())) {
         wavenest::RunDetached("open", run.file, run.parameters, run.directory);
+        if (run.returnsAdapterToDhcp) {
+            // The script gives the hosted adapter its address from DHCP again:
+            // the fixed address is no longer applied, and the box and the
+            // stored option say so. The backup and its record stay.
+            CheckBox6->SetValue(false);
+            wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
+        }
+    }
     SetStatusBlue(RowText(65));
     statusRow = 65;
     statusKind = 1;

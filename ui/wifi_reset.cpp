@@ -13,14 +13,18 @@ bool PlainInsideQuotes(const std::string& text) {
 
 }  // namespace
 
+bool ResetScriptNamesAdapter(const std::string& connectionName) {
+    return !connectionName.empty() && PlainInsideQuotes(connectionName);
+}
+
 std::string ResetScriptParameters(const std::string& connectionName) {
-    if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";
+    if (!ResetScriptNamesAdapter(connectionName)) return "r ";
     return "r \"" + connectionName + "\"";
 }
 
 ResetScriptRun ResetScriptRunIn(const std::string& scriptFolder, const std::string& connectionName) {
     return {"cmd", std::string("/d /v:off /c .\\") + resetScriptName + " " + ResetScriptParameters(connectionName),
-            scriptFolder};
+            scriptFolder, ResetScriptNamesAdapter(connectionName)};
 }
 
 }  // namespace wavenest

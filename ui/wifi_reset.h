@@ -13,6 +13,11 @@ namespace wavenest {
 // the hosted network without the adapter step.
 std::string ResetScriptParameters(const std::string& connectionName);
 
+// Whether the script is given the adapter's name, and so puts the adapter's
+// IPv4 address back to automatic: a fixed address set from the Settings page
+// is then gone.
+bool ResetScriptNamesAdapter(const std::string& connectionName);
+
 // How the shell starts the script. A batch file needs the command
 // interpreter; it is started in the script's own folder by a relative name, so
 // that the program folder's path (which may hold % or &) is never read by it,
@@ -22,6 +27,7 @@ struct ResetScriptRun {
     std::string file;        // "cmd"
     std::string parameters;  // /d /v:off /c .\reset.bat r "<name>"
     std::string directory;   // the script's folder
+    bool returnsAdapterToDhcp = false;  // the name reached the script
 };
 ResetScriptRun ResetScriptRunIn(const std::string& scriptFolder, const std::string& connectionName);
 

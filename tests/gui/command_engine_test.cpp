@@ -31,7 +31,7 @@ struct RecordingHandler : OperationHandler {
     std::vector<std::string> events;
     std::function<void(const std::string& id)> onResult;
     void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                           int exitStatus) override {
+                           int exitStatus, wavenest::ResultQueue) override {
         events.push_back("result " + id + "|" + output + "|" + errors + "|" + std::to_string(exitStatus));
         if (onResult) onResult(id);
     }

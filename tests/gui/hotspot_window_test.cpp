@@ -17,6 +17,7 @@
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "../unit/command_list_eq.h"
+#include "tests/unit/hosted_network_transcripts.h"
 
 namespace {
 
@@ -99,22 +100,42 @@ TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAs
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
 }
 
-TEST_F(HotspotWindowTest, StartWithoutRoomInTheQueueEndsAsAFailedCreation) {
+// A Start clicked as soon as the driver report enables it, while the start-up
+// status and security queries still wait: queued whole behind them, and their
+// answers (from before the Start) leave the starting window alone.
+TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswersWait) {
     FillValidInputs("Cafe", "secret123");
-    for (int i = 0; i < 6; ++i) wavenest::Enqueue(frame->engine->mainQueue, "x", wavenest::opEnd);
+    for (wxWindow* w : Inputs()) w->Enable();
+    const auto inspection = wavenest::InspectionSequence();
+    wavenest::CommandList expected(inspection.begin() + 2, inspection.end());
+    ASSERT_TRUE(wavenest::EnqueueWhole(frame->engine->mainQueue, expected));
 
     frame->StartHotspot();
 
-    // The create-and-start sequence is left out whole; the status and security
-    // queries behind it still fit and run, as after a failed create command.
-    const auto entries = MainEntries();
-    ASSERT_EQ(entries.size(), 10u);
-    EXPECT_EQ(entries[6].operationId, wavenest::opWlanStatus);
-    EXPECT_EQ(entries[9].commandLine, wavenest::opWlanSecurity);
+    const auto start = *wavenest::CreateAndStartSequence("Cafe", "secret123");
+    expected.insert(expected.end(), start.begin(), start.end());
+    EXPECT_EQ(MainEntries(), expected);
+    EXPECT_EQ(frame->hotspotState, 0);
+
+    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    frame->dispatcher.OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(frame->hotspotState, 0);
+    for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_EQ(Status(), "Creating virtual hotspot");
+}
+
+TEST_F(HotspotWindowTest, StartWithoutRoomForAllOfItQueuesNothingOfIt) {
+    FillValidInputs("Cafe", "secret123");
+    for (int i = 0; i < wavenest::queueSlots - 6; ++i) wavenest::Enqueue(frame->engine->mainQueue, "x", wavenest::opEnd);
+    const auto before = MainEntries();
+
+    frame->StartHotspot();
+
+    EXPECT_EQ(MainEntries(), before) << "no part of the Start is queued";
     EXPECT_EQ(Status(), "Hotspot couldn't be created");
     EXPECT_EQ(frame->hotspotState, -1);
     EXPECT_TRUE(frame->Button1->IsThisEnabled());
-    EXPECT_TRUE(frame->TextCtrl1->IsThisEnabled());
 }
 
 TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
@@ -226,6 +247,78 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
         EXPECT_FALSE(frame->Button3->IsThisEnabled());
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     }
+}
+
+// A client refresh asks the hosted network on its own queue while a Start
+// changes it: "Not started" during the first start, "Started" during the
+// sharing step. Neither may give back Start or offer Stop; the Start's own
+// results decide.
+TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
+    FillValidInputs("Cafe", "secret123");
+    for (wxWindow* w : Inputs()) w->Enable();
+    frame->StartHotspot();
+    ASSERT_EQ(frame->hotspotState, 0);
+
+    for (const std::string* output : {&notStarted, &startedTwoClients}) {
+        frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, *output, "", 0, wavenest::ResultQueue::clients);
+        EXPECT_EQ(frame->hotspotState, 0);
+        for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
+        EXPECT_FALSE(frame->Button2->IsThisEnabled());
+        EXPECT_FALSE(frame->Button3->IsThisEnabled());
+        EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_EQ(Status(), "Creating virtual hotspot");
+    }
+    EXPECT_EQ(frame->clientTable.lastClientIndex, 1) << "the clients it saw are still listed";
+
+    // The creation failed midway (the rest of its sequence dropped): the
+    // Start's own status query brings the window to what the system says.
+    wavenest::ResetQueue(frame->engine->mainQueue);
+    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(frame->hotspotState, -1);
+    EXPECT_TRUE(frame->Button1->IsThisEnabled());
+}
+
+// Stop, once clicked, stays off: a refresh or the security query that still
+// read "Started" before the stop ran does not offer it again, and the stop's
+// result leaves it off.
+TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
+    LockInputs();
+    frame->hotspotState = 1;
+    Click(frame->Button2, wxEVT_BUTTON);
+    ASSERT_FALSE(frame->Button2->IsThisEnabled());
+
+    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
+                                        wavenest::ResultQueue::clients);
+    EXPECT_FALSE(frame->Button2->IsThisEnabled()) << "refresh";
+    frame->dispatcher.OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    EXPECT_FALSE(frame->Button2->IsThisEnabled()) << "security";
+
+    // The engine consumes the sequence as it delivers the result; a Stop
+    // offered by any earlier result is taken back.
+    wavenest::ResetQueue(frame->engine->mainQueue);
+    frame->Button2->Enable();
+    frame->OnStopWifiButtonResult("", "", 0);
+    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+}
+
+// The sharing rows are progress, drawn black whatever the line showed before.
+TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
+    frame->ShowStatus(56, 1);
+    frame->ShowSharingProgress(54);
+    EXPECT_EQ(Status(), "Applying Internet Connection Sharing");
+    EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(frame->statusKind, 0);
+    ChooseLanguage(2);
+    EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK) << "after a change of language";
+}
+
+// A network name is the user's text: "&" shows as typed, also when the
+// start-up inspection finds the hotspot already running.
+TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
+    std::string output = startedTwoClients;
+    output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
+    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(frame->StaticText12->GetLabelText(), "Tom & Jerry is active");
 }
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
@@ -463,7 +556,7 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     frame->CheckBox2->SetValue(true);
     frame->startHotspotWithProgram = true;
     frame->autoRefreshClients = false;
-    wavenest::EnqueueSequences(frame->engine->mainQueue, wavenest::InspectionSequence());
+    wavenest::EnqueueWhole(frame->engine->mainQueue, wavenest::InspectionSequence());
 
     wxTimerEvent tick(frame->secondTimer);
     frame->OnSecondTick(tick);

@@ -1,6 +1,8 @@
 // The main window as built, and the handlers it owns.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
@@ -11,6 +13,7 @@
 #include <wx/tooltip.h>
 
 #include "frame_fixture.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -189,6 +192,34 @@ TEST_F(FrameTest, StatusSettersShowTheTextInTheirColour) {
         EXPECT_EQ(frame->statusText->GetForegroundColour(), c.colour);
         EXPECT_TRUE(frame->statusText->IsShown());
         EXPECT_EQ(frame->statusText->GetPosition(), wxPoint(2, 5));
+    }
+}
+
+// The status line is as wide as its text, whatever it showed before, and
+// stays on the status bar: every row it shows, in every language.
+TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
+    const int statusRows[] = {19, 20, 21, 22, 23, 24, 26, 41, 42, 53, 54, 55, 56, 57,
+                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103};
+    for (int language = 0; language < wavenest::languageCount; ++language) {
+        ChooseLanguage(language);
+        // From the shortest text to the longest and back.
+        for (const bool widening : {true, false}) {
+            std::vector<int> rows(std::begin(statusRows), std::end(statusRows));
+            std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+                const auto wa = frame->statusText->GetTextExtent(RowText(a)).x;
+                const auto wb = frame->statusText->GetTextExtent(RowText(b)).x;
+                return widening ? wa < wb : wa > wb;
+            });
+            for (const int row : rows) {
+                frame->ShowStatus(row, 1);
+                const wxString text = frame->statusText->GetLabel();
+                const wxRect shown = frame->statusText->GetRect();
+                const wxSize needed = frame->statusText->GetTextExtent(text);
+                EXPECT_GE(shown.width, needed.x) << language << " " << text;
+                EXPECT_GE(shown.height, needed.y) << language << " " << text;
+                EXPECT_LE(shown.GetRight(), frame->StatusBar1->GetClientSize().x) << language << " " << text;
+            }
+        }
     }
 }
 

@@ -49,8 +49,8 @@ TEST(CommandQueue, FullQueueRefusesTheEntryAndStaysIntact) {
 
 TEST(CommandQueue, HasRoomCountsFreeSlots) {
     CommandQueue q = QueueOf({{"a", "A"}});
-    EXPECT_TRUE(HasRoom(q, 9));
-    EXPECT_FALSE(HasRoom(q, 10));
+    EXPECT_TRUE(HasRoom(q, queueSlots - 1));
+    EXPECT_FALSE(HasRoom(q, queueSlots));
     EXPECT_TRUE(HasRoom(q, 0));
 }
 

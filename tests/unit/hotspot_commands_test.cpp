@@ -93,31 +93,31 @@ CommandList Entries(const CommandQueue& q) {
 }
 }  // namespace
 
-TEST(HotspotCommands, SequencesAreQueuedWholeOrNotAtAll) {
+TEST(HotspotCommands, AStartIsQueuedWholeOrNotAtAll) {
     const CommandList start = *CreateAndStartSequence("Cafe", "secret123");
 
     // Into an empty queue the nine entries go in order.
     CommandQueue empty;
-    EXPECT_TRUE(EnqueueSequences(empty, start).empty());
+    EXPECT_TRUE(EnqueueWhole(empty, start));
     EXPECT_EQ(Entries(empty), start);
 
-    // A Start while the inspection's security query still waits (two
-    // entries): eleven would not fit; the last sequence is left out whole
-    // instead of losing its END entry past the tenth slot.
-    CommandQueue busy;
-    const CommandList inspection = InspectionSequence();
-    EnqueueSequences(busy, CommandList(inspection.begin() + 4, inspection.end()));
-    EXPECT_EQ(EnqueueSequences(busy, start), std::vector<std::string>{"WLAN_SECURITY"});
-    ASSERT_EQ(busy.lastIndex, 8);
-    EXPECT_EQ(busy.slots[8].commandLine, "WLAN_STATUS");
-    EXPECT_EQ(busy.slots[8].operationId, "END");
+    // Behind the whole start-up inspection the Start still fits whole.
+    CommandQueue inspecting;
+    ASSERT_TRUE(EnqueueWhole(inspecting, InspectionSequence()));
+    EXPECT_TRUE(EnqueueWhole(inspecting, start));
 
-    // With too little room for the start itself, the smaller sequences after
-    // it are still tried.
-    CommandQueue nearlyFull;
-    for (int i = 0; i < 6; ++i) Enqueue(nearlyFull, "x", "END");
-    EXPECT_EQ(EnqueueSequences(nearlyFull, start), std::vector<std::string>{"CREATE_AND_START"});
-    EXPECT_EQ(nearlyFull.lastIndex, 9);
-    EXPECT_EQ(nearlyFull.slots[6].operationId, "WLAN_STATUS");
-    EXPECT_EQ(nearlyFull.slots[8].operationId, "WLAN_SECURITY");
+    // Where the creation alone would fit but not the status query behind it
+    // (a creation that never shows the hotspot running), nothing is queued
+    // and the queue stays as it was.
+    CommandQueue busy;
+    for (int i = 0; i < queueSlots - 6; ++i) Enqueue(busy, "x", "END");
+    const CommandList before = Entries(busy);
+    EXPECT_FALSE(EnqueueWhole(busy, start));
+    EXPECT_EQ(Entries(busy), before);
+
+    // A list that fits exactly is queued whole.
+    CommandQueue oneFree;
+    for (int i = 0; i < queueSlots - 2; ++i) Enqueue(oneFree, "x", "END");
+    EXPECT_TRUE(EnqueueWhole(oneFree, StopSequence()));
+    EXPECT_EQ(oneFree.lastIndex, queueSlots - 1);
 }

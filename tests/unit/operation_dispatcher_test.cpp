@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/operation_dispatcher.h"
 #include "engine/operation_ids.h"
@@ -22,6 +23,7 @@ struct RecordingBranches : ResultBranches {
     void OnStartWifi1Result(const std::string& o, const std::string& e, int s) override { Note("startWifi1", o, e, s); }
     void OnWlanInfoResult(const std::string& o, const std::string& e, int s) override { Note("wlanInfo", o, e, s); }
     void OnWlanStatusResult(const std::string& o, const std::string& e, int s) override { Note("wlanStatus", o, e, s); }
+    void OnRefreshStatusResult(const std::string& o, const std::string& e, int s) override { Note("refreshStatus", o, e, s); }
     void OnWlanSecurityResult(const std::string& o, const std::string& e, int s) override { Note("wlanSecurity", o, e, s); }
     void ApplySharingAfterStart() override { calls.push_back("sharing"); }
 };
@@ -44,10 +46,25 @@ TEST(OperationDispatcher, RoutesEachResultToItsBranchWithItsArguments) {
     for (const auto& c : cases) {
         RecordingBranches branches;
         OperationDispatcher dispatcher(branches);
-        dispatcher.OnOperationResult(c.id, "o\n", "e\n", 7);
+        dispatcher.OnOperationResult(c.id, "o\n", "e\n", 7, ResultQueue::main);
         const std::vector<std::string> expected =
             *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{};
         EXPECT_EQ(branches.calls, expected) << c.id;
+    }
+}
+
+// The client refresh's status query gets a branch of its own; every other
+// result goes where its ID says, whichever queue it comes from.
+TEST(OperationDispatcher, TellsTheRefreshsStatusFromTheMainQueues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {opWlanStatus, "refreshStatus|o\n||0"},
+        {opLoadClients, "loadClients|o\n||0"},
+    };
+    for (const auto& [id, call] : cases) {
+        RecordingBranches branches;
+        OperationDispatcher dispatcher(branches);
+        dispatcher.OnOperationResult(id, "o\n", "", 0, ResultQueue::clients);
+        EXPECT_EQ(branches.calls, std::vector<std::string>{call}) << id;
     }
 }
 

@@ -9,7 +9,7 @@ TEST(WifiReset, TheConnectionNameReachesTheScriptAsOneQuotedArgument) {
         const char* name;
         const char* parameters;
     };
-    for (const Case& c : {
+    for (const Case& c : std::initializer_list<Case>{
              Case{"", "r "},
              Case{"Local Area Connection* 12", "r \"Local Area Connection* 12\""},
              // Plain text inside quotes: the interpreter's & | < > ( ) ^ included.
@@ -22,7 +22,11 @@ TEST(WifiReset, TheConnectionNameReachesTheScriptAsOneQuotedArgument) {
              Case{"two\r\nlines", "r "},
              Case{"tab\there", "r "},
          })
+    {
         EXPECT_EQ(ResetScriptParameters(c.name), c.parameters) << c.name;
+        // Only a script that got the name can put the adapter's address back to automatic.
+        EXPECT_EQ(ResetScriptNamesAdapter(c.name), std::string(c.parameters) != "r ") << c.name;
+    }
 }
 
 // The batch file runs in its own folder by a relative name: the program

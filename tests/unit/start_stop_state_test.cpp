@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "hotspot/hotspot_commands.h"
+#include "hotspot/start_stop_state.h"
+
+using namespace wavenest;
+
+namespace {
+
+CommandQueue Holding(const CommandList& list) {
+    CommandQueue queue;
+    EXPECT_TRUE(EnqueueWhole(queue, list));
+    return queue;
+}
+
+}  // namespace
+
+TEST(StartStopState, OnlyTheMainQueuesOwnWorkDecidesWhileItChangesTheHotspot) {
+    const CommandQueue idle;
+    const CommandQueue stopping = Holding(StopSequence());
+    // The Start's status and security queries behind a Stop clicked in between.
+    const CommandList inspection = InspectionSequence();
+    CommandList statusThenStop(inspection.begin() + 2, inspection.end());
+    for (const auto& entry : StopSequence()) statusThenStop.push_back(entry);
+    const CommandQueue stoppingLater = Holding(statusThenStop);
+    const CommandQueue inspecting = Holding(inspection);
+    const CommandQueue starting = Holding(*CreateAndStartSequence("Cafe", "secret123"));
+
+    struct Case {
+        const char* name;
+        int hotspotState;
+        const CommandQueue& mainQueue;
+        bool refreshMaySet;
+        bool stopOffered;
+    };
+    const Case cases[] = {
+        {"nothing runs", -1, idle, true, false},
+        {"start-up inspection", -1, inspecting, true, false},
+        {"a Start in progress", 0, starting, false, false},
+        {"a Start whose creation failed midway", 0, idle, false, false},
+        {"running", 1, idle, true, true},
+        {"running, Stop waits", 1, stopping, false, false},
+        {"running, Stop waits behind queries", 1, stoppingLater, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RefreshMaySetStartStop(c.hotspotState, c.mainQueue), c.refreshMaySet) << c.name;
+        EXPECT_EQ(StopMayBeOffered(c.hotspotState, c.mainQueue), c.stopOffered) << c.name;
+    }
+    // The start-up status query answers for the time before a Start queued
+    // behind it; the Start's own query, after the creation, decides.
+    CommandQueue startBehindInspection = inspecting;
+    ASSERT_TRUE(EnqueueWhole(startBehindInspection, *CreateAndStartSequence("Cafe", "secret123")));
+    EXPECT_FALSE(MainStatusMaySetStartStop(startBehindInspection));
+    EXPECT_FALSE(MainStatusMaySetStartStop(starting));
+    EXPECT_TRUE(MainStatusMaySetStartStop(inspecting));
+    EXPECT_TRUE(MainStatusMaySetStartStop(idle));
+}
