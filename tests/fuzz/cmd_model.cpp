@@ -69,6 +69,23 @@ bool NoPercentExpansion(const std::string& text, std::string& why) {
 
 }  // namespace
 
+std::vector<std::string> BatchArguments(const std::string& text) {
+    std::vector<std::string> words;
+    bool quoted = false, inWord = false;
+    for (char c : text) {
+        const bool delimiter = !quoted && (IsBlank(c) || c == ',' || c == ';' || c == '=');
+        if (delimiter) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) words.emplace_back();
+        inWord = true;
+        if (c == '"') quoted = !quoted;
+        words.back() += c;
+    }
+    return words;
+}
+
 std::string Unquoted(const std::string& target) {
     std::string name;
     for (char c : target)

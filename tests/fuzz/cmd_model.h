@@ -41,7 +41,12 @@ struct CmdReading {
 // `arguments` is the text after the program name "cmd".
 CmdReading ReadCmdLine(const std::string& arguments);
 
-// A target read back as the file name cmd opens: its quotes removed.
+// The arguments a batch file sees (%1, %2, ...): split at blanks, commas,
+// semicolons and equals signs outside double quotes, quotes kept.
+std::vector<std::string> BatchArguments(const std::string& text);
+
+// A target read back as the file name cmd opens, or a batch argument as %~n
+// gives it: its quotes removed.
 std::string Unquoted(const std::string& target);
 
 }  // namespace wavenest::fuzz

@@ -85,11 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 3: {
+            // The reset script is a batch file: it reads its arguments by cmd's rules.
             const std::string parameters = ResetScriptParameters(pieces[0]);
             if (parameters != "r ") {
-                const std::vector<std::string> words = SplitArguments(parameters);
-                Require(words == std::vector<std::string>{"r", pieces[0]}, "the reset script gets other words",
-                        parameters);
+                const std::vector<std::string> words = BatchArguments(parameters);
+                Require(words.size() == 2 && words[0] == "r" && Unquoted(words[1]) == pieces[0],
+                        "the reset script gets other words", parameters);
                 Require(pieces[0].find_first_of("\"%!") == std::string::npos, "the reset script gets an expansion",
                         parameters);
             }
