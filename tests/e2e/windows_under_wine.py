@@ -87,13 +87,9 @@ def journal_records(simhost, machine):
     return lines
 
 
-def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
+def install_program(s):
+    """wavenest.exe and its resources in a folder of the test's own."""
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
-    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
-
     folder = os.path.join(s.tmp, "Program")
     os.makedirs(folder)
     shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
@@ -104,6 +100,15 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
     for name in os.listdir(resources):
         if os.path.isfile(os.path.join(resources, name)) and not name.startswith("cmake"):
             shutil.copy2(os.path.join(resources, name), os.path.join(folder, "resources", name))
+    return folder
+
+
+def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
+    folder = install_program(s)
 
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
@@ -157,6 +162,49 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
             print(output)
 
 
+def the_update_check_reaches_the_centre_through_winhttp(s):
+    """A saved run that asks for the update check, against an update centre on
+    127.0.0.1 (plain http, named by the environment as the tests may): the
+    toolkit's WinHTTP request answers and the update dialog appears."""
+    import socket
+
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
+    folder = install_program(s)
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
+    www = os.path.join(s.tmp, "www")
+    os.makedirs(os.path.join(www, "wavenest"))
+    with open(os.path.join(www, "wavenest", "updatescenter.txt"), "w") as f:
+        f.write("# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n")
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    server = subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                               "--directory", www], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = wine_env(s, machine, tools)
+    env.update({"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
+                "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"})
+    install_tools_in_system_folder(env, tools)
+    program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_until(lambda: s.x_windows("Update confirmation"), timeout=60, interval=0.5,
+                   what="the update dialog")
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+        server.kill()
+        if program.poll() is None:
+            program.kill()
+        output = program.communicate()[0]
+        if output.strip():
+            print(output)
+
+
 class DisplayOnlySession(Session):
     def __enter__(self):
         self.start_display()
@@ -167,4 +215,5 @@ if __name__ == "__main__":
     import wavenest_e2e
 
     wavenest_e2e.Session = DisplayOnlySession
-    run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit)
+    run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit,
+              the_update_check_reaches_the_centre_through_winhttp)
