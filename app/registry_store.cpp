@@ -61,6 +61,11 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// The store is one line per key header and per value: a name holding a line
+// break would end its line early and let the rest read as another key or
+// value. Windows allows such names; this store refuses them.
+bool HasLineBreak(std::string_view name) { return name.find_first_of("\r\n") != std::string_view::npos; }
+
 }  // namespace
 
 std::vector<std::string> SplitRegistryPath(std::string_view path) {
@@ -71,7 +76,7 @@ std::vector<std::string> SplitRegistryPath(std::string_view path) {
         const std::size_t cut = path.find('\\', start);
         const std::string_view part =
             path.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
-        if (part.empty()) return {};
+        if (part.empty() || HasLineBreak(part)) return {};
         parts.emplace_back(part);
         if (cut == std::string_view::npos) break;
         start = cut + 1;
@@ -505,7 +510,7 @@ RegistryStatus RegistryTree::SubkeyNames(std::string_view path, std::vector<std:
 
 RegistryStatus RegistryTree::SetValue(std::string_view path, const RegistryValue& value) {
     const auto parts = SplitRegistryPath(path);
-    if (parts.empty()) return RegistryStatus::badPath;
+    if (parts.empty() || HasLineBreak(value.name)) return RegistryStatus::badPath;
     Node* node = Find(root_.get(), parts);
     if (!node) return RegistryStatus::keyNotFound;
     if (RegistryValue* existing = node->Value(value.name)) {

@@ -38,7 +38,7 @@ enum class RegistryStatus {
     valueNotFound,
     noMoreItems,  // enumeration index past the last subkey
     hasSubkeys,   // a key with subkeys cannot be deleted on its own
-    badPath,      // empty component, unknown root, or the root itself
+    badPath,      // empty component, unknown root, the root itself, or a name with a line break
     badFormat,    // .reg text that cannot be read (import)
     damaged,      // the store file exists but cannot be read: writes are refused
     ioError,      // the store could not be locked, read or replaced

@@ -104,6 +104,15 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
 int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                const std::string& directory, int pauseMs);
 
+// Starts the console tool `program` (a bare name is taken from the system
+// folder) directly, without the command interpreter, with `parameters` as the
+// rest of its command line, hidden, its standard output written to
+// `outputPath` (replaced), and waits like RunAndWait. Nothing in the
+// parameters or the path is read by cmd: no % ! ^ & or quote in them can
+// change what runs. -1 at once when it cannot be started.
+int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
+                         int pauseMs);
+
 // ---- The system ------------------------------------------------------------
 
 // True when the process token reports elevation; false when unknown.

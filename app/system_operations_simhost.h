@@ -14,6 +14,7 @@ struct HostProcess {
     std::vector<std::string> arguments;  // after argv[0]; at most one, as Windows hands over one line
     std::string directory;               // working directory; current when empty
     bool elevated = false;               // started with "runas"
+    std::string outputFile;              // standard output goes here (replaced) when not empty
 };
 
 // How the shell starts `file` with `verb`: an executable found on PATH gets

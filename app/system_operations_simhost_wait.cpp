@@ -25,15 +25,8 @@ int ExitCodeOf(int status) {
     return -1;
 }
 
-}  // namespace
-
-int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
-               const std::string& directory, int pauseMs) {
-    const auto run = ResolveShellRun(verb, file, parameters, directory);
-    if (!run) return -1;
-    const pid_t pid = StartHostProcess(*run);
-    if (pid < 0) return -1;
-
+// Waits for the child while the toolkit's events are dispatched, then pauses.
+int WaitDispatching(pid_t pid, int pauseMs) {
     // Outside a running loop (start-up before the main loop, tests) a loop of
     // our own dispatches the events.
     std::unique_ptr<wxEventLoopBase> ownLoop;
@@ -59,6 +52,27 @@ int RunAndWait(const std::string& verb, const std::string& file, const std::stri
     }
     if (pauseMs > 0) wxMilliSleep(static_cast<unsigned long>(pauseMs));
     return exitCode;
+}
+
+}  // namespace
+
+int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
+               const std::string& directory, int pauseMs) {
+    const auto run = ResolveShellRun(verb, file, parameters, directory);
+    if (!run) return -1;
+    const pid_t pid = StartHostProcess(*run);
+    if (pid < 0) return -1;
+    return WaitDispatching(pid, pauseMs);
+}
+
+int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
+                         int pauseMs) {
+    auto run = ResolveShellRun("open", program, parameters, "");
+    if (!run || outputPath.empty()) return -1;
+    run->outputFile = outputPath;
+    const pid_t pid = StartHostProcess(*run);
+    if (pid < 0) return -1;
+    return WaitDispatching(pid, pauseMs);
 }
 
 }  // namespace wavenest

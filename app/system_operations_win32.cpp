@@ -226,11 +226,11 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
     (void)ShellRun(verb, file, parameters, directory, false);
 }
 
-int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
-               const std::string& directory, int pauseMs) {
-    const UniqueHandle process = ShellRun(verb, file, parameters, directory, true);
-    if (!process) return -1;
-    HANDLE handle = process.get();
+namespace {
+
+// Waits for the process while the thread's messages keep being dispatched,
+// pauses, and returns its exit code.
+int WaitDispatching(HANDLE handle, int pauseMs) {
     // Wake for the process's end or any input for this thread; dispatch all
     // pending messages so that timers, clicks and child completions run.
     while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
@@ -241,6 +241,55 @@ int RunAndWait(const std::string& verb, const std::string& file, const std::stri
     if (!GetExitCodeProcess(handle, &exitCode)) exitCode = static_cast<DWORD>(-1);
     if (pauseMs > 0) Sleep(static_cast<DWORD>(pauseMs));
     return static_cast<int>(exitCode);
+}
+
+}  // namespace
+
+int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
+               const std::string& directory, int pauseMs) {
+    const UniqueHandle process = ShellRun(verb, file, parameters, directory, true);
+    if (!process) return -1;
+    return WaitDispatching(process.get(), pauseMs);
+}
+
+int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
+                         int pauseMs) {
+    const std::wstring wideProgram = Wide(program);
+    const std::wstring resolved = SystemToolPath(wideProgram);
+    // Only the output file is handed down, and only to this child.
+    SECURITY_ATTRIBUTES inheritable{};
+    inheritable.nLength = sizeof inheritable;
+    inheritable.bInheritHandle = TRUE;
+    HANDLE rawOutput = CreateFileW(Wide(outputPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (rawOutput == INVALID_HANDLE_VALUE) return -1;
+    const UniqueHandle output(rawOutput);
+    HANDLE rawNothing = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const UniqueHandle nothing(rawNothing == INVALID_HANDLE_VALUE ? nullptr : rawNothing);
+
+    // The program's own name quoted by the C runtime's rules, then the
+    // parameters exactly as given; the child's own splitting reads them.
+    std::wstring commandLine = L"\"" + resolved + L"\"";
+    if (!parameters.empty()) commandLine += L" " + Wide(parameters);
+    const std::wstring runDirectory = SystemDirectory();
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = nothing.get();
+    startup.hStdOutput = output.get();
+    startup.hStdError = nothing.get();
+    PROCESS_INFORMATION info{};
+    // A tool missing from the system folder is searched for as before.
+    const wchar_t* application = resolved != wideProgram ? resolved.c_str() : nullptr;
+    if (!CreateProcessW(application, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                        runDirectory.empty() ? nullptr : runDirectory.c_str(), &startup, &info))
+        return -1;
+    const UniqueHandle process(info.hProcess);
+    const UniqueHandle thread(info.hThread);
+    return WaitDispatching(process.get(), pauseMs);
 }
 
 // ---- The system ------------------------------------------------------------

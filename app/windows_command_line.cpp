@@ -61,32 +61,34 @@ std::vector<std::string> SplitArguments(const std::string& text) {
     return words;
 }
 
+bool HasControlCharacter(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+std::string QuoteArgument(const std::string& word) {
+    std::string quoted = "\"";
+    std::size_t slashes = 0;
+    for (char c : word) {
+        if (c == '\\') {
+            ++slashes;
+            continue;
+        }
+        quoted.append(c == '"' ? slashes * 2 + 1 : slashes, '\\');
+        slashes = 0;
+        quoted += c;
+    }
+    quoted.append(slashes * 2, '\\');
+    return quoted + '"';
+}
+
 std::string JoinArguments(const std::vector<std::string>& words) {
     std::string line;
     for (const auto& word : words) {
         if (!line.empty()) line += ' ';
         const bool needsQuotes = word.empty() || word.find_first_of(" \t\"") != std::string::npos;
-        if (!needsQuotes) {
-            line += word;
-            continue;
-        }
-        line += '"';
-        std::size_t slashes = 0;
-        for (char c : word) {
-            if (c == '\\') {
-                ++slashes;
-                continue;
-            }
-            if (c == '"') {
-                line.append(slashes * 2 + 1, '\\');
-            } else {
-                line.append(slashes, '\\');
-            }
-            slashes = 0;
-            line += c;
-        }
-        line.append(slashes * 2, '\\');
-        line += '"';
+        line += needsQuotes ? QuoteArgument(word) : word;
     }
     return line;
 }

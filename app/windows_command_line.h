@@ -22,6 +22,18 @@ ProgramAndRest SplitProgram(const std::string& commandLine);
 // quotes is a literal quote; other backslashes are literal.
 std::vector<std::string> SplitArguments(const std::string& text);
 
+// One argument in double quotes, with the C runtime's escapes: a quote of
+// its own gets a backslash, and the backslashes before any quote (the closing
+// one included) are doubled, so that SplitArguments (CommandLineToArgvW)
+// gives back exactly `word` and a trailing backslash cannot swallow the
+// closing quote and merge the next argument into this one. Every command line
+// the program builds quotes its texts with this.
+std::string QuoteArgument(const std::string& word);
+
+// True when the text holds a control character (line breaks, tabs, NUL):
+// no command line carries one intact, so the builders refuse such texts.
+bool HasControlCharacter(const std::string& text);
+
 // Quotes each word so that SplitArguments gives it back unchanged, and joins
 // the words with one space (what a POSIX shell start with several arguments
 // turns into, as Windows would have seen it).

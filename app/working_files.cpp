@@ -20,8 +20,12 @@ std::filesystem::path FsPath(const std::string& path) {
 
 std::string WorkingFiles::SettingsFile() const { return programFolder + settingsFileName; }
 std::string WorkingFiles::WlanInfoFile() const { return programFolder + wlanInfoFileName; }
+std::string WorkingFiles::ResourcesFolder() const {
+    return programFolder + runtimeResourcesFolderName + PathSeparator();
+}
+
 std::string WorkingFiles::ResetScript() const {
-    return programFolder + runtimeResourcesFolderName + PathSeparator() + resetScriptName;
+    return ResourcesFolder() + resetScriptName;
 }
 std::string WorkingFiles::WindowIcon() const {
     return programFolder + runtimeResourcesFolderName + PathSeparator() + windowIconName;

@@ -23,6 +23,7 @@ struct WorkingFiles {
 
     std::string SettingsFile() const;      // programFolder "settings.dat"
     std::string WlanInfoFile() const;      // programFolder "wlan_info.txt"
+    std::string ResourcesFolder() const;   // programFolder "resources" sep
     std::string ResetScript() const;       // programFolder "resources" sep "reset.bat"
     std::string WindowIcon() const;        // programFolder "resources" sep "wifi_logo.ico"
     std::string ConnectionList() const;    // dataFolder "conn.txt"

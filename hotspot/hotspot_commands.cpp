@@ -1,17 +1,11 @@
 #include "hotspot/hotspot_commands.h"
 
+#include "app/windows_command_line.h"
 #include "engine/operation_ids.h"
 
 namespace wavenest {
 
 namespace {
-
-bool SafeInsideQuotes(const std::string& value) {
-    for (unsigned char c : value) {
-        if (c == '"' || c == '%' || c < 0x20 || c == 0x7f) return false;
-    }
-    return true;
-}
 
 void AppendStatusAndSecurity(CommandList& list) {
     list.push_back({statusCommand, opWlanStatus});
@@ -23,8 +17,8 @@ void AppendStatusAndSecurity(CommandList& list) {
 }  // namespace
 
 std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std::string& key) {
-    if (!SafeInsideQuotes(ssid) || !SafeInsideQuotes(key)) return std::nullopt;
-    return "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"" + ssid + "\" key=\"" + key + "\"";
+    if (HasControlCharacter(ssid) || HasControlCharacter(key)) return std::nullopt;
+    return "netsh wlan set hostednetwork mode=allow ssid=" + QuoteArgument(ssid) + " key=" + QuoteArgument(key);
 }
 
 std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key) {

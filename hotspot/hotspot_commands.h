@@ -13,22 +13,28 @@ namespace wavenest {
 
 using CommandList = std::vector<QueuedCommand>;
 
-inline constexpr const char* startCommand = "cmd /c netsh wlan start hostednetwork";
-inline constexpr const char* stopCommand = "cmd /c netsh wlan stop hostednetwork";
-inline constexpr const char* statusCommand = "cmd /c netsh wlan show hostednetwork";
+// The lines that need the command interpreter (a pipeline) or are run
+// through it as they always were start it with /d, so that no AutoRun command
+// of the registry runs first, and /v:off, so that a DelayedExpansion setting
+// cannot make "!" expand. No text from the user or the system is in them.
+#define WAVENEST_INTERPRETER "cmd /d /v:off /c "
+inline constexpr const char* startCommand = WAVENEST_INTERPRETER "netsh wlan start hostednetwork";
+inline constexpr const char* stopCommand = WAVENEST_INTERPRETER "netsh wlan stop hostednetwork";
+inline constexpr const char* statusCommand = WAVENEST_INTERPRETER "netsh wlan show hostednetwork";
 inline constexpr const char* securityCommand = "netsh wlan show hostednetwork setting=security";
-inline constexpr const char* driversCommand = "cmd /c netsh wlan show drivers";
-inline constexpr const char* serviceStartCommand = "cmd /c net start wlansvc";
-inline constexpr const char* serviceStopCommand = "cmd /c net stop wlansvc";
+inline constexpr const char* driversCommand = WAVENEST_INTERPRETER "netsh wlan show drivers";
+inline constexpr const char* serviceStartCommand = WAVENEST_INTERPRETER "net start wlansvc";
+inline constexpr const char* serviceStopCommand = WAVENEST_INTERPRETER "net stop wlansvc";
 // Two spaces after the first bar, as the tools have always been called.
 inline constexpr const char* arpCommand =
-    "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type";
+    WAVENEST_INTERPRETER "arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type";
+#undef WAVENEST_INTERPRETER
 
-// "cmd /c netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"".
-// The quotes make the command interpreter pass & | ( ) and the like to netsh
-// literally. A value that quoting cannot protect (a double quote, a percent
-// sign, which cmd expands even inside quotes, or a control character) gives
-// no command at all.
+// "netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"",
+// started directly: the name and the key never pass the command interpreter,
+// so & | ( ) ! % and the like reach netsh as typed. Each value is one argument
+// quoted by the C runtime's rules. A value holding a control character, which
+// no command line carries intact, gives no command at all.
 std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std::string& key);
 
 // create, start, stop, start, END "CREATE_AND_START", then the status and the

@@ -47,7 +47,8 @@ void WavenestFrame::StartHotspot() {
         bool& flag;
         ~Done() { flag = false; }
     } done{startingHotspot};
-    if (!CheckStartInputs()) return;
+    const auto inputs = CheckStartInputs();
+    if (!inputs) return;
     PrepareSharing();
 
     // Nothing the user could change may move under the running start.
@@ -61,21 +62,19 @@ void WavenestFrame::StartHotspot() {
     CheckBox2->Disable();
     Button1->Disable();
     BitmapButton1->Disable();
-    QueueCreateAndStart();
+    QueueCreateAndStart(*inputs);
 }
 
 // Create, start, (sharing), stop, start again; then status and security.
-void WavenestFrame::QueueCreateAndStart() {
+void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
     SetStatusBlack(RowText(rowCreatingHotspot));
     statusRow = rowCreatingHotspot;
     statusKind = 0;
     hotspotState = 0;
     DeleteWirelessProfiles();
 
-    const std::string key = TextCtrl2->GetValue().utf8_string();
-    const std::string ssid = TextCtrl1->GetValue().utf8_string();
     wavenest::CommandQueue& queue = engine->mainQueue;
-    const auto sequence = wavenest::CreateAndStartSequence(ssid, key);
+    const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key);
     std::vector<std::string> leftOut;
     if (sequence) leftOut = wavenest::EnqueueSequences(queue, *sequence);
     const bool createQueued =

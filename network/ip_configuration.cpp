@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/constants.h"
+#include "app/windows_command_line.h"
 
 namespace wavenest {
 
@@ -10,8 +11,8 @@ namespace {
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
-void RunCmd(IpConfigurationSystem& system, const std::string& parameters) {
-    system.RunAndWait("open", "cmd", parameters, "", ipConfigurationPauseMs);
+void RunTool(IpConfigurationSystem& system, const char* tool, const std::string& parameters) {
+    system.RunAndWait("open", tool, parameters, "", ipConfigurationPauseMs);
 }
 
 }  // namespace
@@ -54,21 +55,21 @@ std::string InterfaceKeyPath(const std::string& adapterGuid) {
 }
 
 std::string ExportParameters(const std::string& adapterGuid, const std::string& backupFile) {
-    return "/c reg export \"HKEY_LOCAL_MACHINE\\" + InterfaceKeyPath(adapterGuid) + "\" \"" + backupFile +
-           "\" /y";
+    return "export " + QuoteArgument("HKEY_LOCAL_MACHINE\\" + InterfaceKeyPath(adapterGuid)) + " " +
+           QuoteArgument(backupFile) + " /y";
 }
 
-std::string ImportParameters(const std::string& backupFile) { return "/c reg import \"" + backupFile + "\""; }
+std::string ImportParameters(const std::string& backupFile) { return "import " + QuoteArgument(backupFile); }
 
 void SetFixedAddress(const std::string& adapterGuid, const std::string& scopeAddress, IpConfigurationSystem& system) {
-    RunCmd(system, disallowParameters);
+    RunTool(system, disallowTool, disallowParameters);
     const std::string key = InterfaceKeyPath(adapterGuid);
     system.WriteRegistryMultiString(key, "IPAddress", scopeAddress);
     system.WriteRegistryMultiString(key, "SubnetMask", fixedSubnetMask);
 }
 
 void ClearFixedAddress(const std::string& adapterGuid, IpConfigurationSystem& system) {
-    RunCmd(system, disallowParameters);
+    RunTool(system, disallowTool, disallowParameters);
     const std::string key = InterfaceKeyPath(adapterGuid);
     system.DeleteRegistryValue(key, "IPAddress");
     system.DeleteRegistryValue(key, "SubnetMask");
@@ -90,7 +91,7 @@ IpConfigurationOutcome ApplyIpConfiguration(const IpConfigurationRequest& reques
     // worth keeping: it is never exported over.
     const auto exportIfMissing = [&]() -> bool {
         if (system.FileExists(backupFile)) return false;
-        RunCmd(system, ExportParameters(request.adapterGuid, backupFile));
+        RunTool(system, registryTool, ExportParameters(request.adapterGuid, backupFile));
         return true;
     };
 
@@ -109,7 +110,7 @@ IpConfigurationOutcome ApplyIpConfiguration(const IpConfigurationRequest& reques
     if (system.FileExists(backupFile)) {
         system.DeleteRegistryValue(productKey, valueSelfAssignIPAddress);
         ClearFixedAddress(request.adapterGuid, system);
-        RunCmd(system, ImportParameters(backupFile));
+        RunTool(system, registryTool, ImportParameters(backupFile));
     } else {
         ClearFixedAddress(request.adapterGuid, system);
         system.DeleteRegistryValue(productKey, valueSelfAssignIPAddress);

@@ -10,7 +10,11 @@ namespace wavenest {
 
 inline constexpr const char* tcpipInterfacesKey = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
 inline constexpr const char* fixedSubnetMask = "255.255.255.0";
-inline constexpr const char* disallowParameters = "/c netsh wlan set hostednetwork mode=disallow";
+// The tools run here are started directly, without the command interpreter:
+// the backup's path (in the user's data folder) is never read by cmd.
+inline constexpr const char* disallowTool = "netsh";
+inline constexpr const char* disallowParameters = "wlan set hostednetwork mode=disallow";
+inline constexpr const char* registryTool = "reg";
 inline constexpr int ipConfigurationPauseMs = 200;
 
 // What ApplyIpConfiguration needs of the system (system_operations.h's
@@ -55,8 +59,9 @@ bool IsBracedGuid(const std::string& text);
 // dataFolder + "backup-tcpip-" + GUID + ".txt".
 std::string BackupFilePath(const std::string& dataFolder, const std::string& adapterGuid);
 std::string InterfaceKeyPath(const std::string& adapterGuid);
-// The parameters of "cmd" for the export and the import. Both paths are
-// quoted, so a data folder with spaces (or & and the like) works. The export
+// The parameters of "reg" for the export and the import. Both paths are
+// quoted by the C runtime's rules, so a data folder with spaces, & % ! or a
+// trailing backslash reaches reg as one argument. The export
 // is only ever run when no backup file exists; "/y" keeps the hidden tool
 // from waiting for an answer it can never get.
 std::string ExportParameters(const std::string& adapterGuid, const std::string& backupFile);

@@ -7,45 +7,11 @@
 
 #include "app/constants.h"
 #include "app/system_operations.h"
+#include "app/windows_command_line.h"
 
 namespace wavenest {
 
 namespace {
-
-bool HasControlCharacter(const std::string& text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
-    return false;
-}
-
-// Every character the command interpreter treats specially outside quotes.
-bool IsInterpreterSpecial(char c) {
-    switch (c) {
-        case '(': case ')': case '%': case '!': case '^': case '"': case '<': case '>': case '&': case '|':
-            return true;
-        default:
-            return false;
-    }
-}
-
-// A quoted argument as the command interpreter must see it. Inside double
-// quotes the interpreter leaves & | < > ^ ( ) alone, so a plain quoted name
-// is safe unless it holds what quotes cannot protect: a quote of its own
-// (which would end the quoting), a percent sign (expanded even inside quotes)
-// or an exclamation mark (expanded when delayed expansion is on). Such an
-// argument is not quoted for the interpreter at all: every special character,
-// its quotes included, is escaped with a caret, which the interpreter removes
-// before the script host sees the argument.
-std::string ForInterpreter(const std::string& quoted) {
-    const std::string inner = quoted.substr(1, quoted.size() - 2);
-    if (inner.find_first_of("\"%!") == std::string::npos) return quoted;
-    std::string escaped;
-    for (char c : quoted) {
-        if (IsInterpreterSpecial(c)) escaped += '^';
-        escaped += c;
-    }
-    return escaped;
-}
 
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -74,33 +40,17 @@ void RestoreRecordedSharing(SharingState& state, const std::optional<std::string
 
 std::optional<std::string> QuoteScriptArgument(const std::string& text) {
     if (HasControlCharacter(text)) return std::nullopt;
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (char c : text) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes before a quote are doubled and the quote escaped; others stay as they are.
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    // Before the closing quote they are doubled so that it stays a closing quote.
-    quoted.append(backslashes * 2, '\\');
-    return quoted + '"';
+    return QuoteArgument(text);
 }
 
-std::optional<std::string> SharingCommandParameters(const std::string& scriptPath, const std::string& answerPath,
-                                                    const std::string& publicName, const std::string& privateName,
-                                                    const std::string& operation) {
-    for (const std::string* path : {&scriptPath, &answerPath})
-        if (path->find('"') != std::string::npos || HasControlCharacter(*path)) return std::nullopt;
+std::optional<std::string> SharingHostParameters(const std::string& scriptPath, const std::string& publicName,
+                                                 const std::string& privateName, const std::string& operation) {
+    const auto script = QuoteScriptArgument(scriptPath);
     const auto publicArgument = QuoteScriptArgument(publicName);
     const auto privateArgument = QuoteScriptArgument(privateName);
-    if (!publicArgument || !privateArgument || (operation != "true" && operation != "false")) return std::nullopt;
-    return "/c cscript \"" + scriptPath + "\" " + ForInterpreter(*publicArgument) + " " +
-           ForInterpreter(*privateArgument) + " " + operation + ">\"" + answerPath + "\"";
+    if (!script || !publicArgument || !privateArgument || (operation != "true" && operation != "false"))
+        return std::nullopt;
+    return *script + " " + *publicArgument + " " + *privateArgument + " " + operation;
 }
 
 std::optional<std::string> SharingScriptParameters(const std::string& publicName, const std::string& privateName,
@@ -123,9 +73,9 @@ int RunSharingScript(const std::string& dataFolder, const std::string& publicNam
     // An answer left by an earlier run would report its success for this one.
     RemoveFile(answerPath);
     if (!FileExists(scriptPath)) return 0;
-    const auto parameters = SharingCommandParameters(scriptPath, answerPath, publicName, privateName, operation);
+    const auto parameters = SharingHostParameters(scriptPath, publicName, privateName, operation);
     if (!parameters || !run) return 0;
-    run("open", "cmd", *parameters, "", 10);
+    run(sharingScriptHost, *parameters, answerPath, 10);
     const auto answer = ReadFile(answerPath);
     return answer && SharingAnswerSucceeded(*answer) ? 1 : 0;
 }

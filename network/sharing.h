@@ -35,22 +35,19 @@ void RestoreRecordedSharing(SharingState& state, const std::optional<std::string
 
 // ---- Running the script ----------------------------------------------------
 
-// One argument for the script host, in double quotes, with the C runtime's
-// escapes for quotes and backslashes. None for a text holding a control
-// character, which no command line carries intact.
+// The console script host, started directly: no command interpreter reads
+// the names or the paths, so nothing in them can change what runs.
+inline constexpr const char* sharingScriptHost = "cscript";
+
+// One argument for the script host, quoted by the C runtime's rules. None for
+// a text holding a control character, which no command line carries intact.
 std::optional<std::string> QuoteScriptArgument(const std::string& text);
 
-// The parameters of "cmd" that run the script under the console host and send
-// its answer to the answer file:
-//   /c cscript "<script>" "<public>" "<private>" <operation> >"<answer>"
-// A name that double quotes cannot protect from the command interpreter (one
-// holding a double quote, a percent sign or an exclamation mark) has every
-// character the interpreter treats specially escaped with a caret instead, so
-// that it reaches the script as one argument and runs nothing. None when a
-// name holds a control character or a path holds a double quote.
-std::optional<std::string> SharingCommandParameters(const std::string& scriptPath, const std::string& answerPath,
-                                                    const std::string& publicName, const std::string& privateName,
-                                                    const std::string& operation);
+// The console host's parameters: "<script>" "<public>" "<private>" <operation>.
+// None when a text holds a control character or the operation is neither
+// "true" nor "false".
+std::optional<std::string> SharingHostParameters(const std::string& scriptPath, const std::string& publicName,
+                                                 const std::string& privateName, const std::string& operation);
 
 // The parameters for the script started directly (no command interpreter):
 // "<public>" "<private>" "<operation>".
@@ -60,11 +57,11 @@ std::optional<std::string> SharingScriptParameters(const std::string& publicName
 // True when some line of the answer holds "Shared_successfully.".
 bool SharingAnswerSucceeded(const std::string& answer);
 
-// RunAndWait's shape (verb, file, parameters, directory, pause in ms).
-using WaitingRun = std::function<int(const std::string&, const std::string&, const std::string&,
-                                     const std::string&, int)>;
+// RunAndWaitWithOutput's shape (program, parameters, output file, pause in ms).
+using WaitingRun = std::function<int(const std::string&, const std::string&, const std::string&, int)>;
 
-// Runs the script in `dataFolder` (which ends with a separator) and waits for
+// Runs the script in `dataFolder` (which ends with a separator) under the
+// console host, its standard output written to the answer file, and waits for
 // it: 1 when its answer file reports success, 0 otherwise. The answer file of
 // an earlier run is removed first, so that only this run's answer counts.
 int RunSharingScript(const std::string& dataFolder, const std::string& publicName, const std::string& privateName,

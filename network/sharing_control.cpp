@@ -20,7 +20,8 @@ wavenest::SharingProgress ProgressOf(WavenestFrame& frame) {
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
                                     const std::string& operation) {
-    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation, wavenest::RunAndWait);
+    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation,
+                                     wavenest::RunAndWaitWithOutput);
 }
 
 // At Start, once the inputs passed their checks.

@@ -116,14 +116,23 @@ int RunTool(const std::string& name, const std::string& rest, ToolBody body) {
         return 1;
     }
     int status = 0;
-    const auto answer = TakeAnswer(call.machineDir, call.Line());
-    if (answer && answer->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
-    if (answer && answer->replaces) {
-        OutRaw(answer->out);
-        WriteAll(2, answer->err);
-        status = answer->exitStatus;
-    } else {
-        status = body(call);
+    // A machine.json that parses but holds a value of the wrong type (a text
+    // where a number belongs, say) is a damaged machine: reported like one
+    // that does not parse, never an abort.
+    try {
+        const auto answer = TakeAnswer(call.machineDir, call.Line());
+        if (answer && answer->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
+        if (answer && answer->replaces) {
+            OutRaw(answer->out);
+            WriteAll(2, answer->err);
+            status = answer->exitStatus;
+        } else {
+            status = body(call);
+        }
+    } catch (const Json::exception& damage) {
+        Err(name + ": the simulated machine is damaged: " + call.machineDir + "/" + machineFile + ": " +
+            damage.what() + "\n");
+        status = 1;
     }
     AppendJournal(call.machineDir, call.Line(), start, NowMs(), status);
     return status;

@@ -6,6 +6,8 @@
 // %0-%9, %~1, %*, %VAR%).
 #include "simhost/tool.h"
 
+#include "app/registry_store.h"
+#include "app/utf16.h"
 #include "app/windows_command_line.h"
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 extern char** environ;
@@ -49,6 +52,8 @@ struct Chain {
 struct Context {
     int errorlevel = 0;
     bool echo = true;
+    bool delayedExpansion = false;  // !NAME! expands: /v:on, or the registry's DelayedExpansion without /v:off
+    std::string commandLine;        // the interpreter's own command line (%CMDCMDLINE%)
     bool exitRequested = false;
     int exitStatus = 0;
     // The batch file being run, if any.
@@ -201,6 +206,7 @@ std::string Getenv(const std::string& name, const Context& ctx) {
         if (SameText(std::string(static_cast<const char*>(*e), eq), name)) return std::string(eq + 1);
     }
     if (SameText(name, "errorlevel")) return std::to_string(ctx.errorlevel);
+    if (SameText(name, "cmdcmdline")) return ctx.commandLine;
     if (SameText(name, "cd")) {
         char cwd[PATH_MAX];
         return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
@@ -208,7 +214,51 @@ std::string Getenv(const std::string& name, const Context& ctx) {
     return std::string("\x01");  // not defined
 }
 
-// %NAME% on a command line: replaced when defined, left as typed otherwise.
+// The text between two percent signs (or exclamation marks): NAME,
+// NAME:str1=str2 (every str1, found without regard to case, replaced by str2;
+// "*str1" replaces everything up to and including the first str1) or
+// NAME:~start[,length] (negative numbers count from the end). Nothing when
+// the variable is not defined.
+std::optional<std::string> ExpandReference(const std::string& body, const Context& ctx) {
+    const auto colon = body.find(':');
+    const std::string value = Getenv(body.substr(0, colon), ctx);
+    if (value == "\x01") return std::nullopt;
+    if (colon == std::string::npos) return value;
+    const std::string modifier = body.substr(colon + 1);
+    if (!modifier.empty() && modifier[0] == '~') {
+        const long size = static_cast<long>(value.size());
+        char* end = nullptr;
+        long start = std::strtol(modifier.c_str() + 1, &end, 10);
+        long length = size;
+        if (*end == ',') length = std::strtol(end + 1, nullptr, 10);
+        if (start < 0) start = std::max(0L, size + start);
+        start = std::min(start, size);
+        if (length < 0) length = std::max(0L, size - start + length);
+        return value.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(std::min(length, size - start)));
+    }
+    const auto eq = modifier.find('=');
+    if (eq == std::string::npos || eq == 0) return body;  // no substitution: as typed
+    std::string search = modifier.substr(0, eq);
+    const std::string replacement = modifier.substr(eq + 1);
+    const bool throughFirst = search[0] == '*';
+    if (throughFirst) search.erase(0, 1);
+    const std::string folded = Lower(value), foldedSearch = Lower(search);
+    if (search.empty()) return value;
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const auto hit = folded.find(foldedSearch, at);
+        if (hit == std::string::npos) break;
+        out += throughFirst ? replacement : value.substr(at, hit - at) + replacement;
+        at = hit + search.size();
+        if (throughFirst) break;
+    }
+    return out + value.substr(at);
+}
+
+// %NAME% (with its modifiers) on a command line: replaced when defined, left
+// as typed otherwise. The line is scanned once, raw: carets do not protect
+// a percent sign here.
 std::string ExpandCommandLine(const std::string& line, const Context& ctx) {
     std::string out;
     std::size_t i = 0;
@@ -216,9 +266,8 @@ std::string ExpandCommandLine(const std::string& line, const Context& ctx) {
         if (line[i] == '%') {
             const auto close = line.find('%', i + 1);
             if (close != std::string::npos && close > i + 1) {
-                const std::string value = Getenv(line.substr(i + 1, close - i - 1), ctx);
-                if (value != "\x01") {
-                    out += value;
+                if (const auto value = ExpandReference(line.substr(i + 1, close - i - 1), ctx)) {
+                    out += *value;
                     i = close + 1;
                     continue;
                 }
@@ -228,6 +277,26 @@ std::string ExpandCommandLine(const std::string& line, const Context& ctx) {
             }
         }
         out += line[i++];
+    }
+    return out;
+}
+
+// With delayed expansion on, !NAME! in a command's text is replaced after the
+// line has been split into commands, so a value's & | < > run nothing; an
+// undefined name and a lone "!" disappear.
+std::string ExpandDelayed(const std::string& text, const Context& ctx) {
+    if (!ctx.delayedExpansion || text.find('!') == std::string::npos) return text;
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '!') {
+            out += text[i++];
+            continue;
+        }
+        const auto close = text.find('!', i + 1);
+        if (close == std::string::npos) break;
+        if (const auto value = ExpandReference(text.substr(i + 1, close - i - 1), ctx)) out += *value;
+        i = close + 1;
     }
     return out;
 }
@@ -269,8 +338,7 @@ std::string ExpandBatchLine(const std::string& line, const std::vector<std::stri
                 i += 1;  // a lone % disappears
                 continue;
             }
-            const std::string value = Getenv(line.substr(i + 1, close - i - 1), ctx);
-            if (value != "\x01") out += value;
+            if (const auto value = ExpandReference(line.substr(i + 1, close - i - 1), ctx)) out += *value;
             i = close + 1;
         }
     }
@@ -441,14 +509,23 @@ int Builtin(const std::string& name, const std::string& args, bool delimited, Co
         return status;
     }
     if (name == "set") {
-        const std::string text = Trim(args);
+        std::string text = Trim(args);
+        // set "NAME=value" takes what lies between the first quote and the last one.
+        if (!text.empty() && text[0] == '"') {
+            const auto last = text.rfind('"');
+            text = last > 0 ? text.substr(1, last - 1) : text.substr(1);
+        }
         const auto eq = text.find('=');
         if (eq != std::string::npos && eq > 0) {
-            const std::string var = Unquote(text).substr(0, eq);
-            const std::string value = Unquote(text).substr(eq + 1);
+            const std::string var = text.substr(0, eq);
+            const std::string value = text.substr(eq + 1);
             if (value.empty()) ::unsetenv(var.c_str());
             else ::setenv(var.c_str(), value.c_str(), 1);
             return 0;
+        }
+        if (eq == 0) {
+            Err("The syntax of the command is incorrect.\n");
+            return 1;
         }
         std::string listing;
         for (char** e = environ; e && *e; ++e)
@@ -572,7 +649,18 @@ int RunHere(const Resolved& r, Context& ctx) {
     return 0;
 }
 
-int RunPipeline(const Pipeline& pipeline, Context& ctx) {
+// A command as it runs: with delayed expansion on, its text and its
+// redirections' targets get their !NAME! values now, not when the line was read.
+Command AtRunTime(const Command& command, const Context& ctx) {
+    Command expanded = command;
+    expanded.text = ExpandDelayed(command.text, ctx);
+    for (auto& r : expanded.redirects) r.target = ExpandDelayed(r.target, ctx);
+    return expanded;
+}
+
+int RunPipeline(const Pipeline& typed, Context& ctx) {
+    Pipeline pipeline;
+    for (const auto& stage : typed.stages) pipeline.stages.push_back(AtRunTime(stage, ctx));
     if (pipeline.stages.size() == 1) {
         const Command& command = pipeline.stages[0];
         // Save the descriptors a redirection replaces, so that cmd gets them back.
@@ -714,12 +802,50 @@ std::string StripOuterQuotes(const std::string& text, bool keepRule) {
     return out;
 }
 
+// What the registry says about every interpreter started on the machine: the
+// machine's and then the user's AutoRun command, and DelayedExpansion (the
+// user's value over the machine's), both in "Command Processor".
+struct ProcessorSettings {
+    std::vector<std::string> autoRun;
+    bool delayedExpansion = false;
+};
+
+ProcessorSettings ReadProcessorSettings(const std::string& machineDir) {
+    ProcessorSettings settings;
+    wavenest::RegistryTree tree;
+    if (wavenest::RegistryStore(machineDir + "/" + registryFile).Load(tree) != wavenest::RegistryStatus::ok)
+        return settings;
+    for (const char* root : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"}) {
+        const std::string key = std::string(root) + "\\Software\\Microsoft\\Command Processor";
+        wavenest::RegistryValue value;
+        if (tree.GetValue(key, "AutoRun", value) == wavenest::RegistryStatus::ok &&
+            (value.type == wavenest::regSz || value.type == wavenest::regExpandSz)) {
+            std::u16string units;
+            for (std::size_t b = 0; b + 1 < value.data.size(); b += 2) {
+                const char16_t unit = static_cast<char16_t>(value.data[b] | (value.data[b + 1] << 8));
+                if (unit == 0) break;
+                units += unit;
+            }
+            if (!units.empty()) settings.autoRun.push_back(wavenest::Utf16ToUtf8(units));
+        }
+        if (tree.GetValue(key, "DelayedExpansion", value) == wavenest::RegistryStatus::ok &&
+            value.type == wavenest::regDword && value.data.size() == 4)
+            settings.delayedExpansion = value.data[0] == 1 && value.data[1] == 0 && value.data[2] == 0 &&
+                                        value.data[3] == 0;
+    }
+    return settings;
+}
+
 }  // namespace
 
 int CmdMain(const ToolCall& call) {
     ::signal(SIGPIPE, SIG_IGN);
     Context ctx;
     ctx.echo = true;
+    ctx.commandLine = call.Line();
+    const ProcessorSettings settings = ReadProcessorSettings(call.machineDir);
+    ctx.delayedExpansion = settings.delayedExpansion;
+    bool runAutoRun = true;
     const std::string& rest = call.rest;
     std::size_t i = 0;
     bool strictQuotes = false, haveCommand = false;
@@ -733,13 +859,24 @@ int CmdMain(const ToolCall& call) {
                 haveCommand = true;
                 break;
             }
+            std::size_t end = i;
+            while (end < rest.size() && !IsBlank(rest[end])) ++end;
+            const std::string word = Lower(rest.substr(i, end - i));
             if (option == 's') strictQuotes = true;
             if (option == 'q') ctx.echo = false;
-            while (i < rest.size() && !IsBlank(rest[i])) ++i;
+            if (option == 'd') runAutoRun = false;
+            if (word == "/v" || word == "/v:on") ctx.delayedExpansion = true;
+            if (word == "/v:off") ctx.delayedExpansion = false;
+            i = end;
             continue;
         }
         break;
     }
+    // The registry's AutoRun commands run before anything else unless /d.
+    if (runAutoRun)
+        for (const auto& command : settings.autoRun)
+            if (!ctx.exitRequested) ExecuteLine(ExpandCommandLine(command, ctx), ctx);
+    if (ctx.exitRequested) return ctx.exitStatus;
     if (!haveCommand) {
         // No /c: commands come from the input, as a console's would.
         std::string line;

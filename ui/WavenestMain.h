@@ -5,6 +5,7 @@
 // named beside them).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -18,6 +19,7 @@
 #include "hotspot/hosted_network_status.h"
 #include "network/connection_table.h"
 #include "network/sharing.h"
+#include "ui/input_validation.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -205,7 +207,7 @@ public:
     bool startingHotspot = false;  // StartHotspot is on the stack (its checks and sharing can wait)
     void StopHotspot();
     void QueueHotspotInfo();
-    void QueueCreateAndStart();
+    void QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs);
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
@@ -246,7 +248,8 @@ public:
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
 
     // ---- Input checks before a start (ui/start_validation.cpp) ----
-    bool CheckStartInputs();
+    // The checked name and password when the start may go on.
+    std::optional<wavenest::CheckedHotspotInputs> CheckStartInputs();
     std::string SharedConnectionName() const;
 
     // ---- Network (network/...) ----

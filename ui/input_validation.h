@@ -38,6 +38,13 @@ int CheckPassword(std::string_view text);
 // The message of a check's row in the current language; empty for 0.
 std::string CheckMessage(int row);
 
+// The network name and password as they were checked: a start uses this copy
+// to the end, whatever the text boxes hold by then.
+struct CheckedHotspotInputs {
+    std::string ssid;
+    std::string key;
+};
+
 // Where the status line stands after the checks at the start of a hotspot start.
 struct StartValidation {
     bool passed = false;  // all three checks passed: the start goes on

@@ -18,13 +18,14 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
         return;
     }
     resetDone = true;
+    // The name is read and checked once, before anything else can run.
+    const wavenest::ResetScriptRun run = wavenest::ResetScriptRunIn(files.ResourcesFolder(), hostedConnectionName);
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
-    const std::string script = files.ResetScript();
-    if (wavenest::FileExists(script))
-        wavenest::RunDetached("open", script, wavenest::ResetScriptParameters(hostedConnectionName), "");
+    if (wavenest::FileExists(files.ResetScript()))
+        wavenest::RunDetached("open", run.file, run.parameters, run.directory);
     SetStatusBlue(RowText(65));
     statusRow = 65;
     statusKind = 1;

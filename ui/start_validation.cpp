@@ -12,14 +12,18 @@
 
 // True when the start may go on. A failure leaves the window as it was but
 // for the status line, which shows the first failing check in red.
-bool WavenestFrame::CheckStartInputs() {
+std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() {
     ShowStatus(wavenest::rowValidating, 0);
-    const wavenest::StartValidation result = wavenest::ValidateStartInputs(
-        TextCtrl1->GetValue().utf8_string(), TextCtrl2->GetValue().utf8_string(), Choice1->GetSelection());
+    // Read once: the start waits for scripts with the window answering, and
+    // what is typed meanwhile must not replace the texts checked here.
+    wavenest::CheckedHotspotInputs inputs{TextCtrl1->GetValue().utf8_string(), TextCtrl2->GetValue().utf8_string()};
+    const wavenest::StartValidation result =
+        wavenest::ValidateStartInputs(inputs.ssid, inputs.key, Choice1->GetSelection());
     if (!result.passed) SetStatusRed(RowText(result.shownRow));
     statusRow = result.statusRow;
     statusKind = result.statusKind;
-    return result.passed;
+    if (!result.passed) return std::nullopt;
+    return inputs;
 }
 
 std::string WavenestFrame::SharedConnectionName() const {

@@ -1,13 +1,14 @@
 #include "ui/wifi_reset.h"
 
+#include "app/windows_command_line.h"
+#include "app/working_files.h"
+
 namespace wavenest {
 
 namespace {
 
 bool PlainInsideQuotes(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F || c == '"' || c == '%' || c == '!') return false;
-    return true;
+    return !HasControlCharacter(text) && text.find_first_of("\"%!") == std::string::npos;
 }
 
 }  // namespace
@@ -15,6 +16,11 @@ bool PlainInsideQuotes(const std::string& text) {
 std::string ResetScriptParameters(const std::string& connectionName) {
     if (connectionName.empty() || !PlainInsideQuotes(connectionName)) return "r ";
     return "r \"" + connectionName + "\"";
+}
+
+ResetScriptRun ResetScriptRunIn(const std::string& scriptFolder, const std::string& connectionName) {
+    return {"cmd", std::string("/d /v:off /c .\\") + resetScriptName + " " + ResetScriptParameters(connectionName),
+            scriptFolder};
 }
 
 }  // namespace wavenest

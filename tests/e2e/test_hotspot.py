@@ -253,8 +253,33 @@ def the_saved_hotspot_starts_with_the_program(s):
     check(hosted["status"] == "Started" and hosted["ssid"] == NAME and hosted["key"] == KEY, f"{hosted}")
 
 
+def a_data_folder_the_interpreter_would_read_still_shares(s):
+    """A data folder whose path holds % ! & and parentheses: the sharing script
+    gets its own path and the connection's name as they are, nothing expands."""
+    if not simhost_path():
+        skip("the simulated host is not built")
+    machine = s.fresh_machine()
+    app_data = os.path.join(machine, "AppData", "Wave %OS% & !x! (data)")
+    os.makedirs(app_data, exist_ok=True)
+    s.start_program(env={"AppData": app_data, "OS": "Windows_NT", "x": "expanded"})
+    frame = s.find_frame(TITLE)
+    start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30,
+                       what="Start enabled after the inspection")
+    start_hotspot(s, frame, start)
+    check({"connection": "Ethernet", "role": "public"} in machine_state(s)["sharing"],
+          f"sharing {machine_state(s)['sharing']}")
+    script = os.path.join(app_data, "Wavenest", "ics.vbs")
+    lines = [r[3] for r in journal(s)]
+    check(f'cscript "{script}" "Ethernet" "Local Area Connection* 12" true' in lines,
+          "the script host got the path whole:\n" + "\n".join(lines))
+    check(not any("Windows_NT" in line or "expanded" in line for line in lines), "nothing was expanded")
+    check(not any(line.startswith("cmd ") and "Wave" in line for line in lines), "no path went through cmd")
+    s.close_window(TITLE)
+
+
 if __name__ == "__main__":
     run_cases(start_with_ethernet_runs_the_hotspot_and_lists_its_clients,
               a_failing_first_start_says_so_and_gives_the_inputs_back,
               stop_leaves_the_window_ready_and_the_sharing_as_it_was,
-              the_saved_hotspot_starts_with_the_program)
+              the_saved_hotspot_starts_with_the_program,
+              a_data_folder_the_interpreter_would_read_still_shares)

@@ -147,7 +147,7 @@ def a_short_password_is_refused_and_starts_nothing(s):
     wait_until(lambda: s.status_line(frame, [message]), what="the password message")
     check(s.buttons(frame).get("Start Wi-Fi") is True, "Start still enabled")
     lines = journal(s)
-    check(not any(line.startswith(("netsh wlan set", "netsh wlan start", "cmd /c netsh wlan start"))
+    check(not any(line.startswith(("netsh wlan set", "netsh wlan start", "cmd /d /v:off /c netsh wlan start"))
                   for line in lines), f"journal {lines}")
 
 

@@ -215,7 +215,7 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
     check(result == "applied", "the machine's sharing address is known, so the change is made")
 
     ran = journal(s)[before:]
-    exports = [i for i, line in enumerate(ran) if line.startswith("cmd /c reg export")]
+    exports = [i for i, line in enumerate(ran) if line.startswith("reg export")]
     disallows = [i for i, line in enumerate(ran) if "mode=disallow" in line]
     check(exports and disallows and exports[0] < disallows[0], f"export, then disallow: {ran}")
     check(registry_value(s, "SOFTWARE\\Wavenest", "BackupTcpipHostedNetwork") == "1", "backup recorded")
@@ -229,7 +229,7 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
 
     before = len(journal(s))
     s.click(fixed)
-    wait_until(lambda: any(line.startswith("cmd /c reg import") for line in journal(s)[before:]),
+    wait_until(lambda: any(line.startswith("reg import") for line in journal(s)[before:]),
                timeout=20, what="the import")
     check(registry_value(s, "SOFTWARE\\Wavenest", "SelfAssignIPAddress") is None, "option forgotten")
     check(registry_value(s, interface, "IPAddress") is None, "the fixed address removed")

@@ -90,7 +90,7 @@ TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAs
 
     EXPECT_EQ(MainEntries(), *wavenest::CreateAndStartSequence("Cafe", "a&b|c(d)e!"));
     EXPECT_EQ(MainEntries()[0].commandLine,
-              R"(cmd /c netsh wlan set hostednetwork mode=allow ssid="Cafe" key="a&b|c(d)e!")");
+              R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="a&b|c(d)e!")");
     EXPECT_EQ(Status(), "Creating virtual hotspot");
     EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
     EXPECT_EQ(frame->statusRow, 53);
@@ -475,7 +475,7 @@ TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
 
 namespace {
 
-// A "cmd" (and "netsh") first on PATH that notes each command line and takes a while over
+// A "cmd" (and "netsh", "cscript") first on PATH that notes each command line and takes a while over
 // the sharing script, and a data folder holding that script: a Start that
 // has to remove an old sharing waits in it while the window's events go on.
 class SlowSharingScript {
@@ -491,8 +491,10 @@ public:
         std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string()
                            << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
         fs::permissions(cmd, fs::perms::owner_all);
-        // The security query runs netsh without cmd.
+        // The create and security commands run netsh without cmd, and the
+        // sharing script runs under the console host without it.
         fs::copy_file(cmd, bin / "netsh");
+        fs::copy_file(cmd, bin / "cscript");
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
         frame->files.dataFolder = data.string() + "/";
@@ -574,4 +576,26 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     EXPECT_EQ(script.Runs("set hostednetwork"), 1);
     EXPECT_EQ(frame->hotspotState, 1);
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
+}
+
+// The start reads the name and the password once, checks them and uses that
+// copy: what is typed while it waits for the sharing script never reaches netsh.
+TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
+    FillValidInputs("Cafe", "secret123");
+    const SlowSharingScript script(frame, scratch);
+    for (wxWindow* w : Inputs()) w->Enable();
+    frame->autoRefreshClients = false;
+
+    OneShot typing([this] {
+        frame->TextCtrl1->SetValue("not checked & x");
+        frame->TextCtrl2->SetValue("short");
+    });
+    typing.StartOnce(200);
+    Click(frame->Button1, wxEVT_BUTTON);
+    EXPECT_FALSE(typing.IsRunning()) << "the typing came inside the wait";
+    DrainMainQueue(frame);
+
+    EXPECT_EQ(script.Runs("set hostednetwork mode=allow ssid=\"Cafe\" key=\"secret123\""), 1);
+    EXPECT_EQ(script.Runs("not checked"), 0);
+    EXPECT_EQ(frame->hotspotState, 1);
 }

@@ -1,6 +1,6 @@
 // The fixed hotspot address on a simulated machine: the backup exported and
-// imported by the machine's own reg through its command interpreter, the
-// registry values, and the order of the steps in the machine's journal.
+// imported by the machine's own reg, started directly, the registry values,
+// and the order of the steps in the machine's journal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,8 +49,8 @@ TEST(IpConfigurationOnHost, BackupChangeRestoreAndNoSecondExport) {
     const NetworkConfiguration network = ReadNetworkConfiguration();  // also makes the program's key
     ASSERT_TRUE(IsBracedGuid(network.hostedAdapterGuid)) << network.hostedAdapterGuid;
     ASSERT_EQ(network.icsScopeAddress, "192.168.137.1");
-    // A data folder whose path the command interpreter would split or cut.
-    const std::string dataFolder = host.folder + "/AppData/Wave & nest (data)/";
+    // A data folder whose path the command interpreter would split, cut or expand.
+    const std::string dataFolder = host.folder + "/AppData/Wave %OS% & !x! (data)/";
     std::filesystem::create_directories(dataFolder);
     const std::string backup = BackupFilePath(dataFolder, network.hostedAdapterGuid);
     const std::string key = InterfaceKeyPath(network.hostedAdapterGuid);
@@ -62,7 +62,8 @@ TEST(IpConfigurationOnHost, BackupChangeRestoreAndNoSecondExport) {
     // YES the first time: exported before the disallow, then the values.
     ASSERT_EQ(ApplyIpConfiguration(tick, SystemIpConfiguration()), IpConfigurationOutcome::applied);
     auto lines = JournalLines(host);
-    ASSERT_EQ(Count(lines, "reg export"), 2u);  // cmd's line and reg's own
+    ASSERT_EQ(Count(lines, "reg export \"HKEY_LOCAL_MACHINE\\" + key + "\" \"" + backup + "\" /y"), 1u);
+    EXPECT_EQ(Count(lines, "cmd "), 0u) << "no command interpreter read the path";
     EXPECT_LT(IndexOf(lines, "reg export"), IndexOf(lines, "mode=disallow"));
     EXPECT_TRUE(FileExists(backup));
     EXPECT_EQ(ReadRegistryString(productKey, valueBackupTcpipHostedNetwork), "1");
@@ -73,7 +74,7 @@ TEST(IpConfigurationOnHost, BackupChangeRestoreAndNoSecondExport) {
     // Cleared: the values go, the backup comes back; file and record stay.
     ASSERT_EQ(ApplyIpConfiguration(clear, SystemIpConfiguration()), IpConfigurationOutcome::cleared);
     lines = JournalLines(host);
-    EXPECT_EQ(Count(lines, "reg import"), 2u);
+    EXPECT_EQ(Count(lines, "reg import \"" + backup + "\""), 1u);
     EXPECT_EQ(ReadRegistryString(key, "IPAddress"), registryError);
     EXPECT_EQ(ReadRegistryString(key, "EnableDHCP"), dhcpBefore);
     EXPECT_EQ(ReadRegistryString(productKey, valueSelfAssignIPAddress), registryError);
@@ -82,6 +83,6 @@ TEST(IpConfigurationOnHost, BackupChangeRestoreAndNoSecondExport) {
 
     // YES again: the earlier backup is kept, nothing exported.
     ASSERT_EQ(ApplyIpConfiguration(tick, SystemIpConfiguration()), IpConfigurationOutcome::applied);
-    EXPECT_EQ(Count(JournalLines(host), "reg export"), 2u);
+    EXPECT_EQ(Count(JournalLines(host), "reg export"), 1u);
     EXPECT_EQ(ReadRegistryString(key, "IPAddress"), "192.168.137.1");
 }

@@ -1,6 +1,6 @@
 // Internet Connection Sharing on a simulated machine: the sharing script run
-// through the machine's command interpreter and script host exactly as the
-// program runs it, and the machine's own record of what is shared.
+// by the machine's script host exactly as the program runs it, and the
+// machine's own record of what is shared.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,7 +23,7 @@ class SharingOnHost : public ::testing::Test {
 protected:
     void SetUp() override { Prepare({}); }
 
-    void Prepare(const std::string& profile) {
+    void Prepare(const std::string& profile, const std::string& dataFolderName = "Wave nest data") {
         host.reset();  // its environment goes before the next one's comes
         host = std::make_unique<SimulatedHost>(profile);
         ASSERT_TRUE(host->ok);
@@ -33,7 +33,7 @@ protected:
                   0);
         wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
         // A data folder with spaces in its path, prepared as at start-up.
-        files.dataFolder = host->folder + "/AppData/Wave nest data/";
+        files.dataFolder = host->folder + "/AppData/" + dataFolderName + "/";
         wavenest::PrepareDataFolder(files);
         ASSERT_TRUE(wavenest::FileExists(files.SharingScript()));
     }
@@ -41,7 +41,7 @@ protected:
     wavenest::SharingScript Script() {
         return [this](const std::string& p, const std::string& q, const std::string& o) {
             ++scriptRuns;
-            return wavenest::RunSharingScript(files.dataFolder, p, q, o, wavenest::RunAndWait);
+            return wavenest::RunSharingScript(files.dataFolder, p, q, o, wavenest::RunAndWaitWithOutput);
         };
     }
 
@@ -123,35 +123,38 @@ TEST_F(SharingOnHost, ExitRemovesTheSharingWithoutWaiting) {
     EXPECT_EQ(host->Sharing(), "");
 }
 
+// No command interpreter reads a name or the data folder's path: the first
+// name below would, through cmd's %VAR:a=b% substitution over its own command
+// line, have run netsh with the program's rights; the folder's %OS% and !x!
+// would have been expanded.
 TEST_F(SharingOnHost, ANameTheInterpreterTreatsSpeciallyIsSharedWholeAndRunsNothing) {
     const std::string names[] = {
+        "%CMDCMDLINE:#=%#&netsh wlan stop hostednetwork &",
         "Home & calc",
         "Bob's \"Net\" & calc | more",
         "50% off %PATH% (fast) ^ <lan> !x!",
     };
     std::string connections;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         nlohmann::json c = {{"name", names[i]}, {"productName", "Adapter"}, {"adapterType", "Ethernet 802.3"},
                             {"status", 2},      {"index", 10 + i},         {"metric", 20 + i}};
         connections += (i ? "," : "") + c.dump();
     }
-    Prepare("{\"connections\": [" + connections + "]}");
+    Prepare("{\"connections\": [" + connections + "]}", "Wave %OS% & !x! (data)");
     for (const auto& name : names) {
         Start(name);
         EXPECT_EQ(host->Sharing(), hosted + ":private, " + name + ":public") << name;
         EXPECT_EQ(Recorded(), name);
     }
-    // Every command the machine ran was the interpreter running the script
-    // host (and the set-up's netsh): nothing of a name ran on its own.
+    // Every command the machine ran was the script host (and the set-up's
+    // netsh): nothing of a name ran on its own.
     std::istringstream journal(host->Journal());
     int commands = 0;
     for (std::string entry; std::getline(journal, entry);) {
         const std::string line = nlohmann::json::parse(entry, nullptr, false).value("line", std::string());
-        EXPECT_TRUE(line.rfind("cmd /c cscript \"", 0) == 0 || line.rfind("cscript \"", 0) == 0 ||
-                    line.rfind("netsh wlan set hostednetwork", 0) == 0)
-            << line;
+        EXPECT_TRUE(line.rfind("cscript \"", 0) == 0 || line.rfind("netsh wlan set hostednetwork", 0) == 0) << line;
         ++commands;
     }
-    // netsh; the first name enabled; each later one: the previous disabled, it enabled (cmd and cscript each).
-    EXPECT_EQ(commands, 1 + 2 * (1 + 2 + 2));
+    // netsh; the first name enabled; each later one: the previous disabled, it enabled.
+    EXPECT_EQ(commands, 1 + 1 + 2 * 3);
 }

@@ -562,6 +562,60 @@ EOF
     out_is <<'EOF'
 
 EOF
+    # set "NAME=" removes the variable, as set NAME= does.
+    run 'set "NAME="' 'cmd /c set "WAVENEST_X=one" & set "WAVENEST_X=" & set WAVENEST_X'
+    status_is 1
+    err_is <<'EOF'
+Environment variable WAVENEST_X not defined
+EOF
+    run 'set "=x"' 'cmd /c set "=x"'
+    status_is 1
+
+    # %NAME:a=b% and %NAME:~n,m% work over the raw line, and %CMDCMDLINE% is
+    # the interpreter's own command line: a caret does not stop them.
+    export WAVENEST_V=Hello
+    run "substitution" 'cmd /c echo %WAVENEST_V:l=L% %WAVENEST_V:*e=J% %WAVENEST_V:~1,3% %WAVENEST_V:~-2%'
+    out_is <<'EOF'
+HeLLo Jllo ell lo
+EOF
+    run "the command line itself" 'cmd /c echo ^%CMDCMDLINE:#=^%'
+    out_is <<'EOF'
+cmd /c echo %CMDCMDLINE:=%
+EOF
+
+    # Delayed expansion: off unless /v:on or the registry's DelayedExpansion;
+    # /v:off wins over the registry.
+    run "no delayed expansion" 'cmd /c echo !WAVENEST_V!'
+    out_is <<'EOF'
+!WAVENEST_V!
+EOF
+    run "/v:on" 'cmd /v:on /c echo !WAVENEST_V! "!WAVENEST_V!"'
+    out_is <<'EOF'
+Hello "Hello"
+EOF
+    cat >"$work/processor.reg" <<'EOF'
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Command Processor]
+"DelayedExpansion"=dword:00000001
+"AutoRun"="echo autorun ran"
+EOF
+    run "set the processor's values" "reg import $work/processor.reg"
+    status_is 0
+    run "registry DelayedExpansion and AutoRun" 'cmd /c echo !WAVENEST_V!'
+    out_is <<'EOF'
+autorun ran
+Hello
+EOF
+    run "/d /v:off" 'cmd /d /v:off /c echo !WAVENEST_V!'
+    out_is <<'EOF'
+!WAVENEST_V!
+EOF
+    printf 'Windows Registry Editor Version 5.00\n\n[-HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Command Processor]\n' \
+        >"$work/processor.reg"
+    run "remove the processor's values" "reg import $work/processor.reg"
+    unset WAVENEST_V
+
     label="several words from a POSIX shell"
     cmd /c echo a "b c" >"$work/out"
     out_is <<'EOF'
@@ -842,6 +896,26 @@ EOF
     status_is 1
     grep -q "damaged" "$work/err" || fail "no word about the damage"
     [ "$(cat "$M/machine.json")" == "{ damaged" ] || fail "the damaged file was overwritten"
+
+    # A machine.json that parses but holds a wrong type is damaged too: every
+    # tool reports it instead of aborting.
+    machine typed
+    python3 - "$M/machine.json" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))
+m["hostedNetwork"] = 7
+m["answers"] = [{"prefix": "net ", "exit": "one"}]
+json.dump(m, open(sys.argv[1], "w"))
+PY
+    for line in "netsh wlan set hostednetwork mode=allow ssid=A key=secret123" "net start wlansvc"; do
+        run "wrong type: $line" "$line"
+        status_is 1
+        grep -q "damaged" "$work/err" || fail "no word about the damage: $(cat "$work/err")"
+    done
+    # Reading past what it cannot use, netsh answers as for a hosted network never configured.
+    run "wrong type: show" "netsh wlan show hostednetwork"
+    status_is 0
+    out_has "    Mode                   : Not configured"
 
     label="no machine"
     (unset WAVENEST_HOST; netsh wlan show drivers >/dev/null 2>&1) && fail "a tool ran without a machine"

@@ -75,10 +75,10 @@ TEST(DriverReport, ServiceVerdictsReplaceTheQueue) {
     const DriverCheck start = CheckDriverReport(serviceStopped, true, true);
     ASSERT_TRUE(start.replaceQueue);
     const CommandList expectedStart = {
-        {"cmd /c net start wlansvc", "WLAN_SVC_START"},
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+        {"cmd /d /v:off /c net start wlansvc", "WLAN_SVC_START"},
+        {"cmd /d /v:off /c netsh wlan show drivers", "WLAN_INFO"},
         {"WLAN_INFO", "END"},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"cmd /d /v:off /c netsh wlan show hostednetwork", "WLAN_STATUS"},
         {"WLAN_STATUS", "END"},
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
@@ -86,6 +86,6 @@ TEST(DriverReport, ServiceVerdictsReplaceTheQueue) {
     EXPECT_EQ(start.commands, expectedStart);
 
     const DriverCheck stop = CheckDriverReport(noInterface, true, true);
-    const CommandList expectedStop = {{"cmd /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", "END"}};
+    const CommandList expectedStop = {{"cmd /d /v:off /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", "END"}};
     EXPECT_EQ(stop.commands, expectedStop);
 }

@@ -8,20 +8,40 @@ using namespace wavenest;
 
 TEST(HotspotCommands, CreateCommandQuotesNameAndKey) {
     EXPECT_EQ(BuildCreateCommand("Cafe", "secret123"),
-              R"(cmd /c netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")");
+              R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")");
 
     // Every character a password may hold reaches netsh as one argument, as typed.
     const std::string key = "a&b|c(d)e!f$g@h*i;j,k=l~m?n+o-p_q.r:s";
     const auto line = BuildCreateCommand("my.Hotspot", key);
     ASSERT_TRUE(line);
     const auto words = SplitArguments(SplitProgram(*line).rest);
-    ASSERT_EQ(words.size(), 8u);
-    EXPECT_EQ(words[6], "ssid=my.Hotspot");
-    EXPECT_EQ(words[7], "key=" + key);
+    ASSERT_EQ(words.size(), 6u);
+    EXPECT_EQ(words[4], "ssid=my.Hotspot");
+    EXPECT_EQ(words[5], "key=" + key);
 }
 
-TEST(HotspotCommands, CreateCommandRefusesWhatQuotingCannotProtect) {
-    for (const char* bad : {"a\"&calc", "100%PATH%", "line\nbreak", "tab\tx", "cr\r"}) {
+// netsh is started directly and splits its line by the C runtime's rules: a
+// trailing backslash must not swallow the closing quote and merge the key
+// into the name, and nothing is left for a command interpreter to expand.
+TEST(HotspotCommands, CreateCommandKeepsEachValueOneArgument) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Cafe\\", "12345678"},
+        {"a\\\\", "b\\\"c\\"},
+        {"x\" key=\"evil", "Secret!PATH!1"},
+        {"100%PATH%", "%CMDCMDLINE:#=%#&calc &"},
+    };
+    for (const auto& [ssid, key] : cases) {
+        const auto line = BuildCreateCommand(ssid, key);
+        ASSERT_TRUE(line) << ssid;
+        EXPECT_EQ(SplitProgram(*line).program, "netsh");
+        EXPECT_EQ(SplitArguments(SplitProgram(*line).rest),
+                  (std::vector<std::string>{"wlan", "set", "hostednetwork", "mode=allow", "ssid=" + ssid, "key=" + key}))
+            << *line;
+    }
+}
+
+TEST(HotspotCommands, CreateCommandRefusesControlCharacters) {
+    for (const char* bad : {"line\nbreak", "tab\tx", "cr\r"}) {
         EXPECT_FALSE(BuildCreateCommand("Cafe", bad)) << bad;
         EXPECT_FALSE(BuildCreateCommand(bad, "secret123")) << bad;
         EXPECT_FALSE(CreateAndStartSequence("Cafe", bad)) << bad;
@@ -32,12 +52,12 @@ TEST(HotspotCommands, SequencesInQueueOrder) {
     const auto create = CreateAndStartSequence("Cafe", "secret123");
     ASSERT_TRUE(create);
     const CommandList expectedCreate = {
-        {R"(cmd /c netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")", "CREATE_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_1"},
-        {"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI"},
-        {"cmd /c netsh wlan start hostednetwork", "START_WIFI_2"},
+        {R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")", "CREATE_WIFI"},
+        {"cmd /d /v:off /c netsh wlan start hostednetwork", "START_WIFI_1"},
+        {"cmd /d /v:off /c netsh wlan stop hostednetwork", "STOP_WIFI"},
+        {"cmd /d /v:off /c netsh wlan start hostednetwork", "START_WIFI_2"},
         {"CREATE_AND_START", "END"},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"cmd /d /v:off /c netsh wlan show hostednetwork", "WLAN_STATUS"},
         {"WLAN_STATUS", "END"},
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
@@ -45,23 +65,23 @@ TEST(HotspotCommands, SequencesInQueueOrder) {
     EXPECT_EQ(*create, expectedCreate);
 
     const CommandList expectedInspection = {
-        {"cmd /c netsh wlan show drivers", "WLAN_INFO"},
+        {"cmd /d /v:off /c netsh wlan show drivers", "WLAN_INFO"},
         {"WLAN_INFO", "END"},
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"cmd /d /v:off /c netsh wlan show hostednetwork", "WLAN_STATUS"},
         {"WLAN_STATUS", "END"},
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
     };
     EXPECT_EQ(InspectionSequence(), expectedInspection);
 
-    const CommandList expectedStop = {{"cmd /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
+    const CommandList expectedStop = {{"cmd /d /v:off /c netsh wlan stop hostednetwork", "STOP_WIFI_BUTTON"},
                                       {"STOP_WIFI_BUTTON", "END"}};
     EXPECT_EQ(StopSequence(), expectedStop);
 
     const CommandList expectedRefresh = {
-        {"cmd /c netsh wlan show hostednetwork", "WLAN_STATUS"},
+        {"cmd /d /v:off /c netsh wlan show hostednetwork", "WLAN_STATUS"},
         {"WLAN_STATUS", "END"},
-        {"cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type", "LOAD_CLIENTS"},
+        {"cmd /d /v:off /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type", "LOAD_CLIENTS"},
         {"LOAD_CLIENTS", "END"},
     };
     EXPECT_EQ(ClientRefreshSequence(), expectedRefresh);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/constants.h"
+#include "app/windows_command_line.h"
 #include "network/ip_configuration.h"
 
 using namespace wavenest;
@@ -49,18 +50,18 @@ public:
     int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                    const std::string& directory, int pauseMs) override {
         EXPECT_EQ(verb, "open");
-        EXPECT_EQ(file, "cmd");
         EXPECT_EQ(directory, "");
         EXPECT_EQ(pauseMs, 200);
-        if (parameters == ExportParameters(guid, backup)) {
+        // Each tool is started directly: no command interpreter reads the paths.
+        if (file == "reg" && parameters == ExportParameters(guid, backup)) {
             steps.push_back("export");
             if (exportWorks) files.insert(backup);
-        } else if (parameters == ImportParameters(backup)) {
+        } else if (file == "reg" && parameters == ImportParameters(backup)) {
             steps.push_back("import");
-        } else if (parameters == disallowParameters) {
+        } else if (file == "netsh" && parameters == disallowParameters) {
             steps.push_back("disallow");
         } else {
-            steps.push_back("run " + parameters);
+            steps.push_back("run " + file + " " + parameters);
         }
         return 0;
     }
@@ -80,9 +81,13 @@ using Steps = std::vector<std::string>;
 
 TEST(IpConfiguration, CommandsQuoteThePathsAndNeverWaitForAQuestion) {
     EXPECT_EQ(ExportParameters(guid, backup),
-              "/c reg export \"HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\"
+              "export \"HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\"
               "Interfaces\\" + guid + "\" \"" + backup + "\" /y");
-    EXPECT_EQ(ImportParameters(backup), "/c reg import \"" + backup + "\"");
+    EXPECT_EQ(ImportParameters(backup), "import \"" + backup + "\"");
+    // A data folder with what the command interpreter would expand or run, or
+    // a trailing backslash before the closing quote, still reaches reg whole.
+    const std::string odd = "C:\\Users\\Wave %OS% & !x! (data)\\\\";
+    EXPECT_EQ(SplitArguments(ImportParameters(odd)), (std::vector<std::string>{"import", odd}));
 }
 
 TEST(IpConfiguration, TheStateTableFromFirstUseToRestore) {

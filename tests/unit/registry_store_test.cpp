@@ -65,6 +65,25 @@ TEST_F(StoreFolder, DamagedStoreIsReportedAndNeverOverwritten) {
     }
 }
 
+// The store is line based: a name holding a line break would end its line
+// early, damaging the store for every later read, or inject a value of its
+// choosing. Such names are refused and the store stays as it was.
+TEST_F(StoreFolder, NamesWithLineBreaksAreRefusedAndTheStoreStaysReadable) {
+    RegistryStore store(path_);
+    ASSERT_EQ(store.CreateKey(machine), RegistryStatus::ok);
+    const std::string before = ReadFile();
+    const std::string injectedKey = "x]\r\n\"Evil\"=\"1\"\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wavenest";
+    for (const std::string& name : {std::string("a\nb"), std::string("a\rb"), injectedKey}) {
+        EXPECT_EQ(store.CreateKey(machine + "\\" + name), RegistryStatus::badPath) << name;
+        EXPECT_EQ(store.SetValue(machine, {name, regSz, {0x41, 0, 0, 0}}), RegistryStatus::badPath) << name;
+    }
+    EXPECT_EQ(ReadFile(), before);
+    RegistryValue value;
+    EXPECT_EQ(store.GetValue(machine, "Evil", value), RegistryStatus::valueNotFound);
+    EXPECT_EQ(store.SetValue(machine, {"Good", regSz, {0x41, 0, 0, 0}}), RegistryStatus::ok);
+    EXPECT_EQ(store.GetValue(machine, "Good", value), RegistryStatus::ok);
+}
+
 TEST_F(StoreFolder, RegTextKeepsTypesBytesAndCaseAcrossSaveAndLoad) {
     RegistryStore store(path_);
     const std::vector<RegistryValue> values = {

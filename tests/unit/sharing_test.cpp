@@ -17,49 +17,6 @@ using wavenest::test::SimulatedMachine;
 
 namespace {
 
-// What the command interpreter makes of "/c <line>": carets outside quotes
-// escape the next character and vanish, quotes toggle quoting, and & | < >
-// outside quotes are operators. Returns the command text before the first
-// operator, the operators met, and whether a %NAME% the interpreter would
-// expand (a name without a caret) is left in the line.
-struct Interpreted {
-    std::string command;
-    std::vector<std::string> operators;
-    std::string afterFirstOperator;
-    bool expandable = false;
-};
-
-Interpreted Interpret(const std::string& parameters) {
-    Interpreted out;
-    const std::string prefix = "/c ";
-    const std::string line = parameters.substr(prefix.size());
-    // Percent expansion comes first, on the raw line.
-    for (std::size_t at = line.find('%'); at != std::string::npos;) {
-        const std::size_t close = line.find('%', at + 1);
-        if (close == std::string::npos) break;
-        const std::string name = line.substr(at + 1, close - at - 1);
-        if (!name.empty() && name.find('^') == std::string::npos) out.expandable = true;
-        at = close;
-    }
-    bool quoted = false;
-    std::string* target = &out.command;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') quoted = !quoted;
-        if (!quoted && c == '^' && i + 1 < line.size()) {
-            *target += line[++i];
-            continue;
-        }
-        if (!quoted && (c == '&' || c == '|' || c == '<' || c == '>')) {
-            out.operators.push_back(std::string(1, c));
-            target = &out.afterFirstOperator;
-            continue;
-        }
-        *target += c;
-    }
-    return out;
-}
-
 void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -72,46 +29,44 @@ std::string ReadText(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(SharingCommand, PlainNamesAndPathsAreQuotedAsTheScriptExpects) {
-    EXPECT_EQ(wavenest::SharingCommandParameters("C:\\Data Folder\\ics.vbs", "C:\\Data Folder\\ics_out", "Ethernet",
-                                                 "Local Area Connection* 12", "true"),
-              "/c cscript \"C:\\Data Folder\\ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" "
-              "true>\"C:\\Data Folder\\ics_out\"");
+    EXPECT_EQ(wavenest::SharingHostParameters("C:\\Data Folder\\ics.vbs", "Ethernet", "Local Area Connection* 12", "true"),
+              "\"C:\\Data Folder\\ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" true");
     EXPECT_EQ(wavenest::SharingScriptParameters("Ethernet 2", "Local Area Connection* 12", "false"),
               "\"Ethernet 2\" \"Local Area Connection* 12\" \"false\"");
 }
 
-TEST(SharingCommand, ANameReachesTheScriptAsOneArgumentAndRunsNothing) {
-    const std::vector<std::string> names = {
+// The script host splits its command line by the C runtime's rules and no
+// command interpreter reads it: whatever a name or the data folder holds
+// arrives as that one argument.
+TEST(SharingCommand, ANameOrPathReachesTheScriptAsOneArgument) {
+    const std::vector<std::string> texts = {
         "Ethernet",
         "A & B",
         "x\" & calc & \"",
         "\"quoted\"",
         "50% off %PATH% and %OS%",
+        "%CMDCMDLINE:#=%#&mkdir C:\\x &",
         "Wi-Fi!Home!",
         "pipe | less > out < in ^ caret (paren)",
         "trailing backslash\\",
         "back\\\"slash quote",
         "",
     };
-    const std::string script = "/home/user name/data/ics.vbs", answer = "/home/user name/data/ics_out";
-    for (const auto& name : names) {
-        const auto parameters = wavenest::SharingCommandParameters(script, answer, name, "Hosted & \"co\"", "false");
-        ASSERT_TRUE(parameters) << name;
-        const Interpreted seen = Interpret(*parameters);
-        EXPECT_EQ(seen.operators, std::vector<std::string>{">"}) << *parameters;
-        EXPECT_FALSE(seen.expandable) << *parameters;
-        EXPECT_EQ(seen.afterFirstOperator, "\"" + answer + "\"") << *parameters;
-        const auto words = wavenest::SplitArguments(seen.command);
-        EXPECT_EQ(words, (std::vector<std::string>{"cscript", script, name, "Hosted & \"co\"", "false"}))
+    for (const auto& text : texts) {
+        const std::string script = "C:\\Users\\Wave %OS% & !x! (data)\\" + text + "\\ics.vbs";
+        const auto parameters = wavenest::SharingHostParameters(script, text, "Hosted & \"co\"\\", "false");
+        ASSERT_TRUE(parameters) << text;
+        EXPECT_EQ(wavenest::SplitArguments(*parameters),
+                  (std::vector<std::string>{script, text, "Hosted & \"co\"\\", "false"}))
             << *parameters;
     }
 }
 
 TEST(SharingCommand, TextsNoCommandLineCarriesAreRefused) {
-    EXPECT_EQ(wavenest::SharingCommandParameters("/d/ics.vbs", "/d/ics_out", "Line\r\nTwo", "H", "true"), std::nullopt);
-    EXPECT_EQ(wavenest::SharingCommandParameters("/d/ics.vbs", "/d/ics_out", "E", "Tab\there", "true"), std::nullopt);
-    EXPECT_EQ(wavenest::SharingCommandParameters("/d\"x/ics.vbs", "/d\"x/ics_out", "E", "H", "true"), std::nullopt);
-    EXPECT_EQ(wavenest::SharingCommandParameters("/d/ics.vbs", "/d/ics_out", "E", "H", "true & calc"), std::nullopt);
+    EXPECT_EQ(wavenest::SharingHostParameters("/d/ics.vbs", "Line\r\nTwo", "H", "true"), std::nullopt);
+    EXPECT_EQ(wavenest::SharingHostParameters("/d/ics.vbs", "E", "Tab\there", "true"), std::nullopt);
+    EXPECT_EQ(wavenest::SharingHostParameters("/d\nx/ics.vbs", "E", "H", "true"), std::nullopt);
+    EXPECT_EQ(wavenest::SharingHostParameters("/d/ics.vbs", "E", "H", "true & calc"), std::nullopt);
     EXPECT_EQ(wavenest::SharingScriptParameters("E\n", "H", "false"), std::nullopt);
 }
 
@@ -141,15 +96,15 @@ TEST(SharingScriptRun, OnlyThisRunsAnswerCounts) {
     const std::string dataFolder = folder.string() + "/";
 
     struct Call {
-        std::string verb, file, parameters, directory;
+        std::string program, parameters, output;
         int pause;
     };
     std::vector<Call> calls;
     std::string answerToWrite;
-    const wavenest::WaitingRun run = [&](const std::string& verb, const std::string& file, const std::string& parameters,
-                                         const std::string& directory, int pause) {
-        calls.push_back({verb, file, parameters, directory, pause});
-        if (!answerToWrite.empty()) WriteText(folder / "ics_out", answerToWrite);
+    const wavenest::WaitingRun run = [&](const std::string& program, const std::string& parameters,
+                                         const std::string& output, int pause) {
+        calls.push_back({program, parameters, output, pause});
+        if (!answerToWrite.empty()) WriteText(output, answerToWrite);
         return 0;
     };
 
@@ -162,11 +117,10 @@ TEST(SharingScriptRun, OnlyThisRunsAnswerCounts) {
     answerToWrite = "Shared_successfully. Enable:true\r\n";
     EXPECT_EQ(wavenest::RunSharingScript(dataFolder, "Ethernet", "Hosted", "true", run), 1);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].verb, "open");
-    EXPECT_EQ(calls[0].file, "cmd");
-    EXPECT_EQ(calls[0].parameters, "/c cscript \"" + dataFolder + "ics.vbs\" \"Ethernet\" \"Hosted\" true>\"" +
-                                       dataFolder + "ics_out\"");
-    EXPECT_EQ(calls[0].directory, "");
+    // The console host itself, its output sent to the answer file by the program.
+    EXPECT_EQ(calls[0].program, "cscript");
+    EXPECT_EQ(calls[0].parameters, "\"" + dataFolder + "ics.vbs\" \"Ethernet\" \"Hosted\" true");
+    EXPECT_EQ(calls[0].output, dataFolder + "ics_out");
     EXPECT_EQ(calls[0].pause, 10);
 
     // A failing script after a successful one: its own answer decides, and the

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/system_operations.h"
+#include "network/sharing.h"
 
 namespace {
 
@@ -47,4 +50,24 @@ TEST(Win32Shell, FileExistsAndExecutablePath) {
     EXPECT_FALSE(wavenest::FileExists(self + ".missing"));
     EXPECT_FALSE(wavenest::FileExists(TempFolder()));  // a folder is not a file
     EXPECT_TRUE(wavenest::IsWindowsVistaOrLater());
+}
+
+// A console tool started directly: no command interpreter reads its
+// parameters or its output file's path, so a data folder holding % ! & and
+// parentheses and a name built to exploit cmd's %VAR:a=b% substitution reach
+// the script as they are, and its answer lands in that folder.
+TEST(Win32Shell, ADirectlyStartedScriptHostGetsPathsAndNamesAsTheyAre) {
+    const std::filesystem::path folder = std::filesystem::path(TempFolder()) / "Wave %OS% & !x! (data)";
+    std::filesystem::create_directories(folder);
+    const std::string script = (folder / "args.vbs").string();
+    std::ofstream(script) << "WScript.Echo \"[\" & WScript.Arguments(0) & \"][\" & WScript.Arguments(1) & \"]\"\r\n";
+    const std::string output = (folder / "ics_out").string();
+    const std::string name = "%CMDCMDLINE:#=%#&echo injected &";
+    const auto parameters = wavenest::SharingHostParameters(script, name, "Local Area Connection* 12", "true");
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(wavenest::RunAndWaitWithOutput("cscript", "//nologo " + *parameters, output, 0), 0);
+    std::ifstream in(output, std::ios::binary);
+    const std::string answer((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(answer.find("[" + name + "][Local Area Connection* 12]"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("injected\r"), std::string::npos) << answer;
 }

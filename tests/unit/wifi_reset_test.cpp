@@ -24,3 +24,14 @@ TEST(WifiReset, TheConnectionNameReachesTheScriptAsOneQuotedArgument) {
          })
         EXPECT_EQ(ResetScriptParameters(c.name), c.parameters) << c.name;
 }
+
+// The batch file runs in its own folder by a relative name: the program
+// folder's path never reaches the command interpreter, which starts without
+// the registry's AutoRun commands and with delayed expansion off.
+TEST(WifiReset, TheScriptRunsFromItsFolderWithoutAutoRunOrDelayedExpansion) {
+    const ResetScriptRun run = ResetScriptRunIn("C:\\Wave %OS% & !x! (data)\\resources\\", "Local Area Connection* 12");
+    EXPECT_EQ(run.file, "cmd");
+    EXPECT_EQ(run.parameters, "/d /v:off /c .\\reset.bat r \"Local Area Connection* 12\"");
+    EXPECT_EQ(run.directory, "C:\\Wave %OS% & !x! (data)\\resources\\");
+    EXPECT_EQ(ResetScriptRunIn("/p/resources/", "").parameters, "/d /v:off /c .\\reset.bat r ");
+}

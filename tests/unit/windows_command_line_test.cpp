@@ -3,6 +3,7 @@
 #include "app/windows_command_line.h"
 
 using wavenest::JoinArguments;
+using wavenest::QuoteArgument;
 using wavenest::SplitArguments;
 using wavenest::SplitProgram;
 
@@ -33,4 +34,22 @@ TEST(WindowsCommandLine, JoinThenSplitGivesTheWordsBack) {
     const std::vector<std::string> words = {"plain", "two words", "", R"(q"uote)", R"(trail\)",
                                             R"(C:\dir with space\)", "a&b|c"};
     EXPECT_EQ(SplitArguments(JoinArguments(words)), words);
+}
+
+TEST(WindowsCommandLine, QuotedArgumentsKeepTheirBackslashesAndQuotes) {
+    struct Case { const char* word; const char* quoted; };
+    const Case cases[] = {
+        {"Cafe", R"("Cafe")"},
+        {"", R"("")"},
+        {R"(Cafe\)", R"("Cafe\\")"},
+        {R"(a\b)", R"("a\b")"},
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(x\"y)", R"("x\\\"y")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuoteArgument(c.word), c.quoted) << c.word;
+        // Followed by another argument, each still splits back alone.
+        EXPECT_EQ(SplitArguments(QuoteArgument(c.word) + " " + QuoteArgument("next")),
+                  (std::vector<std::string>{c.word, "next"}));
+    }
 }
