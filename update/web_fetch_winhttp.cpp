@@ -4,6 +4,7 @@
 #include <wx/webrequest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "update/web_fetch.h"
@@ -15,6 +16,27 @@ namespace {
 // How long a cancelled request may take to let go of its handler.
 constexpr std::chrono::seconds cancelGrace{5};
 constexpr unsigned long pollMilliseconds = 10;
+
+// Collects the request's events (queued from WinHTTP's threads) and runs them
+// when asked. The toolkit's ProcessPendingEvents must never be called on an
+// empty queue, so the events are counted as they arrive.
+class RequestEvents : public wxEvtHandler {
+public:
+    void QueueEvent(wxEvent* event) override {
+        wxEvtHandler::QueueEvent(event);
+        ++queued_;  // only once it is in the queue
+    }
+    void RunQueued() {
+        while (run_ < queued_.load()) {
+            ++run_;
+            ProcessPendingEvents();
+        }
+    }
+
+private:
+    std::atomic<std::size_t> queued_{0};
+    std::size_t run_ = 0;
+};
 
 }  // namespace
 
@@ -32,7 +54,7 @@ std::optional<std::string> FetchWebBody(const std::string& url, const WebFetchLi
     auto session = std::make_unique<wxWebSession>(wxWebSession::New());
     if (!session->IsOpened()) return std::nullopt;
 
-    auto handler = std::make_unique<wxEvtHandler>();
+    auto handler = std::make_unique<RequestEvents>();
     std::string body;
     bool full = false, finished = false;
     int status = 0;
@@ -66,7 +88,7 @@ std::optional<std::string> FetchWebBody(const std::string& url, const WebFetchLi
     bool cancelled = false;
     auto giveUpAt = limits.deadline;
     while (!finished) {
-        handler->ProcessPendingEvents();
+        handler->RunQueued();
         if (finished) break;
         const auto now = std::chrono::steady_clock::now();
         if (!cancelled && (full || now >= limits.deadline)) {
