@@ -23,7 +23,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wavenest_e2e import Session, check, run_cases, wait_until  # noqa: E402
+from wavenest_e2e import Session, check, run_cases, serve_update_centre, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
 DRIVERS = "netsh wlan show drivers"
@@ -85,6 +85,16 @@ def journal_records(simhost, machine):
         if isinstance(record, dict):
             lines.append((record.get("line", ""), record.get("exit")))
     return lines
+
+
+def stop_wine(env, program):
+    """Ends everything in the prefix and shows what the program printed."""
+    subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+    if program.poll() is None:
+        program.kill()
+    output = program.communicate()[0]
+    if output.strip():
+        print(output)
 
 
 def install_program(s):
@@ -154,20 +164,13 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
         check(lines(text) == lines(expected),
               f"wlan_info.txt is the driver report:\n{text!r}\nexpected:\n{expected!r}")
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        if program.poll() is None:
-            program.kill()
-        output = program.communicate()[0]
-        if output.strip():
-            print(output)
+        stop_wine(env, program)
 
 
 def the_update_check_reaches_the_centre_through_winhttp(s):
     """A saved run that asks for the update check, against an update centre on
     127.0.0.1 (plain http, named by the environment as the tests may): the
     toolkit's WinHTTP request answers and the update dialog appears."""
-    import socket
-
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
     simhost = os.environ["WAVENEST_SIMHOST"]
     machine = os.path.join(s.tmp, "machine")
@@ -175,19 +178,8 @@ def the_update_check_reaches_the_centre_through_winhttp(s):
     folder = install_program(s)
     with open(os.path.join(folder, "settings.dat"), "w") as f:
         f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
-    www = os.path.join(s.tmp, "www")
-    os.makedirs(os.path.join(www, "wavenest"))
-    with open(os.path.join(www, "wavenest", "updatescenter.txt"), "w") as f:
-        f.write("# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n")
-    probe = socket.socket()
-    probe.bind(("127.0.0.1", 0))
-    port = probe.getsockname()[1]
-    probe.close()
-    server = subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", www], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env = wine_env(s, machine, tools)
-    env.update({"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
-                "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"})
+    env.update(serve_update_centre(s, "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n"))
     install_tools_in_system_folder(env, tools)
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -196,13 +188,7 @@ def the_update_check_reaches_the_centre_through_winhttp(s):
         wait_until(lambda: s.x_windows("Update confirmation"), timeout=60, interval=0.5,
                    what="the update dialog")
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        server.kill()
-        if program.poll() is None:
-            program.kill()
-        output = program.communicate()[0]
-        if output.strip():
-            print(output)
+        stop_wine(env, program)
 
 
 class DisplayOnlySession(Session):
