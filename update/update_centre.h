@@ -19,11 +19,13 @@ struct UpdateOffer {
 // "# WNH_App" + programVersion is used, split into fields each ended by
 // "-->": the key, the update level, the new version, the download address.
 // A level above 2 announces the update, provided the line holds both the
-// version and the address; otherwise there is no update.
+// version and an address IsWebAddress accepts; otherwise there is no update.
 UpdateOffer ParseUpdateCentre(const std::string& text, const std::string& programVersion);
 
-// True only for http:// and https:// addresses (scheme in any case) with
-// something after the scheme.
+// True only for a well-formed http:// or https:// address (scheme in any
+// case): a host name, IPv4 or bracketed IPv6 host, an optional port, no user
+// part, and nothing but printable ASCII without spaces, quotes, angle
+// brackets, backslashes or backticks.
 bool IsWebAddress(const std::string& address);
 
 }  // namespace wavenest

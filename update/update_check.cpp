@@ -7,28 +7,24 @@
 #include <wx/checkbox.h>
 #include <wx/font.h>
 #include <wx/log.h>
-#include <wx/protocol/http.h>
 #include <wx/stattext.h>
-#include <wx/stream.h>
-#include <wx/url.h>
 #include <wx/utils.h>
 
 #include "app/constants.h"
 #include "app/system_operations.h"
 #include "ui/language_table.h"
+#include "update/web_fetch.h"
 
 #ifndef WAVENEST_UPDATE_CENTRE_URL
-#define WAVENEST_UPDATE_CENTRE_URL "http://wavenest.example/wavenest/updatescenter.txt"
+#define WAVENEST_UPDATE_CENTRE_URL "https://wavenest.example/wavenest/updatescenter.txt"
 #endif
 #ifndef WAVENEST_UPDATE_PROBE_URL
-#define WAVENEST_UPDATE_PROBE_URL "http://wavenest.example/robots.txt"
+#define WAVENEST_UPDATE_PROBE_URL "https://wavenest.example/robots.txt"
 #endif
 
 namespace wavenest {
 
 namespace {
-
-constexpr int fetchTimeoutSeconds = 15;
 
 std::string FromEnvironmentOr(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -43,39 +39,19 @@ std::string UpdateCentreUrl() { return FromEnvironmentOr("WAVENEST_UPDATE_CENTRE
 
 std::string UpdateProbeUrl() { return FromEnvironmentOr("WAVENEST_UPDATE_PROBE_URL", WAVENEST_UPDATE_PROBE_URL); }
 
-std::optional<std::string> FetchUrlText(const std::string& url) {
-    // The toolkit's URL class also speaks ftp and file: only web addresses go out.
+std::optional<std::string> FetchUrlText(const std::string& url, const FetchSettings& settings) {
     if (!IsWebAddress(url)) return std::nullopt;
-    wxLogNull quiet;  // failures are silent
-    wxURL address(wxString::FromUTF8(url));
-    if (address.GetError() != wxURL_NOERR) return std::nullopt;
-    auto* http = wxDynamicCast(&address.GetProtocol(), wxHTTP);
-    if (!http) return std::nullopt;
-    http->SetTimeout(fetchTimeoutSeconds);
-    std::unique_ptr<wxInputStream> in(address.GetInputStream());
-    if (!in || !in->IsOk()) return std::nullopt;
-    const int status = http->GetResponse();
-    if (status < 200 || status > 299) return std::nullopt;
-
-    std::string body;
-    char buffer[4096];
-    while (body.size() < maximumAnswerBytes) {
-        const std::size_t want = std::min(sizeof buffer, maximumAnswerBytes - body.size());
-        in->Read(buffer, want);
-        const std::size_t got = in->LastRead();
-        body.append(buffer, got);
-        if (got == 0 || in->Eof()) break;
-        if (in->GetLastError() != wxSTREAM_NO_ERROR) return std::nullopt;
-    }
-    return body;
+    return FetchWebBody(url, {settings.deadline, maximumAnswerBytes, settings.authorityFile});
 }
 
 UpdateOffer ReadUpdateCentre(const std::string& centreUrl, const std::string& probeUrl,
-                             const std::string& programVersion) {
-    auto text = FetchUrlText(centreUrl);
-    if (!text) text = FetchUrlText(probeUrl);
-    if (!text) return {};
-    return ParseUpdateCentre(*text, programVersion);
+                             const std::string& programVersion, std::chrono::milliseconds allowed,
+                             const std::string& authorityFile) {
+    const FetchSettings settings{std::chrono::steady_clock::now() + allowed, authorityFile};
+    if (const auto text = FetchUrlText(centreUrl, settings)) return ParseUpdateCentre(*text, programVersion);
+    // Whether the probe answers or not, there is no offer and nothing to say.
+    FetchUrlText(probeUrl, settings);
+    return {};
 }
 
 bool OpenWebAddress(const std::string& address) {

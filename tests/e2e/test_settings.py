@@ -6,7 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
+from wavenest_e2e import check, run_cases, serve_update_centre, simhost_path, skip, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
 TITLE_PL = "Router Wavenest"
@@ -265,28 +265,12 @@ def the_reset_runs_once_per_run(s):
 
 
 def an_announced_update_is_offered_once_and_can_be_silenced(s):
-    import subprocess
-    import socket
-
     machine(s)
-    www = os.path.join(s.tmp, "www")
-    os.makedirs(os.path.join(www, "wavenest"))
-    with open(os.path.join(www, "wavenest", "updatescenter.txt"), "w") as f:
-        f.write("# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1:9/download-->\r\n")
-    probe = socket.socket()
-    probe.bind(("127.0.0.1", 0))
-    port = probe.getsockname()[1]
-    probe.close()
-    server = subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", www], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    s.children.append(server)
-    wait_until(lambda: socket.socket().connect_ex(("127.0.0.1", port)) == 0, what="the update centre")
+    env = serve_update_centre(s, "# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1:9/download-->\r\n")
     # A saved run that asks for the update check (the password in clear, as an older version kept it).
     folder = s.install_program()
     with open(os.path.join(folder, "settings.dat"), "w") as f:
         f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
-    env = {"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
-           "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"}
     program = s.start_program(env=env)
     s.find_frame(TITLE)
     dialog = wait_until(lambda: (toplevels(s, name="Update confirmation") or [None])[0], timeout=20,

@@ -389,6 +389,28 @@ class Session:
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
 
 
+def serve_update_centre(s, announcement):
+    """An update centre on 127.0.0.1 whose file holds `announcement`, stopped
+    with the session; returns the environment that points the program at it
+    (plain http, as only such a setting may)."""
+    import socket
+
+    www = os.path.join(s.tmp, "www")
+    os.makedirs(os.path.join(www, "wavenest"))
+    with open(os.path.join(www, "wavenest", "updatescenter.txt"), "w") as f:
+        f.write(announcement)
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    s.children.append(subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                                        "--directory", www], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL))
+    wait_until(lambda: socket.socket().connect_ex(("127.0.0.1", port)) == 0, what="the update centre")
+    return {"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
+            "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"}
+
+
 def run_cases(*cases):
     """Runs each case in a process of its own with a Session of its own (the
     accessibility library binds to the first bus it meets, so a process serves

@@ -23,7 +23,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wavenest_e2e import Session, check, run_cases, wait_until  # noqa: E402
+from wavenest_e2e import Session, check, run_cases, serve_update_centre, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
 DRIVERS = "netsh wlan show drivers"
@@ -87,7 +87,18 @@ def journal_records(simhost, machine):
     return lines
 
 
-def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
+def stop_wine(env, program):
+    """Ends everything in the prefix and shows what the program printed."""
+    subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+    if program.poll() is None:
+        program.kill()
+    output = program.communicate()[0]
+    if output.strip():
+        print(output)
+
+
+def install_program(s):
+    """wavenest.exe and its resources in a folder of the test's own."""
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     folder = os.path.join(s.tmp, "Program")
     os.makedirs(folder)
@@ -99,7 +110,11 @@ def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
     for name in os.listdir(resources):
         if os.path.isfile(os.path.join(resources, name)) and not name.startswith("cmake"):
             shutil.copy2(os.path.join(resources, name), os.path.join(folder, "resources", name))
-    program_runs_and_writes_the_report_at_exit(s, folder)
+    return folder
+
+
+def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
+    program_runs_and_writes_the_report_at_exit(s, install_program(s))
 
 
 def program_runs_and_writes_the_report_at_exit(s, folder):
@@ -154,12 +169,31 @@ def program_runs_and_writes_the_report_at_exit(s, folder):
         check(lines(text) == lines(expected),
               f"wlan_info.txt is the driver report:\n{text!r}\nexpected:\n{expected!r}")
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        if program.poll() is None:
-            program.kill()
-        output = program.communicate()[0]
-        if output.strip():
-            print(output)
+        stop_wine(env, program)
+
+
+def the_update_check_reaches_the_centre_through_winhttp(s):
+    """A saved run that asks for the update check, against an update centre on
+    127.0.0.1 (plain http, named by the environment as the tests may): the
+    toolkit's WinHTTP request answers and the update dialog appears."""
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
+    folder = install_program(s)
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
+    env = wine_env(s, machine, tools)
+    env.update(serve_update_centre(s, "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n"))
+    install_tools_in_system_folder(env, tools)
+    program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_until(lambda: s.x_windows("Update confirmation"), timeout=60, interval=0.5,
+                   what="the update dialog")
+    finally:
+        stop_wine(env, program)
 
 
 class DisplayOnlySession(Session):
@@ -172,4 +206,5 @@ if __name__ == "__main__":
     import wavenest_e2e
 
     wavenest_e2e.Session = DisplayOnlySession
-    run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit)
+    run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit,
+              the_update_check_reaches_the_centre_through_winhttp)

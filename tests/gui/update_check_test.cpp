@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -41,32 +42,36 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-bool Accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
+FetchSettings WithinTheCheckTime() { return {std::chrono::steady_clock::now() + updateCheckTime, {}}; }
 
-// python3's http.server serving a folder of the test's own.
+// update_server.py serving a folder of the test's own on 127.0.0.1, over TLS
+// with a certificate made for this run when `Tls()` says so.
 class UpdateServer : public ::testing::Test {
 protected:
+    virtual bool Tls() const { return false; }
+
     void SetUp() override {
         root = fs::temp_directory_path() / ("wavenest-update-" + std::to_string(::getpid()));
         fs::remove_all(root);
-        fs::create_directories(root / "wavenest");
+        fs::create_directories(root / "www" / "wavenest");
         Write("robots.txt", "User-agent: *\nDisallow:\n");
-        port = FreePort();
-        const wxString command = wxString::Format("python3 -m http.server %d --bind 127.0.0.1 --directory %s", port,
-                                                  wxString::FromUTF8(root.string()));
+        wxString command = wxString::Format("python3 %s --directory %s --port-file %s", WAVENEST_UPDATE_SERVER,
+                                            (root / "www").string(), (root / "port").string());
+        if (Tls()) {
+            authority = (root / "authority.pem").string();
+            const std::string key = (root / "key.pem").string();
+            const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+                                     " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + authority +
+                                     " 2>/dev/null";
+            ASSERT_EQ(std::system(make.c_str()), 0);
+            command += wxString::Format(" --certificate %s --key %s", authority, key);
+        }
         pid = wxExecute(command, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 100 && !Accepts(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(Accepts(port));
+        for (int i = 0; i < 400 && !fs::exists(root / "port"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(fs::exists(root / "port"));
+        std::ifstream(root / "port") >> port;
     }
     void TearDown() override {
         if (pid > 0) wxProcess::Kill(pid, wxSIGKILL);
@@ -74,28 +79,58 @@ protected:
     }
 
     void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(root / "www" / name, std::ios::binary | std::ios::trunc) << bytes;
     }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + "/" + path;
+        return (Tls() ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port) + "/" + path;
     }
-    UpdateOffer Check() { return ReadUpdateCentre(Url(centre), Url("robots.txt"), "2.9.5"); }
+    UpdateOffer Check() { return ReadUpdateCentre(Url(centre), Url("robots.txt"), "2.9.5", updateCheckTime, authority); }
 
     const std::string centre = "wavenest/updatescenter.txt";
+    const std::string announcement = "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1/download-->\n";
     fs::path root;
+    std::string authority;
     int port = 0;
     long pid = 0;
 };
 
+class SecureUpdateServer : public UpdateServer {
+protected:
+    bool Tls() const override { return true; }
+};
+
 }  // namespace
+
+TEST_F(SecureUpdateServer, OnlyATrustedCertificateIsAnswered) {
+    Write(centre, announcement);
+    EXPECT_EQ(FetchUrlText(Url(centre), {std::chrono::steady_clock::now() + updateCheckTime, authority}),
+              announcement);
+    EXPECT_TRUE(Check().updateAvailable);
+
+    // The system's authorities know nothing of this run's certificate.
+    EXPECT_FALSE(FetchUrlText(Url(centre), WithinTheCheckTime()));
+    EXPECT_FALSE(ReadUpdateCentre(Url(centre), Url("robots.txt"), "2.9.5").updateAvailable);
+    // Nor is a trusted certificate for another name good enough.
+    const std::string byName = "https://localhost:" + std::to_string(port) + "/" + centre;
+    EXPECT_FALSE(FetchUrlText(byName, {std::chrono::steady_clock::now() + updateCheckTime, authority}));
+}
+
+TEST_F(UpdateServer, AStallingServerIsGivenUpAtTheDeadline) {
+    // A byte a second: the whole line would take a minute.
+    Write(centre, announcement);
+    Write("robots.txt", announcement);
+    EXPECT_FALSE(ReadUpdateCentre(Url("trickle/" + centre), Url("trickle/robots.txt"), "2.9.5",
+                                  std::chrono::seconds(3))
+                     .updateAvailable);
+}
 
 TEST_F(UpdateServer, AnAnnouncedVersionIsOfferedAndLevelTwoIsNot) {
     Write(centre, "# WNH_App2.9.4-->3-->3.0.0-->http://old.example/-->\r\n"
-                  "# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1/download-->\r\n");
+                  "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1/download-->\r\n");
     UpdateOffer offer = Check();
     EXPECT_TRUE(offer.updateAvailable);
     EXPECT_EQ(offer.newVersion, "3.0.0");
-    EXPECT_EQ(offer.downloadUrl, "http://127.0.0.1/download");
+    EXPECT_EQ(offer.downloadUrl, "https://127.0.0.1/download");
 
     Write(centre, "# WNH_App2.9.5-->2-->3.0.0-->http://127.0.0.1/download-->\n");
     EXPECT_FALSE(Check().updateAvailable);
@@ -103,22 +138,25 @@ TEST_F(UpdateServer, AnAnnouncedVersionIsOfferedAndLevelTwoIsNot) {
 
 TEST_F(UpdateServer, AnUnreachableCentreFallsBackToTheProbeAndChangesNothing) {
     // No centre file: the server answers 404, which is no answer.
-    EXPECT_FALSE(FetchUrlText(Url(centre)));
-    EXPECT_EQ(FetchUrlText(Url("robots.txt")), "User-agent: *\nDisallow:\n");
+    EXPECT_FALSE(FetchUrlText(Url(centre), WithinTheCheckTime()));
+    EXPECT_EQ(FetchUrlText(Url("robots.txt"), WithinTheCheckTime()), "User-agent: *\nDisallow:\n");
+    EXPECT_FALSE(Check().updateAvailable);
+    // The probe only tells whether the network is there: what it says is no offer.
+    Write("robots.txt", announcement);
     EXPECT_FALSE(Check().updateAvailable);
 
     // Nothing listens at all.
     const std::string closed = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
-    EXPECT_FALSE(FetchUrlText(closed + centre));
+    EXPECT_FALSE(FetchUrlText(closed + centre, WithinTheCheckTime()));
     EXPECT_FALSE(ReadUpdateCentre(closed + centre, closed + "robots.txt", "2.9.5").updateAvailable);
 }
 
 TEST_F(UpdateServer, OversizedAndBinaryAnswersAreCappedAndHarmless) {
     // A key line within the cap still counts; the rest is never read.
-    std::string big = "# WNH_App2.9.5-->3-->3.0.0-->http://127.0.0.1/download-->\n";
+    std::string big = announcement;
     big += std::string(4 * 1024 * 1024, 'x');
     Write(centre, big);
-    const auto text = FetchUrlText(Url(centre));
+    const auto text = FetchUrlText(Url(centre), WithinTheCheckTime());
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), maximumAnswerBytes);
     EXPECT_TRUE(Check().updateAvailable);
@@ -130,7 +168,7 @@ TEST_F(UpdateServer, OversizedAndBinaryAnswersAreCappedAndHarmless) {
 }
 
 TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
-    Write(centre, "# WNH_App2.9.5-->3-->3.0.0<b>-->http://127.0.0.1/dl?a=1&b=\"x\"-->\n");
+    Write(centre, "# WNH_App2.9.5-->3-->3.0.0<b>-->https://127.0.0.1/dl?a=1&b=%22x%22-->\n");
     ::setenv("WAVENEST_UPDATE_CENTRE_URL", Url(centre).c_str(), 1);
     ::setenv("WAVENEST_UPDATE_PROBE_URL", Url("robots.txt").c_str(), 1);
     const auto dialogs = [](wxWindow* frame) {
@@ -163,7 +201,7 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
 
 TEST(FetchUrlText, OnlyWebAddressesAreFetched) {
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "/etc/hostname", "", "http://"})
-        EXPECT_FALSE(FetchUrlText(url)) << url;
+        EXPECT_FALSE(FetchUrlText(url, WithinTheCheckTime())) << url;
     EXPECT_FALSE(OpenWebAddress("file:///etc/hostname"));
     EXPECT_FALSE(OpenWebAddress("javascript:alert(1)"));
 }

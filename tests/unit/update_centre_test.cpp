@@ -24,7 +24,10 @@ TEST(UpdateCentre, ReadsTheLineOfThisVersion) {
         {"CR LF line ends", "a\r\n# WNH_App2.9.5-->3-->3.0.0-->https://example.org/dl-->\r\n", true, "3.0.0",
          "https://example.org/dl"},
         {"level 2 is no update", "# WNH_App2.9.5-->2-->3.0.0-->https://example.org/dl-->\n", false, "", ""},
-        {"level with text after the digits", "# WNH_App2.9.5--> 4x-->3.0.0-->u://v-->\n", true, "3.0.0", "u://v"},
+        {"level with text after the digits", "# WNH_App2.9.5--> 4x-->3.0.0-->https://v-->\n", true, "3.0.0",
+         "https://v"},
+        {"address that is no web address", "# WNH_App2.9.5-->3-->3.0.0-->file:///C:/x.exe-->\n", false, "", ""},
+        {"address with a space", "# WNH_App2.9.5-->3-->3.0.0-->https://a.example/x y-->\n", false, "", ""},
         {"only the first key line", "# WNH_App2.9.5-->1-->x-->y-->\n" + line295, false, "", ""},
         {"fields after the fourth ignored", "# WNH_App2.9.5-->3-->3.0.0-->https://a-->more-->\n", true, "3.0.0",
          "https://a"},
@@ -44,12 +47,24 @@ TEST(UpdateCentre, ReadsTheLineOfThisVersion) {
     }
 }
 
-TEST(UpdateCentre, OnlyWebAddressesAreOpened) {
-    struct Case { const char* address; bool web; };
+TEST(UpdateCentre, OnlyWellFormedWebAddressesAreOpened) {
+    struct Case { std::string address; bool web; };
     const Case cases[] = {
         {"http://example.org/", true}, {"https://example.org/dl", true}, {"HTTPS://Example.org", true},
-        {"https://", false}, {"file:///C:/Windows/System32/calc.exe", false}, {"calc.exe", false},
-        {"javascript:alert(1)", false}, {" https://example.org", false}, {"ftp://example.org", false}, {"", false},
+        {"https://example.org:8443/a/b?c=1&d=%20#top", true}, {"http://127.0.0.1:8080/x", true},
+        {"https://[::1]:443/", true}, {"https://[2001:db8::1]", true}, {"https://a-b.example", true},
+        {"https://example.org?q", true},
+        {"https://", false}, {"https:///path", false}, {"https://:443/", false}, {"https://example.org:/", false},
+        {"https://example.org:0/", false}, {"https://example.org:65536/", false}, {"https://example.org:8x/", false},
+        {"file:///C:/Windows/System32/calc.exe", false}, {"calc.exe", false}, {"javascript:alert(1)", false},
+        {" https://example.org", false}, {"https://example.org/a b", false}, {"https://example.org/\"x", false},
+        {"https://example.org/'x", false}, {"https://example.org/<x>", false}, {"https://example.org\\x", false},
+        {"https://example.org/x\ty", false}, {"https://example.org/x\n", false}, {"https://example.org/\x7f", false},
+        {"https://exa_mple.org/", false}, {"https://example..org/", false}, {"https://.example.org/", false},
+        {"https://-a.example/", false}, {"https://example.org@evil.example/", false},
+        {"https://[::1/", false}, {"https://[zz::1]/", false}, {"https://b\xc3\xbccher.example/", false},
+        {"https:/example.org", false}, {"https:example.org", false}, {"ftp://example.org", false}, {"", false},
+        {std::string("https://example.org/\0x", 22), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.address), c.web) << c.address;
 }
