@@ -7,8 +7,8 @@
 #include "update/update_check.h"
 
 void WavenestFrame::RunUpdateCheck() {
-    // The tick has cleared checkForUpdates already: the requests below let
-    // window events (and so the next tick) run while they wait.
+    // The tick has cleared checkForUpdates already, so nothing can start a
+    // second check; the fetch is bounded by the check's one deadline.
     if (CheckBox4->GetValue()) {
         const wavenest::UpdateOffer offer = [this] {
             const WaitScope waiting(*this);
