@@ -43,14 +43,7 @@ bool SameCommands(const std::vector<wavenest::QueuedCommand>& a, const std::vect
     return true;
 }
 
-const std::string drivers = Delivered(R"(
-Interface name: Wi-Fi
-
-    Driver                    : Intel(R) Dual Band Wireless-AC 8265
-    Vendor                    : Intel Corporation
-    Radio types supported     : 802.11b 802.11g 802.11n 802.11a 802.11ac
-    Hosted network supported  : Yes
-)");
+const std::string drivers = DeliveredTranscript("en-US/netsh-wlan-show-drivers.txt");
 
 class NetworkWindowTest : public FrameTest {
 protected:
@@ -192,19 +185,20 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_FALSE(frame->Button2->IsThisEnabled());
 
     std::string unsupported = drivers;
-    unsupported.replace(unsupported.find(": Yes"), 5, ": No");
+    const std::string supported = "Hosted network supported  : Yes";
+    unsupported.replace(unsupported.find(supported), supported.size(), "Hosted network supported  : No");
     frame->OnWlanInfoResult(unsupported, "", 0);
     EXPECT_EQ(Status(), "Wireless adapter doesn't support hosted networks");
     EXPECT_EQ(frame->statusKind, -1);
 
-    frame->OnWlanInfoResult(Delivered("There is no wireless interface on the system.\n"), "", 1);
+    frame->OnWlanInfoResult(DeliveredTranscript("en-US/netsh-no-wireless-interface.txt"), "", 1);
     EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
     EXPECT_EQ(frame->statusRow, 102);
     EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStopSequence()));
     EXPECT_EQ(frame->lastDriversOutput, unsupported) << "a missing interface is not the report written at exit";
 
     // The stopped service is started once; still stopped, it cannot be started.
-    const std::string stopped = Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n");
+    const std::string stopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
     frame->OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Starting Wireless AutoConfig Service");
     EXPECT_EQ(frame->statusKind, 0);

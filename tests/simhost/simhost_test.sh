@@ -25,6 +25,23 @@ machine() {
     eval "$("$SIMHOST" env "$M")"
 }
 
+# A machine with one wired connection and one client that is there, with its
+# address, as soon as the hosted network starts: the machine of the
+# transcripts tests/transcripts/*/*-one-client.txt.
+one_client_profile() {
+    cat >"$work/one-client.json" <<'EOF'
+{"connections": [
+  {"name": "Ethernet", "productName": "Intel(R) Ethernet Connection (4) I219-V", "adapterType": "Ethernet 802.3",
+   "status": 2, "index": 1, "metric": 25, "address": "192.168.1.34", "interfaceIndex": 7,
+   "arp": [{"ip": "192.168.1.1", "mac": "a0-b1-c2-d3-e4-f5", "type": "dynamic"},
+           {"ip": "192.168.1.255", "mac": "ff-ff-ff-ff-ff-ff", "type": "static"},
+           {"ip": "224.0.0.22", "mac": "01-00-5e-00-00-16", "type": "static"},
+           {"ip": "239.255.255.250", "mac": "01-00-5e-7f-ff-fa", "type": "static"}]}],
+ "clients": [{"mac": "8c:85:90:12:34:56", "ip": "192.168.137.23", "joinAfterMs": 0, "ipAfterMs": 0}]}
+EOF
+    echo "$work/one-client.json"
+}
+
 # A profile whose clients are there as soon as the hosted network starts.
 quick_profile() {
     cat >"$work/quick.json" <<'EOF'
@@ -54,6 +71,15 @@ err_is() {
     crlf >"$work/want"
     cmp -s "$work/want" "$work/err" || { fail "stderr differs"; show_diff "$work/want" "$work/err"; }
 }
+# The tools' transcripts, shared with the parser tests (tests/transcripts/):
+# the output must be the file byte for byte.
+transcripts=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../transcripts")
+out_is_transcript() {
+    cmp -s "$transcripts/$1" "$work/out" || { fail "stdout differs from $1"; show_diff "$transcripts/$1" "$work/out"; }
+}
+err_is_transcript() {
+    cmp -s "$transcripts/$1" "$work/err" || { fail "stderr differs from $1"; show_diff "$transcripts/$1" "$work/err"; }
+}
 out_empty() { [ ! -s "$work/out" ] || { fail "stdout not empty"; cat -A "$work/out" | head -5; }; }
 err_empty() { [ ! -s "$work/err" ] || { fail "stderr not empty"; cat -A "$work/err" | head -5; }; }
 status_is() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"; }
@@ -76,10 +102,7 @@ test_netsh() {
     run "show drivers" "cmd /c netsh wlan show drivers"
     status_is 0
     err_empty
-    out_has "Interface name: Wi-Fi"
-    out_has "    Hosted network supported  : Yes"
-    head -c 2 "$work/out" | cmp -s - <(printf '\r\n') || fail "the report starts with a blank line"
-    tail -c 4 "$work/out" | cmp -s - <(printf '\r\n\r\n') || fail "the report ends with a blank line"
+    out_is_transcript en-US/netsh-wlan-show-drivers.txt
     "$SIMHOST" set "$M" hostedNetworkSupported false
     run "show drivers, unsupported" "cmd /c netsh wlan show drivers"
     status_is 0
@@ -89,10 +112,7 @@ test_netsh() {
     "$SIMHOST" set "$M" wirelessInterface false
     run "show drivers, no interface" "cmd /c netsh wlan show drivers"
     status_is 1
-    out_is <<'EOF'
-There is no wireless interface on the system.
-
-EOF
+    out_is_transcript en-US/netsh-no-wireless-interface.txt
     "$SIMHOST" set "$M" wirelessInterface true
 
     "$SIMHOST" set "$M" serviceRunning false
@@ -100,128 +120,48 @@ EOF
         "netsh wlan show hostednetwork setting=security" "cmd /c netsh wlan start hostednetwork"; do
         run "service stopped: $line" "$line"
         status_is 1
-        out_is <<'EOF'
-The Wireless AutoConfig Service (wlansvc) is not running.
-
-EOF
+        out_is_transcript en-US/netsh-service-not-running.txt
     done
     "$SIMHOST" set "$M" serviceRunning true
 
     run "never configured" "cmd /c netsh wlan show hostednetwork"
     status_is 0
-    out_is <<'EOF'
-
-Hosted network settings
------------------------
-    Mode                   : Not configured
-    Settings               : <Not configured>
-
-Hosted network status
----------------------
-    Status                 : Not available
-
-EOF
+    out_is_transcript en-US/netsh-wlan-show-hostednetwork-not-configured.txt
     run "start before allow" "cmd /c netsh wlan start hostednetwork"
     status_is 1
-    out_is <<'EOF'
-The hosted network couldn't be started.
-The group or resource is not in the correct state to perform the requested operation.
-
-EOF
+    out_is_transcript en-US/netsh-wlan-start-hostednetwork-fails.txt
 
     for key in short12 "$(printf 'k%.0s' {1..64})"; do
         run "key '$key' refused" "cmd /c netsh wlan set hostednetwork mode=allow ssid=\"Cafe\" key=\"$key\""
         status_is 1
-        out_is <<'EOF'
-The hosted network couldn't be configured.
-The parameter is incorrect.
-
-EOF
+        out_is_transcript en-US/netsh-wlan-set-hostednetwork-refused.txt
         state_is 'm["hostedNetwork"]["mode"]' "Not configured"
     done
 
     allow "set hostednetwork"
     status_is 0
     err_empty
-    out_is <<'EOF'
-The hosted network mode has been set to allow.
-The SSID of the hosted network has been successfully changed.
-The user key passphrase of the hosted network has been successfully changed.
-
-EOF
+    out_is_transcript en-US/netsh-wlan-set-hostednetwork-allow.txt
     run "allowed, not started" "cmd /c netsh wlan show hostednetwork"
-    out_is <<'EOF'
-
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-    Max number of clients  : 100
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-
-Hosted network status
----------------------
-    Status                 : Not started
-
-EOF
+    out_is_transcript en-US/netsh-wlan-show-hostednetwork-not-started.txt
     run "security" "netsh wlan show hostednetwork setting=security"
     status_is 0
-    out_is <<'EOF'
-
-Hosted network security settings
---------------------------------
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-    System security key    : 7Nq3#Fh2kL9pXw1zT5vB
-    User security key      : secret123
-    User security key usage: Persistent
-
-EOF
+    out_is_transcript en-US/netsh-wlan-show-hostednetwork-security.txt
     run "start" "cmd /c netsh wlan start hostednetwork"
     status_is 0
-    out_is <<'EOF'
-The hosted network started.
-
-EOF
+    out_is_transcript en-US/netsh-wlan-start-hostednetwork.txt
     run "started, two clients" "cmd /c netsh wlan show hostednetwork"
-    out_is <<'EOF'
-
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-    Max number of clients  : 100
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-
-Hosted network status
----------------------
-    Status                 : Started
-    BSSID                  : 02:1a:2b:3c:4d:5e
-    Radio type             : 802.11n
-    Channel                : 11
-    Number of clients      : 2
-        8c:85:90:12:34:56        Authenticated
-        a4:c3:f0:aa:bb:cc        Authenticated
-
-EOF
+    out_is_transcript en-US/netsh-wlan-show-hostednetwork-started-two-clients.txt
     run "start again while started" "cmd /c netsh wlan start hostednetwork"
     status_is 0
     run "stop" "cmd /c netsh wlan stop hostednetwork"
     status_is 0
-    out_is <<'EOF'
-The hosted network stopped.
-
-EOF
+    out_is_transcript en-US/netsh-wlan-stop-hostednetwork.txt
     state_is 'm["hostedNetwork"]["status"]' "Not started"
 
     run "disallow" "cmd /c netsh wlan set hostednetwork mode=disallow"
     status_is 0
-    out_is <<'EOF'
-The hosted network mode has been set to disallow.
-
-EOF
+    out_is_transcript en-US/netsh-wlan-set-hostednetwork-disallow.txt
     run "disallowed" "cmd /c netsh wlan show hostednetwork"
     out_has '    Mode                   : Disallowed'
     out_has '    Status                 : Not available'
@@ -244,10 +184,7 @@ EOF
     "$SIMHOST" set "$M" elevated false
     run "set without elevation" 'cmd /c netsh wlan set hostednetwork mode=allow ssid="X" key="secret123"'
     status_is 1
-    out_is <<'EOF'
-You must run this command from a command prompt with administrator privilege.
-
-EOF
+    out_is_transcript en-US/netsh-not-elevated.txt
     "$SIMHOST" set "$M" elevated true
 
     run "unknown command" "netsh wlan show everything"
@@ -291,40 +228,22 @@ test_net() {
     run "start while running" "cmd /c net start wlansvc"
     status_is 2
     out_empty
-    err_is <<'EOF'
-The requested service has already been started.
-
-More help is available by typing NET HELPMSG 2182.
-
-EOF
+    err_is_transcript en-US/net-start-wlansvc-already-started.txt
     allow "allow"
     run "start hosted" "cmd /c netsh wlan start hostednetwork"
     run "stop" "cmd /c net stop wlansvc"
     status_is 0
     err_empty
-    out_is <<'EOF'
-The WLAN AutoConfig service is stopping.
-The WLAN AutoConfig service was stopped successfully.
-
-EOF
+    out_is_transcript en-US/net-stop-wlansvc.txt
     state_is 'm["switches"]["serviceRunning"]' "False"
     state_is 'm["hostedNetwork"]["status"]' "Not started"
     run "stop while stopped" "cmd /c net stop wlansvc"
     status_is 2
-    err_is <<'EOF'
-The WLAN AutoConfig service is not started.
-
-More help is available by typing NET HELPMSG 3521.
-
-EOF
+    err_is_transcript en-US/net-stop-wlansvc-not-started.txt
     run "start" "cmd /c net start wlansvc"
     status_is 0
     err_empty
-    out_is <<'EOF'
-The WLAN AutoConfig service is starting.
-The WLAN AutoConfig service was started successfully.
-
-EOF
+    out_is_transcript en-US/net-start-wlansvc.txt
     run "drivers after start" "cmd /c netsh wlan show drivers"
     status_is 0
     run "unknown service" "net start nosuchsvc"
@@ -338,12 +257,7 @@ EOF
     "$SIMHOST" set "$M" elevated false
     run "not elevated" "net stop wlansvc"
     status_is 2
-    err_is <<'EOF'
-System error 5 has occurred.
-
-Access is denied.
-
-EOF
+    err_is_transcript en-US/net-not-elevated.txt
 }
 
 # ---------------------------------------------------------------- arp and findstr
@@ -351,23 +265,7 @@ test_arp() {
     machine arp --profile "$(quick_profile)"
     run "arp, no hosted network" "arp -a"
     status_is 0
-    out_is <<'EOF'
-
-Interface: 192.168.1.34 --- 0x7
-  Internet Address      Physical Address      Type
-  192.168.1.1           a0-b1-c2-d3-e4-f5     dynamic
-  192.168.1.255         ff-ff-ff-ff-ff-ff     static
-  224.0.0.22            01-00-5e-00-00-16     static
-  239.255.255.250       01-00-5e-7f-ff-fa     static
-
-Interface: 10.0.0.17 --- 0xc
-  Internet Address      Physical Address      Type
-  10.0.0.1              3c-84-6a-11-22-33     dynamic
-  10.0.0.255            ff-ff-ff-ff-ff-ff     static
-  224.0.0.22            01-00-5e-00-00-16     static
-  239.255.255.250       01-00-5e-7f-ff-fa     static
-
-EOF
+    out_is_transcript en-US/arp-a-no-hosted-network.txt
     allow "allow"
     run "start" "cmd /c netsh wlan start hostednetwork"
     "$SIMHOST" client "$M" add 02-00-00-00-00-01   # associated, no address yet
@@ -383,19 +281,7 @@ EOF
     run "the ARP pipeline" "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type"
     status_is 0
     err_empty
-    out_is <<'EOF'
-
-  192.168.1.1           a0-b1-c2-d3-e4-f5     dynamic
-  224.0.0.22            01-00-5e-00-00-16     static
-
-  10.0.0.1              3c-84-6a-11-22-33     dynamic
-  224.0.0.22            01-00-5e-00-00-16     static
-
-  192.168.137.23        8c-85-90-12-34-56     dynamic
-  192.168.137.88        a4-c3-f0-aa-bb-cc     dynamic
-  224.0.0.22            01-00-5e-00-00-16     static
-
-EOF
+    out_is_transcript en-US/arp-a-filtered-two-clients.txt
     # Each stage gets its text as typed: the blanks before the bar stay.
     for stage in "arp -a " "findstr /V 255 " "findstr /V Interface " "findstr /V Type"; do
         "$SIMHOST" journal "$M" | cut -f4 | grep -qxF "$stage" || fail "stage '$stage' not journaled as received"
@@ -414,9 +300,45 @@ EOF
     machine offline --profile "$work/offline.json"
     run "no entries" "arp -a"
     status_is 1
-    out_is <<'EOF'
-No ARP Entries Found.
-EOF
+    out_is_transcript en-US/arp-a-no-entries.txt
+
+    machine one-client --profile "$(one_client_profile)"
+    allow "allow, one client"
+    run "start, one client" "cmd /c netsh wlan start hostednetwork"
+    run "one client" "arp -a"
+    status_is 0
+    out_is_transcript en-US/arp-a-one-client.txt
+    run "the ARP pipeline, one client" "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type"
+    status_is 0
+    out_is_transcript en-US/arp-a-filtered-one-client.txt
+}
+
+# The French and Polish texts the parser tests read are the simulated tools' own.
+test_language() {
+    machine language --profile "$(one_client_profile)"
+    allow "allow"
+    run "start" "cmd /c netsh wlan start hostednetwork"
+    local lang
+    for lang in fr-FR pl-PL; do
+        "$SIMHOST" set "$M" displayLanguage "$lang"
+        run "$lang drivers" "cmd /c netsh wlan show drivers"
+        status_is 0
+        out_is_transcript "$lang/netsh-wlan-show-drivers.txt"
+        run "$lang started, one client" "cmd /c netsh wlan show hostednetwork"
+        status_is 0
+        out_is_transcript "$lang/netsh-wlan-show-hostednetwork-started-one-client.txt"
+    done
+    run "pl-PL ARP pipeline" "cmd /c arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type"
+    status_is 0
+    out_is_transcript pl-PL/arp-a-filtered-one-client.txt
+    "$SIMHOST" set "$M" displayLanguage fr-FR
+    run "fr-FR security" "netsh wlan show hostednetwork setting=security"
+    status_is 0
+    out_is_transcript fr-FR/netsh-wlan-show-hostednetwork-security.txt
+    "$SIMHOST" set "$M" serviceRunning false
+    run "fr-FR service stopped" "cmd /c netsh wlan show drivers"
+    status_is 1
+    out_is_transcript fr-FR/netsh-service-not-running.txt
 }
 
 # Clients of the default profile come a few seconds after the start.

@@ -10,16 +10,8 @@ using namespace wavenest;
 
 namespace {
 
-// "arp -a" of the reference machine through the three findstr filters.
-const std::string filteredArp = Delivered(R"(
-
-  192.168.1.1           a0-b1-c2-d3-e4-f5     dynamic
-  224.0.0.22            01-00-5e-00-00-16     static
-
-  192.168.137.23        8c-85-90-12-34-56     dynamic
-  224.0.0.22            01-00-5e-00-00-16     static
-
-)");
+// "arp -a" of a machine with one client through the three findstr filters.
+const std::string filteredArp = DeliveredTranscript("en-US/arp-a-filtered-one-client.txt");
 
 ClientTable Table(std::vector<ConnectedClient> slots) {
     ClientTable t;

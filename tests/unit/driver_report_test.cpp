@@ -10,20 +10,7 @@ using namespace wavenest;
 
 namespace {
 
-const std::string capableDriver = Delivered(R"(
-Interface name: Wi-Fi
-
-    Driver                    : Intel(R) Dual Band Wireless-AC 8265
-    Vendor                    : Intel Corporation
-    Type                      : Native Wi-Fi Driver
-    FIPS 140-2 mode supported : Yes
-    802.11w Management Frame Protection supported : Yes
-    Hosted network supported  : Yes
-    Authentication and cipher supported in infrastructure mode:
-                                Open            None
-    Wireless Display Supported: Yes (Graphics Driver: Yes, Wi-Fi Driver: Yes)
-
-)");
+const std::string capableDriver = DeliveredTranscript("en-US/netsh-wlan-show-drivers.txt");
 
 std::string WithHostedNo() {
     std::string text = capableDriver;
@@ -32,8 +19,8 @@ std::string WithHostedNo() {
     return text;
 }
 
-const std::string serviceStopped = Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n\n");
-const std::string noInterface = Delivered("There is no wireless interface on the system.\n\n");
+const std::string serviceStopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
+const std::string noInterface = DeliveredTranscript("en-US/netsh-no-wireless-interface.txt");
 
 }  // namespace
 

@@ -11,17 +11,7 @@ using namespace wavenest;
 
 namespace {
 
-const std::string neverConfigured = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Not configured
-    Settings               : <Not configured>
-
-Hosted network status
----------------------
-    Status                 : Not available
-
-)");
+const std::string neverConfigured = DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-not-configured.txt");
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
@@ -69,7 +59,7 @@ TEST(HostedNetworkStatus, StateAndClientsFollowTheStatusAndCountLines) {
         {"not available", neverConfigured, HostedNetworkState::stopped, -1, "7"},
         {"count before status is ignored", countBeforeStatus, HostedNetworkState::started, -1, "7"},
         {"netsh error, no Status line",
-         Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n"),
+         DeliveredTranscript("en-US/netsh-service-not-running.txt"),
          HostedNetworkState::noStatusLine, -1, "7"},
         {"status is compared whole", Replace(startedTwoClients, "Started", "Started "),
          HostedNetworkState::stopped, -1, "7"},
@@ -161,16 +151,7 @@ TEST(HostedNetworkStatus, MoreThanAHundredClientsKeepsTheFirstHundred) {
 }
 
 TEST(HostedNetworkStatus, SecurityKeyComesOnlyFromTheUserKeyLine) {
-    const std::string security = Delivered(R"(
-Hosted network security settings
---------------------------------
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-    System security key    : 7Nq3#Fh2kL9pXw1zT5vB
-    User security key      : secret123
-    User security key usage: Persistent
-
-)");
+    const std::string security = DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-security.txt");
     HotspotStatus s;
     EXPECT_TRUE(ParseSecurityKeys(security, s));
     EXPECT_EQ(s.userSecurityKey, "secret123");

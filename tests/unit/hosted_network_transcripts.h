@@ -5,38 +5,6 @@
 
 #include "tool_output.h"
 
-inline const std::string startedTwoClients = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-    Max number of clients  : 100
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-
-Hosted network status
----------------------
-    Status                 : Started
-    BSSID                  : 02:1a:2b:3c:4d:5e
-    Radio type             : 802.11n
-    Channel                : 11
-    Number of clients      : 2
-        8c:85:90:12:34:56        Authenticated
-        a4:c3:f0:aa:bb:cc        Authenticated
-
-)");
-
-inline const std::string notStarted = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Allowed
-    SSID name              : "Cafe"
-    Max number of clients  : 100
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-
-Hosted network status
----------------------
-    Status                 : Not started
-
-)");
+inline const std::string startedTwoClients =
+    DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-started-two-clients.txt");
+inline const std::string notStarted = DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-not-started.txt");

@@ -11,28 +11,12 @@ using namespace wavenest;
 
 namespace {
 
-const std::string englishDrivers = Delivered("    Hosted network supported  : Yes\n");
-const std::string englishServiceStopped = Delivered("The Wireless AutoConfig Service (wlansvc) is not running.\n");
-const std::string englishSecurity = Delivered(R"(
-Hosted network security settings
---------------------------------
-    Authentication         : WPA2-Personal
-    Cipher                 : CCMP
-    System security key    : 7Nq3#Fh2kL9pXw1zT5vB
-    User security key      : secret123
-    User security key usage: Persistent
-)");
-const std::string englishNotConfigured = Delivered(R"(
-Hosted network settings
------------------------
-    Mode                   : Not configured
-    Settings               : <Not configured>
-
-Hosted network status
----------------------
-    Status                 : Not available
-)");
-const std::string englishArpFiltered = Delivered("  192.168.137.23        8c-85-90-12-34-56     dynamic\n");
+const std::string englishDrivers = DeliveredTranscript("en-US/netsh-wlan-show-drivers.txt");
+const std::string englishServiceStopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
+const std::string englishSecurity = DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-security.txt");
+const std::string englishNotConfigured =
+    DeliveredTranscript("en-US/netsh-wlan-show-hostednetwork-not-configured.txt");
+const std::string englishArpFiltered = DeliveredTranscript("en-US/arp-a-filtered-one-client.txt");
 
 HostedNetworkFacts RunningWithTwoPeers() {
     HostedNetworkFacts facts;
