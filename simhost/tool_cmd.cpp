@@ -1,10 +1,11 @@
-// cmd: the command interpreter's own rules. Outside double quotes & && || |
-// < > >> n> n>&m and ^ are special; inside them everything is plain text. The
+// cmd: the command interpreter, running a line as cmd_line.h reads it. The
 // stages of a pipeline run as real processes side by side; each program gets
 // its command text untouched after the program name, as Windows hands it over.
 // .bat files run here line by line (echo on/off, @, rem, labels and goto,
 // %0-%9, %~1, %*, %VAR%).
 #include "simhost/tool.h"
+
+#include "simhost/cmd_line.h"
 
 #include "app/registry_store.h"
 #include "app/utf16.h"
@@ -28,26 +29,12 @@ extern char** environ;
 namespace simhost {
 namespace {
 
-struct Redirect {
-    int fd = 1;
-    enum Kind { Write, Append, Read, Duplicate } kind = Write;
-    std::string target;  // file name, quotes removed
-    int from = -1;       // for Duplicate: n>&from
-};
-
-struct Command {
-    std::string text;  // the command as typed, quotes kept, carets removed
-    std::vector<Redirect> redirects;
-};
-
-struct Pipeline {
-    std::vector<Command> stages;
-};
-
-struct Chain {
-    std::vector<Pipeline> pipelines;
-    std::vector<std::string> joins;  // joins[i] sits before pipelines[i + 1]: "&", "&&" or "||"
-};
+using cmdline::Chain;
+using cmdline::Command;
+using cmdline::IsBlank;
+using cmdline::Pipeline;
+using cmdline::Redirect;
+using cmdline::Trim;
 
 struct Context {
     int errorlevel = 0;
@@ -62,141 +49,6 @@ struct Context {
     std::vector<std::string> batchLines;
     std::size_t nextBatchLine = 0;
 };
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trim(const std::string& text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && IsBlank(text[b])) ++b;
-    while (e > b && IsBlank(text[e - 1])) --e;
-    return text.substr(b, e - b);
-}
-
-// Parses one line. On a syntax error, *error names the token that was unexpected.
-Chain Parse(const std::string& line, std::string* error) {
-    Chain chain;
-    chain.pipelines.emplace_back();
-    Command current;
-    bool quoted = false;
-    const auto endCommand = [&]() -> bool {
-        // Blanks before the program name go; the rest of the text, trailing
-        // blanks included, is what the program gets ("echo x & ..." prints "x ").
-        std::size_t b = 0;
-        while (b < current.text.size() && IsBlank(current.text[b])) ++b;
-        current.text.erase(0, b);
-        if (Trim(current.text).empty()) current.text.clear();
-        chain.pipelines.back().stages.push_back(current);
-        current = Command();
-        return true;
-    };
-    std::size_t i = 0;
-    const std::size_t n = line.size();
-    while (i < n) {
-        const char c = line[i];
-        if (c == '"') {
-            quoted = !quoted;
-            current.text += c;
-            ++i;
-            continue;
-        }
-        if (quoted) {
-            current.text += c;
-            ++i;
-            continue;
-        }
-        if (c == '^') {
-            if (i + 1 < n) current.text += line[i + 1];
-            i += 2;
-            continue;
-        }
-        if (c == '|' || c == '&') {
-            const bool doubled = i + 1 < n && line[i + 1] == c;
-            endCommand();
-            if (c == '|' && !doubled) {
-                i += 1;
-                continue;  // the next stage of this pipeline
-            }
-            chain.joins.push_back(doubled ? std::string(2, c) : std::string(1, c));
-            chain.pipelines.emplace_back();
-            i += doubled ? 2 : 1;
-            continue;
-        }
-        if (c == '>' || c == '<') {
-            Redirect r;
-            if (c == '<') {
-                r.fd = 0;
-                r.kind = Redirect::Read;
-                ++i;
-            } else {
-                // A single digit right before '>' (and after a blank) names the stream.
-                const std::size_t len = current.text.size();
-                if (len >= 1 && std::isdigit(static_cast<unsigned char>(current.text[len - 1])) &&
-                    (len == 1 || IsBlank(current.text[len - 2]))) {
-                    r.fd = current.text[len - 1] - '0';
-                    current.text.pop_back();
-                }
-                ++i;
-                r.kind = Redirect::Write;
-                if (i < n && line[i] == '>') {
-                    r.kind = Redirect::Append;
-                    ++i;
-                }
-                if (i + 1 < n && line[i] == '&' && std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
-                    r.kind = Redirect::Duplicate;
-                    r.from = line[i + 1] - '0';
-                    i += 2;
-                    current.redirects.push_back(r);
-                    continue;
-                }
-            }
-            while (i < n && IsBlank(line[i])) ++i;
-            bool q = false;
-            while (i < n) {
-                const char t = line[i];
-                if (t == '"') {
-                    q = !q;
-                    ++i;
-                    continue;
-                }
-                if (!q && (IsBlank(t) || t == '&' || t == '|' || t == '<' || t == '>')) break;
-                if (!q && t == '^' && i + 1 < n) {
-                    r.target += line[i + 1];
-                    i += 2;
-                    continue;
-                }
-                r.target += t;
-                ++i;
-            }
-            if (r.target.empty()) {
-                if (error) *error = "The syntax of the command is incorrect.";
-                return chain;
-            }
-            current.redirects.push_back(r);
-            continue;
-        }
-        current.text += c;
-        ++i;
-    }
-    endCommand();
-    // Empty commands: a pipeline stage, or anything before a join, is a syntax
-    // error; a trailing '&' with nothing after it is not.
-    for (std::size_t p = 0; p < chain.pipelines.size(); ++p) {
-        auto& stages = chain.pipelines[p].stages;
-        for (const auto& s : stages) {
-            if (!s.text.empty() || !s.redirects.empty()) continue;
-            if (stages.size() > 1) {
-                if (error) *error = "| was unexpected at this time.";
-                return chain;
-            }
-            if (p + 1 < chain.pipelines.size() || (p > 0 && chain.joins[p - 1] != "&")) {
-                if (error) *error = (p < chain.joins.size() ? chain.joins[p] : chain.joins[p - 1]) +
-                                    " was unexpected at this time.";
-                return chain;
-            }
-        }
-    }
-    return chain;
-}
 
 std::string Getenv(const std::string& name, const Context& ctx) {
     // Variable names are case-insensitive on Windows.
@@ -718,7 +570,7 @@ int RunPipeline(const Pipeline& typed, Context& ctx) {
 
 int ExecuteLine(const std::string& line, Context& ctx) {
     std::string error;
-    const Chain chain = Parse(line, &error);
+    const Chain chain = cmdline::ParseLine(line, &error);
     if (!error.empty()) {
         Err(error + "\n");
         ctx.errorlevel = 255;
