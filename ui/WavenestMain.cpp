@@ -26,6 +26,7 @@
 #include "app/system_look.h"
 #include "app/system_operations.h"
 #include "engine/my_event.h"
+#include "engine/tick_schedule.h"
 #include "resources/bitmaps.h"
 #include "ui/language_table.h"
 #include "ui/window_text.h"
@@ -407,5 +408,5 @@ void WavenestFrame::OnFocusRefresh(wxFocusEvent& event) {
 }
 
 void WavenestFrame::RefreshClientsIfIdle() {
-    if (hotspotState == 1 && MainQueueIdle() && !ClientsRefreshBusy()) LoadClients();
+    if (wavenest::ShouldRefreshClientsNow(hotspotState, MainQueueIdle(), ClientsRefreshBusy())) LoadClients();
 }

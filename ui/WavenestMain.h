@@ -209,6 +209,7 @@ public:
     void SetStatusRed(const wxString& text);
     void SetStatusBlack(const wxString& text);
     void SetStatusBlue(const wxString& text);
+    void ShowStatus(int row, int kind);  // the status line in the kind's colour, remembered for a language change
 
     // ---- Language (ui/language_switching.cpp) ----
     void ApplyLanguage();
@@ -265,7 +266,6 @@ public:
 
     // ---- Hosted network status (hotspot/status_results.cpp) ----
     bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
-    void ShowStatus(int row, int kind);   // the status line in the kind's colour, remembered for a language change
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
     void ShowHotspotLabel(int row);       // sets hotspotLabelRow
 
@@ -319,8 +319,6 @@ private:
     void RunStartupWork();
     void WriteDriverReport() const;
     void SetStatusColoured(const wxString& text, const wxColour& colour);
-    void RecreateButtons();
-    void ApplyLanguageGeometry(int language);
     void OnMyEvent(MyEvent& event);
     void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
     bool FrameHoldsFocus() const;         // engine/timers.cpp

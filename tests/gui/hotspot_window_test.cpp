@@ -450,6 +450,37 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     EXPECT_EQ(frame->nextRefreshAt, 49);
 }
 
+// The window's focus and the resume from sleep refresh the list only for a
+// running hotspot, with the main queue idle and no refresh under way.
+TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingElseRuns) {
+    struct Case {
+        const char* name;
+        int hotspotState;
+        bool mainBusy;
+        bool refreshBusy;
+        bool refreshes;
+    };
+    const Case cases[] = {
+        {"running, nothing else runs", 1, false, false, true},
+        {"being created", 0, false, false, false},
+        {"no hotspot", -1, false, false, false},
+        {"the main queue runs a command", 1, true, false, false},
+        {"a refresh is under way", 1, false, true, false},
+    };
+    auto& engine = *frame->engine;
+    for (const Case& c : cases) {
+        wavenest::ResetQueue(engine.clientsQueue);
+        // As if a command of the clients queue still ran, so that queued
+        // entries stay to be looked at.
+        engine.clientsQueue.runningOperationId = wavenest::opWlanStatus;
+        engine.mainQueue.runningOperationId = c.mainBusy ? wavenest::opWlanStatus : "";
+        engine.clientsRefreshBusy = c.refreshBusy;
+        frame->hotspotState = c.hotspotState;
+        frame->RefreshClientsIfIdle();
+        EXPECT_EQ(engine.clientsQueue.lastIndex, c.refreshes ? 3 : -1) << c.name;
+    }
+}
+
 // ---- Details ----
 
 TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
