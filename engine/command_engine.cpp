@@ -96,6 +96,15 @@ void CommandEngine::LaunchHead(CommandQueue& queue) {
     if (anyRunning && !pipePoller_->IsRunning()) pipePoller_->Start(pipePollMilliseconds);
 }
 
+bool CommandEngine::QueueAndLaunch(CommandQueue& queue, const CommandList& sequences) {
+    const bool queued = EnqueueWhole(queue, sequences);
+    queue.output.clear();
+    queue.errors.clear();
+    if (&queue == &clientsQueue) clientsRefreshBusy = true;
+    LaunchHead(queue);
+    return queued;
+}
+
 bool CommandEngine::StartUnattended(const std::string& commandLine) {
     // No process object: the toolkit reaps the child, and its output goes
     // where the program's own goes (nowhere, on Windows).

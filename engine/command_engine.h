@@ -32,8 +32,8 @@ public:
 
     CommandQueue mainQueue;     // all hotspot work
     CommandQueue clientsQueue;  // the client list refresh only
-    // Set by whoever starts a client refresh; cleared here when the clients
-    // queue runs dry.
+    // Set when work is queued on the clients queue (QueueAndLaunch); cleared
+    // here when that queue runs dry.
     bool clientsRefreshBusy = false;
     // The fixed pauses after the first start fails and after the stop
     // between the two starts. They block the thread, as designed.
@@ -44,6 +44,12 @@ public:
     // as it was; on the clients queue it ends the refresh (the queue emptied,
     // clientsRefreshBusy cleared), so that the next refresh can start.
     void LaunchHead(CommandQueue& queue);
+
+    // New work for a queue: the sequences queued whole or not at all
+    // (EnqueueWhole), the output and errors of the last result cleared, the
+    // head started if the queue is idle. On the clients queue the refresh is
+    // busy from here. Returns whether the sequences were queued.
+    bool QueueAndLaunch(CommandQueue& queue, const CommandList& sequences);
 
     // The window is closing: no queue starts anything more.
     void HoldLaunches() { launchesHeld_ = true; }

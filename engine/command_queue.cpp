@@ -30,6 +30,12 @@ bool HasRoom(const CommandQueue& queue, int entries) {
     return entries >= 0 && queue.lastIndex + 1 + entries <= queueSlots;
 }
 
+bool EnqueueWhole(CommandQueue& queue, const CommandList& list) {
+    if (!HasRoom(queue, static_cast<int>(list.size()))) return false;
+    for (const QueuedCommand& entry : list) Enqueue(queue, entry.commandLine, entry.operationId);
+    return true;
+}
+
 void ResetQueue(CommandQueue& queue) {
     for (auto& slot : queue.slots) slot = QueuedCommand{};
     queue.lastIndex = -1;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wavenest {
 
@@ -36,6 +37,16 @@ bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::str
 // Whether `entries` more entries fit. Callers queuing a whole sequence check
 // this first so that a sequence is never cut off before its END entry.
 bool HasRoom(const CommandQueue& queue, int entries);
+
+// Entries in the order they are to run: one or more sequences, each closed by
+// its END entry.
+using CommandList = std::vector<QueuedCommand>;
+
+// Appends a list of sequences to a queue whole or not at all: the entries of
+// one call belong together (a Start is useless without the status query that
+// shows it running), so either every entry fits in the free slots and all are
+// queued, or the queue stays as it was. Returns whether they were queued.
+bool EnqueueWhole(CommandQueue& queue, const CommandList& list);
 
 // Discards every entry (lastIndex -1). A running command keeps running.
 void ResetQueue(CommandQueue& queue);

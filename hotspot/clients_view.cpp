@@ -43,12 +43,7 @@ void ClearNotice(wxStaticText* notice) {
 // no refresh is under way.
 void WavenestFrame::LoadClients() {
     if (!engine) return;  // the window is being destroyed
-    wavenest::CommandQueue& queue = engine->clientsQueue;
-    wavenest::EnqueueWhole(queue, wavenest::ClientRefreshSequence());
-    queue.output.clear();
-    queue.errors.clear();
-    engine->clientsRefreshBusy = true;
-    engine->LaunchHead(queue);
+    engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
 }
 
 // Shows the client table in the grid (no rows when the table is empty).

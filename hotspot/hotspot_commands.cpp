@@ -66,10 +66,4 @@ CommandList ServiceStopSequence() {
     return {{serviceStopCommand, opWlanSvcStop}, {opWlanSvcStopF, opEnd}};
 }
 
-bool EnqueueWhole(CommandQueue& queue, const CommandList& list) {
-    if (!HasRoom(queue, static_cast<int>(list.size()))) return false;
-    for (const QueuedCommand& entry : list) Enqueue(queue, entry.commandLine, entry.operationId);
-    return true;
-}
-
 }  // namespace wavenest

@@ -5,13 +5,10 @@
 // is the sequence's name.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/command_queue.h"
 
 namespace wavenest {
-
-using CommandList = std::vector<QueuedCommand>;
 
 // The lines that need the command interpreter (a pipeline) or are run
 // through it as they always were start it with /d, so that no AutoRun command
@@ -53,11 +50,5 @@ CommandList ClientRefreshSequence();
 CommandList ServiceStartSequence();
 // After the driver report found no wireless interface.
 CommandList ServiceStopSequence();
-
-// Appends a list of sequences to a queue whole or not at all: the entries of
-// one call belong together (a Start is useless without the status query that
-// shows it running), so either every entry fits in the free slots and all are
-// queued, or the queue stays as it was. Returns whether they were queued.
-bool EnqueueWhole(CommandQueue& queue, const CommandList& list);
 
 }  // namespace wavenest

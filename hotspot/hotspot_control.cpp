@@ -81,31 +81,20 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
         return;
     }
     DeleteWirelessProfiles();
-    wavenest::EnqueueWhole(queue, *sequence);
-    queue.output.clear();
-    queue.errors.clear();
-    engine->LaunchHead(queue);
+    engine->QueueAndLaunch(queue, *sequence);
 }
 
 // Queues the stop sequence.
 void WavenestFrame::StopHotspot() {
     if (!engine) return;  // the window is being destroyed
-    wavenest::CommandQueue& queue = engine->mainQueue;
-    wavenest::EnqueueWhole(queue, wavenest::StopSequence());
-    queue.output.clear();
-    queue.errors.clear();
-    engine->LaunchHead(queue);
+    engine->QueueAndLaunch(engine->mainQueue, wavenest::StopSequence());
 }
 
 // The start-up inspection of the wireless driver and the hosted network.
 void WavenestFrame::QueueHotspotInfo() {
     SetStatusBlue(RowText(rowCheckingWireless));
     statusKind = 2;  // statusRow stays: this text is not redrawn on a change of language
-    wavenest::CommandQueue& queue = engine->mainQueue;
-    wavenest::EnqueueWhole(queue, wavenest::InspectionSequence());
-    queue.output.clear();
-    queue.errors.clear();
-    engine->LaunchHead(queue);
+    engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
 
 void WavenestFrame::EnableInputsAfterFailedStart() {

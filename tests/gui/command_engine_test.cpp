@@ -258,6 +258,35 @@ TEST_F(CommandEngineTest, TheClientsQueueHasNoFollowUpsAndEndsTheRefreshEvenAfte
     ExpectIdleAndEmpty(engine_->clientsQueue);
 }
 
+// New work goes in whole or not at all, finds no leftover output, starts at
+// once and, on the clients queue, marks the refresh until that queue runs dry.
+TEST_F(CommandEngineTest, QueueAndLaunchQueuesWholeClearsLeftoversAndStartsTheHead) {
+    CommandQueue& main = engine_->mainQueue;
+    main.output = "stale\n";
+    main.errors = "stale\n";
+    EXPECT_TRUE(engine_->QueueAndLaunch(main, {{R"(out a\n)", "A"}, {"SA", opEnd}, {R"(out b\n)", "B"}, {"SB", opEnd}}));
+    EXPECT_EQ(main.runningOperationId, "A");
+    EXPECT_FALSE(engine_->clientsRefreshBusy);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SA|a\n||0", "result SB|b\n||0"}));
+    ExpectIdleAndEmpty(main);
+
+    handler_.events.clear();
+    EXPECT_TRUE(engine_->QueueAndLaunch(engine_->clientsQueue, {{R"(out c\n)", "C"}, {"SC", opEnd}}));
+    EXPECT_TRUE(engine_->clientsRefreshBusy);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SC|c\n||0"}));
+    EXPECT_FALSE(engine_->clientsRefreshBusy);
+
+    // A queue without room for all of it keeps what it had.
+    main.runningOperationId = "X";  // as if its head ran: nothing starts
+    for (int i = 0; i < queueSlots - 1; ++i) Enqueue(main, "x", opEnd);
+    EXPECT_FALSE(engine_->QueueAndLaunch(main, {{"out", "A"}, {"SA", opEnd}}));
+    EXPECT_EQ(main.lastIndex, queueSlots - 2);
+    main.runningOperationId.clear();
+    ResetQueue(main);
+}
+
 TEST_F(CommandEngineTest, BothQueuesRunAtTheSameTime) {
     Queue(engine_->mainQueue, {{"slow", "M"}, {"SM", opEnd}});
     Queue(engine_->clientsQueue, {{R"(out c\n)", "C"}, {"SC", opEnd}});
