@@ -20,17 +20,17 @@ private:
 };
 
 bool WavenestApp::OnInit() {
-    // 1. The window icon file and the bitmaps need the image handlers. The
+    // The window icon file and the bitmaps need the image handlers. The
     // toolkit's own command-line handling is not run.
     wxInitAllImageHandlers();
 
-    // 2, 3. A second copy brings the first one's window forward and ends.
+    // A second copy brings the first one's window forward and ends.
     if (!instance.Claim()) {
         wavenest::SingleInstance::RaiseRunningInstance();
         return false;
     }
 
-    // 4. Without administrator rights where the system has elevation: start
+    // Without administrator rights where the system has elevation: start
     // again elevated and end at once, whatever the answer. The claim is let go
     // first, so that the elevated copy does not take this one for a running one.
     if (wavenest::IsWindowsVistaOrLater() && !wavenest::IsElevated()) {
@@ -39,7 +39,8 @@ bool WavenestApp::OnInit() {
         std::exit(0);
     }
 
-    // 5, 6.
+    // The main window, shown, and the first copy's answer to a second one
+    // asking for it to come forward.
     auto* frame = new WavenestFrame(nullptr, -1);
     frame->Show();
     SetTopWindow(frame);

@@ -29,25 +29,25 @@ std::vector<std::string> ChoiceItems(const wxChoice* choice) {
 // connection list, the saved settings (or the first-run defaults), the
 // language's texts and the version.
 void WavenestFrame::LoadStartupState() {
-    // 1.
+    // The autostart box from the system's autostart entry.
     CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
-    // 2.
+    // The language list.
     Choice2->Clear();
     for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
     if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
         Choice2->SetSelection(wavenest::currentLanguage);
-    // 3 to 5.
+    // The connection list, from the script's file.
     RunConnectionScript(50);
     LoadConnectionFile();
     FillSharedConnectionChoice();
-    // 6.
+    // The saved settings, or the first-run defaults.
     if (wavenest::FileExists(files.SettingsFile())) {
         LoadSettings();
         if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
     } else {
         ApplyDefaultSettings();
     }
-    // 7, 8.
+    // The language's texts, and the version beside the status line.
     ApplyLanguage();
     StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }

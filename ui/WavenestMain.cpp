@@ -98,39 +98,39 @@ wxFont SmallFont(wxFontStyle style) {
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
-    // 1. Timer 11 runs for the window's whole life.
+    // The one-second timer runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
-    // 2. The program folder and the working files in it.
+    // The program folder and the working files in it.
     files = wavenest::ProcessWorkingFiles();
-    // 3. The texts, before any control exists.
+    // The texts, before any control exists.
     wavenest::FillLanguageTable();
-    // 4. The bitmaps the executable carries.
+    // The bitmaps the executable carries.
     refresh = LoadResourceBitmap("refresh");
     viewPass = LoadResourceBitmap("viewPass");
-    // 5. The frame window: fixed size, no sizers.
+    // The frame window: fixed size, no sizers.
     wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
     SetClientSize(wxSize(400, 317));
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    // 6 to 8. Notebook, pages, controls, status bar; the frame is centred.
+    // Notebook, pages, controls, status bar; the frame is centred.
     CreateControls();
-    // 9. Run-time connections.
+    // The handlers bound at run time.
     ConnectEvents();
-    // 10. The hotspot label starts with "No HotSpot is active".
+    // The hotspot label starts with "No HotSpot is active".
     ShowHotspotLabel(72);
-    // 11.
+    // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
-    // 12. The status line, a text placed over the status bar's first field.
+    // The status line, a text placed over the status bar's first field.
     statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
                                   "staticText");
     statusText->SetFont(GetFont());
-    // 13. The start-up work of the other subsystems, in this order.
+    // The start-up work of the other subsystems, in this order.
     RunStartupWork();
-    // 14.
+    // The window's own event, sent once its construction is done.
     MyEvent started(this);
     ProcessEvent(started);
-    // 15.
+    // The client count is red until a running hotspot reports clients.
     StaticText7->SetForegroundColour(wxColour("RED"));
 }
 

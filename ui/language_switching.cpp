@@ -43,13 +43,13 @@ void WavenestFrame::OnLanguageChoice(wxCommandEvent&) {
 }
 
 void WavenestFrame::ApplyLanguage() {
-    // 1. The buttons are re-created below; their enabled state is carried over.
+    // The buttons are re-created below; their enabled state is carried over.
     const bool start = Button1->IsThisEnabled();
     const bool stop = Button2->IsThisEnabled();
     const bool reset = Button5->IsThisEnabled();
     const bool details = Button3->IsThisEnabled();
 
-    // 2, 3. Title and labels.
+    // The title and the labels.
     SetTitle(RowText(0));
     StaticText1->SetLabelText(RowText(7));
     StaticText2->SetLabelText(RowText(8));
@@ -67,19 +67,20 @@ void WavenestFrame::ApplyLanguage() {
     StaticBox2->SetLabelText(RowText(34));
     StaticBox3->SetLabelText(RowText(108));
 
-    // 4. The address comes from the registry: shown as text, never as a mnemonic.
+    // The address comes from the registry: shown as text, never as a mnemonic.
     StaticText8->SetLabelText(RowText(48) + wxString::FromUTF8(icsScopeAddress) + RowText(49));
 
-    // 5, 6, 7.
+    // The About page, the client count's label, the password hint and the
+    // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
     StaticText6->SetLabelText(RowText(28));
     StaticText4->SetLabelText(RowText(46));
     StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(106));
 
-    // 8. The hotspot label.
+    // The hotspot label.
     ShowHotspotLabel(hotspotLabelRow);
 
-    // 9. The status line again, in the new language (kind 2 stays as it is).
+    // The status line again, in the new language (kind 2 stays as it is).
     switch (statusKind) {
         case -1: SetStatusRed(RowText(statusRow)); break;
         case 0: SetStatusBlack(RowText(statusRow)); break;
@@ -87,22 +88,23 @@ void WavenestFrame::ApplyLanguage() {
         default: break;
     }
 
-    // 10, 11. Tooltips and page titles.
+    // Tooltips and page titles.
     BitmapButton2->SetToolTip(RowText(passwordVisible ? 13 : 12));
     BitmapButton1->SetToolTip(RowText(25));
     for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(1 + page));
 
-    // 12. The language names, in the language itself.
+    // The language names, in the language itself.
     Choice2->Clear();
     for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
     const int language = wavenest::currentLanguage;
     Choice2->SetSelection(language >= 0 && language < static_cast<int>(Choice2->GetCount()) ? language
                                                                                             : wxNOT_FOUND);
 
-    // 13.
+    // The shared connection list, whose own entries are texts of the language.
     FillSharedConnectionChoice();
 
-    // 14 to 16: only for a known language.
+    // The buttons in the language's sizes, and the two choices and the client
+    // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
     Button1 = Recreate(Button1, Panel1, RowText(14), geometry->button1);
