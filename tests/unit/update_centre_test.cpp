@@ -62,7 +62,7 @@ TEST(UpdateCentre, OnlyWellFormedWebAddressesAreOpened) {
         {"https://example.org/x\ty", false}, {"https://example.org/x\n", false}, {"https://example.org/\x7f", false},
         {"https://exa_mple.org/", false}, {"https://example..org/", false}, {"https://.example.org/", false},
         {"https://-a.example/", false}, {"https://example.org@evil.example/", false},
-        {"https://[::1/", false}, {"https://[zz::1]/", false}, {"https://b\xc3\xbccher.example/", false},
+        {"https://[::1/", false}, {"https://[zz::1]/", false}, {"https://b\xc3\xbc" "cher.example/", false},
         {"https:/example.org", false}, {"https:example.org", false}, {"ftp://example.org", false}, {"", false},
         {std::string("https://example.org/\0x", 22), false},
     };
