@@ -13,6 +13,7 @@
 #include "app/system_operations.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -33,7 +34,7 @@ void WavenestFrame::LoadStartupState() {
     CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
     // The language list.
     Choice2->Clear();
-    for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
     if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
         Choice2->SetSelection(wavenest::currentLanguage);
     // The connection list, from the script's file.

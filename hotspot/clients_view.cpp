@@ -13,12 +13,10 @@
 #include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {
-
-constexpr int rowReadyToManage = 41, rowHotspotRunning = 56, rowCouldNotCreate = 63, rowAuthenticating = 95,
-              rowNoActivatedHotspot = 106;
 
 const wxColour red(255, 0, 0);
 const wxColour blue(0, 0, 255);
@@ -30,7 +28,7 @@ void ShowNoCount(wxStaticText* count) {
 }
 
 void ShowNoHotspotNotice(wxStaticText* notice) {
-    if (notice->GetLabel().empty()) notice->SetLabel(RowText(rowNoActivatedHotspot));
+    if (notice->GetLabel().empty()) notice->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
 }
 
 void ClearNotice(wxStaticText* notice) {
@@ -56,7 +54,7 @@ void WavenestFrame::FillClientsGrid() {
     if (last >= 0) Grid1->AppendRows(last + 1);
     for (int i = 0; i <= last; ++i) {
         const wavenest::ConnectedClient& client = clientTable.clients[static_cast<std::size_t>(i)];
-        const wxString ip = client.ip.empty() ? RowText(rowAuthenticating) : wxString::FromUTF8(client.ip);
+        const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating) : wxString::FromUTF8(client.ip);
         const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
         Grid1->SetCellValue(i, 0, ip);
         Grid1->SetCellValue(i, 1, mac);
@@ -108,8 +106,8 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
             ShowNoCount(StaticText7);
             ShowNoHotspotNotice(StaticText13);
         }
-        SetStatusRed(RowText(rowCouldNotCreate));
-        statusRow = rowCouldNotCreate;
+        SetStatusRed(RowText(wavenest::rowCouldNotCreate));
+        statusRow = wavenest::rowCouldNotCreate;
         statusKind = -1;
     } else if (hotspotState == 1) {
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
@@ -124,9 +122,9 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
             StaticText7->SetLabel("0");
         }
     } else {
-        if (statusRow == rowHotspotRunning) {
-            SetStatusBlue(RowText(rowReadyToManage));
-            statusRow = rowReadyToManage;
+        if (statusRow == wavenest::rowHotspotRunning) {
+            SetStatusBlue(RowText(wavenest::rowReadyToManage));
+            statusRow = wavenest::rowReadyToManage;
             statusKind = 1;
         }
         ShowNoCount(StaticText7);

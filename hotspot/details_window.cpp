@@ -4,14 +4,12 @@
 #include <wx/grid.h>
 #include <wx/settings.h>
 
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 const long DetailsWindow::ID_BUTTON1 = wxNewId();
 const long DetailsWindow::ID_GRID1 = wxNewId();
 
-namespace {
-constexpr int rowClose = 84;
-}
 
 DetailsWindow::DetailsWindow(wxWindow* parent) {
     // No system menu and no close box: the button is the way to close it.
@@ -33,7 +31,7 @@ DetailsWindow::DetailsWindow(wxWindow* parent) {
 }
 
 void DetailsWindow::Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows) {
-    Button1->SetLabel(RowText(rowClose));
+    Button1->SetLabel(RowText(wavenest::rowClose));
     for (const auto& row : rows) {
         Grid1->AppendRows(1);
         const int r = Grid1->GetNumberRows() - 1;

@@ -1,6 +1,7 @@
 #include "hotspot/driver_report.h"
 
 #include "engine/line_search.h"
+#include "ui/text_rows.h"
 
 namespace wavenest {
 
@@ -13,15 +14,15 @@ DriverFindings FindingsInDriverReport(const std::string& output) {
 DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWirelessService, bool elevated) {
     if (findings.serviceStopped) {
         if (mayStartWirelessService)
-            return {DriverVerdict::startService, 101, 0, true, ServiceStartSequence(), false};
-        return {DriverVerdict::serviceCannotStart, 103, -1, false, {}, false};
+            return {DriverVerdict::startService, rowStartingService, 0, true, ServiceStartSequence(), false};
+        return {DriverVerdict::serviceCannotStart, rowServiceCannotStart, -1, false, {}, false};
     }
     if (findings.noInterface)
-        return {DriverVerdict::noInterface, 102, -1, true, ServiceStopSequence(), false};
+        return {DriverVerdict::noInterface, rowNoWirelessAdapter, -1, true, ServiceStopSequence(), false};
     if (!findings.hostedNetworkSupported)
-        return {DriverVerdict::notSupported, 42, -1, false, {}, true};
-    if (!elevated) return {DriverVerdict::notElevated, 69, -1, false, {}, true};
-    return {DriverVerdict::ready, 41, 1, false, {}, true};
+        return {DriverVerdict::notSupported, rowHostedNetworkUnsupported, -1, false, {}, true};
+    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, -1, false, {}, true};
+    return {DriverVerdict::ready, rowReadyToManage, 1, false, {}, true};
 }
 
 DriverCheck CheckDriverReport(const std::string& output, bool mayStartWirelessService, bool elevated) {

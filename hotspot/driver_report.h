@@ -19,7 +19,7 @@ enum class DriverVerdict {
 
 struct DriverCheck {
     DriverVerdict verdict;
-    int statusRow;         // 101, 103, 102, 41, 69 or 42
+    int statusRow;         // a row of ui/text_rows.h
     int statusKind;        // 0 black, -1 red, 1 blue
     bool replaceQueue;     // reset the main queue, then append `commands`
     CommandList commands;  // what to queue after the reset

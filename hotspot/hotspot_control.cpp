@@ -11,6 +11,7 @@
 #include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
 #include "ui/WavenestMain.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -18,11 +19,6 @@ namespace {
 // The system's answer when the hosted adapter is missing or disabled.
 constexpr const char* notInCorrectState =
     "The group or resource is not in the correct state to perform the requested operation";
-
-constexpr int rowCreatingHotspot = 53, rowActivatingWifi = 55, rowHotspotRunning = 56,
-              rowReadyToActivate = 59, rowInformation = 61, rowCouldNotCreate = 63, rowCouldNotStart = 64,
-              rowCheckingWireless = 70, rowNoHotspot = 72, rowError = 90, rowAdapterNotReady = 104,
-              rowSharingNotApplied = 113;
 
 }  // namespace
 
@@ -55,8 +51,8 @@ void WavenestFrame::StartHotspot() {
     TextCtrl2->Disable();
     Choice1->Disable();
     CheckBox1->Disable();
-    SetStatusBlack(RowText(rowActivatingWifi));
-    statusRow = rowActivatingWifi;
+    SetStatusBlack(RowText(wavenest::rowActivatingWifi));
+    statusRow = wavenest::rowActivatingWifi;
     statusKind = 0;
     CheckBox2->Disable();
     Button1->Disable();
@@ -66,8 +62,8 @@ void WavenestFrame::StartHotspot() {
 
 // Create, start, (sharing), stop, start again; then status and security.
 void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
-    SetStatusBlack(RowText(rowCreatingHotspot));
-    statusRow = rowCreatingHotspot;
+    SetStatusBlack(RowText(wavenest::rowCreatingHotspot));
+    statusRow = wavenest::rowCreatingHotspot;
     statusKind = 0;
     hotspotState = 0;
 
@@ -92,7 +88,7 @@ void WavenestFrame::StopHotspot() {
 
 // The start-up inspection of the wireless driver and the hosted network.
 void WavenestFrame::QueueHotspotInfo() {
-    SetStatusBlue(RowText(rowCheckingWireless));
+    SetStatusBlue(RowText(wavenest::rowCheckingWireless));
     statusKind = 2;  // statusRow stays: this text is not redrawn on a change of language
     engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
@@ -112,9 +108,9 @@ void WavenestFrame::EnableInputsAfterFailedStart() {
 void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string&, int) {
     Pause(330);
     if (ShareOnStart() && SharedConnection().empty())
-        ShowMessageBox(RowText(rowSharingNotApplied), RowText(rowInformation));
-    SetStatusBlue(RowText(rowHotspotRunning));
-    statusRow = rowHotspotRunning;
+        ShowMessageBox(RowText(wavenest::rowSharingNotApplied), RowText(wavenest::rowInformation));
+    SetStatusBlue(RowText(wavenest::rowHotspotRunning));
+    statusRow = wavenest::rowHotspotRunning;
     statusKind = 1;
     hotspotState = 1;
     if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
@@ -124,8 +120,8 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
 // The create command failed; the status and security queries behind it still run.
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
     EnableInputsAfterFailedStart();
-    SetStatusRed(RowText(rowCouldNotCreate));
-    statusRow = rowCouldNotCreate;
+    SetStatusRed(RowText(wavenest::rowCouldNotCreate));
+    statusRow = wavenest::rowCouldNotCreate;
     statusKind = -1;
     hotspotState = -1;
 }
@@ -140,25 +136,25 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
     CheckBox1->Enable();
     CheckBox2->Enable();
     BitmapButton1->Enable();
-    SetStatusBlue(RowText(rowReadyToActivate));
+    SetStatusBlue(RowText(wavenest::rowReadyToActivate));
     statusKind = 1;
-    statusRow = rowReadyToActivate;
+    statusRow = wavenest::rowReadyToActivate;
     hotspotState = -1;
     Button1->Enable();
     // A refresh may have offered Stop again while the stop ran.
     Button2->Disable();
-    ShowHotspotLabel(rowNoHotspot);
+    ShowHotspotLabel(wavenest::rowNoHotspotActive);
     Button3->Disable();
 }
 
 // The first start failed (the engine has already paused 1000 ms).
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
     EnableInputsAfterFailedStart();
-    SetStatusRed(RowText(rowCouldNotStart));
-    statusRow = rowCouldNotStart;
+    SetStatusRed(RowText(wavenest::rowCouldNotStart));
+    statusRow = wavenest::rowCouldNotStart;
     statusKind = -1;
     hotspotState = -1;
     if (wavenest::LineContains(output, notInCorrectState))
-        ShowMessageBox(RowText(rowAdapterNotReady), RowText(rowError));
+        ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));
     Pause(700);
 }

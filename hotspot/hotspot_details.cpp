@@ -2,12 +2,9 @@
 
 #include "hotspot/arp_table.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 
 namespace wavenest {
-
-namespace {
-constexpr int rowDetailsWord = 114;
-}
 
 std::string DetailsTitle(int language, const std::string& ssid) {
     const std::string& word = LanguageText(language, rowDetailsWord);
@@ -19,15 +16,15 @@ std::array<DetailsRow, detailsRowCount> DetailsRows(const HotspotStatus& status,
                                                     const std::string& dhcpAddress,
                                                     const std::string& sharedConnection) {
     return {{
-        {76, status.ssid},
-        {77, status.maxClients},
-        {78, status.authentication},
-        {79, status.cipher},
-        {80, ToUpperAscii(status.bssid)},
-        {111, scopeAddress + " / " + dhcpAddress},
-        {81, status.channel},
-        {86, sharedConnection.empty() ? std::string("-") : sharedConnection},
-        {82, status.userSecurityKey},
+        {rowDetailsSsid, status.ssid},
+        {rowDetailsMaxClients, status.maxClients},
+        {rowDetailsAuthentication, status.authentication},
+        {rowDetailsCipher, status.cipher},
+        {rowDetailsBssid, ToUpperAscii(status.bssid)},
+        {rowDetailsAddresses, scopeAddress + " / " + dhcpAddress},
+        {rowDetailsChannel, status.channel},
+        {rowDetailsSharedConnection, sharedConnection.empty() ? std::string("-") : sharedConnection},
+        {rowDetailsUserKey, status.userSecurityKey},
     }};
 }
 

@@ -13,6 +13,7 @@
 #include "hotspot/system_facts.h"
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 // The driver report: the start-up verdict in the status line.
@@ -61,9 +62,9 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         hotspotState = 1;
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
-        if (statusRow != 56) ShowStatus(56, 1);
+        if (statusRow != wavenest::rowHotspotRunning) ShowStatus(wavenest::rowHotspotRunning, 1);
         if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
-        ShowHotspotLabel(73);
+        ShowHotspotLabel(wavenest::rowIsActive);
         Button3->Enable();
     } else if (state == wavenest::HostedNetworkState::stopped) {
         for (wxWindow* control : std::initializer_list<wxWindow*>{TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2})
@@ -72,18 +73,18 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         BitmapButton1->Enable();
         hotspotState = -1;
         Button1->Enable();
-        ShowHotspotLabel(72);
+        ShowHotspotLabel(wavenest::rowNoHotspotActive);
         Button3->Disable();
     }
 }
 
-// The hotspot label: the network name followed by row 73 " is active" while
-// the name is known to be active, otherwise row `row` alone. The name is the
+// The hotspot label: the network name followed by " is active" while the name
+// is known to be active, otherwise row `row` alone. The name is the
 // user's and is shown as typed: an "&" in it is no mnemonic.
 void WavenestFrame::ShowHotspotLabel(int row) {
     hotspotLabelRow = row;
-    if (row == 73 && hotspotStatus.ssidActive)
-        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(73));
+    if (row == wavenest::rowIsActive && hotspotStatus.ssidActive)
+        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(wavenest::rowIsActive));
     else
         StaticText12->SetLabelText(RowText(row));
 }

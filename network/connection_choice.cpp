@@ -11,6 +11,7 @@
 #include "network/connection_file.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ bool WavenestFrame::LoadConnectionFile() {
 void WavenestFrame::FillSharedConnectionChoice() {
     const int selected = Choice1->GetSelection();
     Choice1->Clear();
-    for (const auto& item : wavenest::BuildConnectionChoice(connectionTable, wavenest::Text(17), wavenest::Text(18)))
+    for (const auto& item : wavenest::BuildConnectionChoice(connectionTable, wavenest::Text(wavenest::rowAdHocItem),
+                                                              wavenest::Text(wavenest::rowBestConnectionItem)))
         Choice1->Append(wxString::FromUTF8(item));
     Choice1->SetSelection(wavenest::SelectionAfterRefill(selected, static_cast<int>(Choice1->GetCount())));
 }

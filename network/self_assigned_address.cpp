@@ -8,13 +8,8 @@
 #include "network/address_confirm_dialog.h"
 #include "network/ip_configuration.h"
 #include "ui/WavenestMain.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
-
-namespace {
-
-constexpr int addressUnknownRow = 117;
-
-}  // namespace
 
 AddressConfirmDialog::AddressConfirmDialog(wxWindow* parent, std::function<void()> onYes)
     : onYes_(std::move(onYes)) {
@@ -52,7 +47,7 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
     const bool ticked = CheckBox6->GetValue();
     if (hotspotState != -1) {
         CheckBox6->SetValue(!ticked);
-        ShowMessageBox(RowText(116), RowText(89));
+        ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
         return;
     }
     // A change already under way (its tools are being waited for) finishes first.
@@ -67,13 +62,13 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
             // started while it was open, and the change disallows the hosted
             // network under it. The box stays cleared.
             if (hotspotState != -1) {
-                ShowMessageBox(RowText(116), RowText(89));
+                ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
                 return;
             }
             CheckBox6->SetValue(true);
             ApplyIpConfiguration();
         });
-        dialog->SetTexts(RowText(89), RowText(115), RowText(97), RowText(98));
+        dialog->SetTexts(RowText(wavenest::rowMessage), RowText(wavenest::rowSelfAssignQuestion), RowText(wavenest::rowYes), RowText(wavenest::rowNo));
         dialog->Show();
         return;
     }
@@ -94,6 +89,6 @@ void WavenestFrame::ApplyIpConfiguration() {
     ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {
         CheckBox6->SetValue(false);
-        ShowMessageBox(RowText(addressUnknownRow), RowText(89));
+        ShowMessageBox(RowText(wavenest::rowAddressUnknown), RowText(wavenest::rowMessage));
     }
 }

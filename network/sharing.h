@@ -12,15 +12,11 @@
 #include <string>
 
 #include "app/working_files.h"
+#include "ui/text_rows.h"
 
 namespace wavenest {
 
 inline constexpr const char* sharingSuccessText = "Shared_successfully.";
-
-// Status line rows shown while sharing is changed.
-inline constexpr int rowDisablingSharing = 58;  // "Disable previously shared internet connection"
-inline constexpr int rowApplyingSharing = 54;   // "Applying Internet Connection Sharing"
-inline constexpr int rowActivatingWifi = 55;    // "Activating Wi-Fi"
 
 struct SharingState {
     std::string chosenConnection;  // decided at the last Start; empty: share nothing

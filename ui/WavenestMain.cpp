@@ -29,6 +29,7 @@
 #include "engine/tick_schedule.h"
 #include "resources/bitmaps.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 // Forty-two ids drawn in this order during static initialisation; the last two
@@ -118,7 +119,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The handlers bound at run time.
     ConnectEvents();
     // The hotspot label starts with "No HotSpot is active".
-    ShowHotspotLabel(72);
+    ShowHotspotLabel(wavenest::rowNoHotspotActive);
     // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
     // The status line, a text placed over the status bar's first field.
@@ -340,7 +341,7 @@ void WavenestFrame::WriteDriverReport() const {
 
 void WavenestFrame::OnViewPassword(wxCommandEvent&) {
     passwordVisible = !passwordVisible;
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? 13 : 12));
+    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
     SetPasswordShown(passwordVisible);
 }
 
@@ -396,7 +397,7 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     }
     StaticText7->SetForegroundColour(wxColour("RED"));
     if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
-    if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(106));
+    if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
     refreshInterval = 30;
     clientTable.lastClientIndex = -1;
     FillClientsGrid();

@@ -21,6 +21,7 @@
 #include "network/sharing.h"
 #include "ui/close_deferral.h"
 #include "ui/input_validation.h"
+#include "ui/text_rows.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -149,7 +150,7 @@ public:
     bool autoRefreshClients = true;
     int statusRow = 0;
     int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
-    int hotspotLabelRow = 72;
+    int hotspotLabelRow = wavenest::rowNoHotspotActive;
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/text_rows.h"
+
 namespace wavenest {
 
 // Characters allowed in a network name and in a password.
@@ -17,22 +19,17 @@ inline constexpr std::string_view PasswordCharacters =
 inline constexpr int maxInputLength = 30;
 inline constexpr int minPasswordLength = 8;
 
-// Message rows.
-inline constexpr int rowPasswordTooShort = 19, rowPasswordTooLong = 20,
-                     rowPasswordForbiddenCharacter = 21, rowSsidEmpty = 22, rowSsidTooLong = 23,
-                     rowSsidForbiddenCharacter = 24, rowNoConnectionChosen = 26,
-                     rowValidating = 57;
-
 // Length of a UTF-8 text in UTF-16 code units, as the edit control counts it.
 // A byte that does not start a well-formed sequence counts as one unit.
 std::size_t Utf16Length(std::string_view utf8);
 
-// 0 when the name is acceptable, else row 22 (empty), 23 (over 30) or 24 (a
-// character outside SsidCharacters). Length is judged before characters.
+// 0 when the name is acceptable, else rowSsidEmpty, rowSsidTooLong (over 30)
+// or rowSsidForbiddenCharacter (a character outside SsidCharacters). Length is judged before characters.
 int CheckSsid(std::string_view text);
 
-// 0 when the password is acceptable, else row 19 (under 8), 20 (over 30) or 21
-// (a character outside PasswordCharacters). Length is judged before characters.
+// 0 when the password is acceptable, else rowPasswordTooShort (under 8),
+// rowPasswordTooLong (over 30) or rowPasswordForbiddenCharacter (a character
+// outside PasswordCharacters). Length is judged before characters.
 int CheckPassword(std::string_view text);
 
 // The message of a check's row in the current language; empty for 0.
@@ -48,7 +45,7 @@ struct CheckedHotspotInputs {
 // Where the status line stands after the checks at the start of a hotspot start.
 struct StartValidation {
     bool passed = false;  // all three checks passed: the start goes on
-    int shownRow = 0;     // 57 in black when passed, else the first failing message in red
+    int shownRow = 0;     // rowValidating in black when passed, else the first failing message in red
     int shownKind = 0;    // 0 normal (black), -1 error (red)
     int statusRow = 0;    // what a change of language redraws
     int statusKind = 0;

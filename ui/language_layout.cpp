@@ -2,6 +2,7 @@
 #include "ui/language_layout.h"
 
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 
 namespace wavenest {
 
@@ -35,20 +36,20 @@ std::optional<LanguageGeometry> GeometryForLanguage(int language) {
 
 std::string AboutPageText(int language, bool updateAvailable, const std::string& newVersion,
                           const std::string& downloadUrl) {
-    std::string page = LanguageText(language, 51);
+    std::string page = LanguageText(language, rowAboutHead);
     if (updateAvailable) {
         page += "<br/>";
-        page += LanguageText(language, 105);
+        page += LanguageText(language, rowVersionWord);
         page += HtmlEscape(newVersion);
-        page += LanguageText(language, 50);
+        page += LanguageText(language, rowIsAvailable);
         page += "<a href=\"";
         page += HtmlEscape(downloadUrl);
         page += "\"> ";
         page += "Download";
         page += "</a><br/>";
     }
-    page += LanguageText(language, 52);
-    page += LanguageText(language, 100);
+    page += LanguageText(language, rowAboutFontEnd);
+    page += LanguageText(language, rowAboutTail);
     return page;
 }
 

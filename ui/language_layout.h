@@ -21,8 +21,8 @@ struct LanguageGeometry {
 // then leaves the controls where they are).
 std::optional<LanguageGeometry> GeometryForLanguage(int language);
 
-// The About page: row 51, the update notice when an update is available,
-// row 52 and row 100, all of `language`. The version and the address come from
+// The About page: its head, the update notice when an update is available,
+// the font's end and its tail, all of `language`. The version and the address come from
 // the update centre, so they are escaped.
 std::string AboutPageText(int language, bool updateAvailable, const std::string& newVersion,
                           const std::string& downloadUrl);

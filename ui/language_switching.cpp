@@ -12,6 +12,7 @@
 #include "ui/WavenestMain.h"
 #include "ui/language_layout.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -50,32 +51,36 @@ void WavenestFrame::ApplyLanguage() {
     const bool details = Button3->IsThisEnabled();
 
     // The title and the labels.
-    SetTitle(RowText(0));
-    StaticText1->SetLabelText(RowText(7));
-    StaticText2->SetLabelText(RowText(8));
-    StaticText3->SetLabelText(RowText(9));
-    CheckBox1->SetLabelText(RowText(10));
-    CheckBox2->SetLabelText(RowText(11));
-    StaticText5->SetLabelText(RowText(31));
+    SetTitle(RowText(wavenest::rowTitle));
+    StaticText1->SetLabelText(RowText(wavenest::rowNetworkNameLabel));
+    StaticText2->SetLabelText(RowText(wavenest::rowPasswordLabel));
+    StaticText3->SetLabelText(RowText(wavenest::rowSharingLabel));
+    CheckBox1->SetLabelText(RowText(wavenest::rowRememberBox));
+    CheckBox2->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
+    StaticText5->SetLabelText(RowText(wavenest::rowLanguageLabel));
     const std::pair<wxCheckBox*, int> settingsBoxes[] = {
-        {CheckBox3, 32}, {CheckBox4, 47}, {CheckBox5, 85}, {CheckBox6, 35}, {CheckBox7, 109}};
+        {CheckBox3, wavenest::rowRunAtStartupBox},
+        {CheckBox4, wavenest::rowUpdateCheckBox},
+        {CheckBox5, wavenest::rowKeepActiveBox},
+        {CheckBox6, wavenest::rowSelfAssignBox},
+        {CheckBox7, wavenest::rowAutoRefreshBox}};
     for (const auto& [box, row] : settingsBoxes) {
         box->SetLabelText(RowText(row));
         box->SetSize(wxSize(330, 13));
     }
-    StaticBox1->SetLabelText(RowText(107));
-    StaticBox2->SetLabelText(RowText(34));
-    StaticBox3->SetLabelText(RowText(108));
+    StaticBox1->SetLabelText(RowText(wavenest::rowApplicationBox));
+    StaticBox2->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
+    StaticBox3->SetLabelText(RowText(wavenest::rowGeneralBox));
 
     // The address comes from the registry: shown as text, never as a mnemonic.
-    StaticText8->SetLabelText(RowText(48) + wxString::FromUTF8(icsScopeAddress) + RowText(49));
+    StaticText8->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(icsScopeAddress) + RowText(wavenest::rowAddressNoteTail));
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
-    StaticText6->SetLabelText(RowText(28));
-    StaticText4->SetLabelText(RowText(46));
-    StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(106));
+    StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
+    StaticText4->SetLabelText(RowText(wavenest::rowPasswordHint));
+    StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
 
     // The hotspot label.
     ShowHotspotLabel(hotspotLabelRow);
@@ -89,13 +94,13 @@ void WavenestFrame::ApplyLanguage() {
     }
 
     // Tooltips and page titles.
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? 13 : 12));
-    BitmapButton1->SetToolTip(RowText(25));
-    for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(1 + page));
+    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    BitmapButton1->SetToolTip(RowText(wavenest::rowRefreshConnections));
+    for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
     Choice2->Clear();
-    for (int row = 36; row <= 40 && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
     const int language = wavenest::currentLanguage;
     Choice2->SetSelection(language >= 0 && language < static_cast<int>(Choice2->GetCount()) ? language
                                                                                             : wxNOT_FOUND);
@@ -107,11 +112,11 @@ void WavenestFrame::ApplyLanguage() {
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
-    Button1 = Recreate(Button1, Panel1, RowText(14), geometry->button1);
-    Button2 = Recreate(Button2, Panel1, RowText(15), geometry->button2);
-    Button3 = Recreate(Button3, Panel1, RowText(74), geometry->button3);
-    Button4 = Recreate(Button4, Panel2, RowText(27), geometry->button4);
-    Button5 = Recreate(Button5, Panel3, RowText(33), geometry->button5);
+    Button1 = Recreate(Button1, Panel1, RowText(wavenest::rowStartButton), geometry->button1);
+    Button2 = Recreate(Button2, Panel1, RowText(wavenest::rowStopButton), geometry->button2);
+    Button3 = Recreate(Button3, Panel1, RowText(wavenest::rowDetailsButton), geometry->button3);
+    Button4 = Recreate(Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
+    Button5 = Recreate(Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
     Button1->Enable(start);
     Button2->Enable(stop);
     Button3->Enable(details);

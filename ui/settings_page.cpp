@@ -6,15 +6,16 @@
 #include "app/working_files.h"
 #include "ui/WavenestMain.h"
 #include "ui/wifi_reset.h"
+#include "ui/text_rows.h"
 #include "ui/window_text.h"
 
 void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     if (resetDone) {
-        ShowMessageBox(RowText(88), RowText(89));
+        ShowMessageBox(RowText(wavenest::rowResetAlreadyDone), RowText(wavenest::rowMessage));
         return;
     }
     if (hotspotState != -1) {
-        ShowMessageBox(RowText(99), RowText(89));
+        ShowMessageBox(RowText(wavenest::rowResetWhileActive), RowText(wavenest::rowMessage));
         return;
     }
     resetDone = true;
@@ -34,7 +35,7 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
             wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
         }
     }
-    SetStatusBlue(RowText(65));
-    statusRow = 65;
+    SetStatusBlue(RowText(wavenest::rowWifiReset));
+    statusRow = wavenest::rowWifiReset;
     statusKind = 1;
 }

@@ -13,6 +13,7 @@
 #include "app/constants.h"
 #include "app/system_operations.h"
 #include "ui/language_table.h"
+#include "ui/text_rows.h"
 #include "update/web_fetch.h"
 
 #ifndef WAVENEST_UPDATE_CENTRE_URL
@@ -62,18 +63,18 @@ bool OpenWebAddress(const std::string& address) {
 
 UpdateDialog::UpdateDialog(wxWindow* parent, const std::string& newVersion, const std::string& downloadUrl)
     : newVersion_(newVersion), downloadUrl_(downloadUrl) {
-    Create(parent, 3, Row(92), wxDefaultPosition, wxDefaultSize,
+    Create(parent, 3, Row(rowUpdateConfirmation), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxCLIP_CHILDREN, "dialogBox");
     SetClientSize(wxSize(287, 135));
-    auto* message = new wxStaticText(this, wxID_ANY, Row(91), wxPoint(16, 24), wxSize(264, 48),
+    auto* message = new wxStaticText(this, wxID_ANY, Row(rowNewVersionQuestion), wxPoint(16, 24), wxSize(264, 48),
                                      wxST_NO_AUTORESIZE, "ID_STATICTEXT1");
     message->SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    dontShow_ = new wxCheckBox(this, wxID_ANY, Row(96), wxPoint(72, 80), wxSize(208, 16), 0, wxDefaultValidator,
+    dontShow_ = new wxCheckBox(this, wxID_ANY, Row(rowDontShowAgain), wxPoint(72, 80), wxSize(208, 16), 0, wxDefaultValidator,
                                "ID_CHECKBOX1");
     dontShow_->SetValue(false);
-    auto* yes = new wxButton(this, wxID_ANY, Row(97), wxPoint(128, 104), wxDefaultSize, 0, wxDefaultValidator,
+    auto* yes = new wxButton(this, wxID_ANY, Row(rowYes), wxPoint(128, 104), wxDefaultSize, 0, wxDefaultValidator,
                              "ID_BUTTON2");
-    auto* no = new wxButton(this, wxID_ANY, Row(98), wxPoint(200, 104), wxDefaultSize, 0, wxDefaultValidator,
+    auto* no = new wxButton(this, wxID_ANY, Row(rowNo), wxPoint(200, 104), wxDefaultSize, 0, wxDefaultValidator,
                             "ID_BUTTON1");
     yes->Bind(wxEVT_BUTTON, &UpdateDialog::OnYes, this);
     no->Bind(wxEVT_BUTTON, &UpdateDialog::OnNo, this);
