@@ -106,9 +106,7 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
             ShowNoCount(StaticText7);
             ShowNoHotspotNotice(StaticText13);
         }
-        SetStatusRed(RowText(wavenest::rowCouldNotCreate));
-        statusRow = wavenest::rowCouldNotCreate;
-        statusKind = -1;
+        ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     } else if (hotspotState == 1) {
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         ClearNotice(StaticText13);
@@ -123,9 +121,7 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
         }
     } else {
         if (statusRow == wavenest::rowHotspotRunning) {
-            SetStatusBlue(RowText(wavenest::rowReadyToManage));
-            statusRow = wavenest::rowReadyToManage;
-            statusKind = 1;
+            ShowStatus(wavenest::rowReadyToManage, wavenest::StatusKind::ready);
         }
         ShowNoCount(StaticText7);
         ShowNoHotspotNotice(StaticText13);

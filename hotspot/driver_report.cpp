@@ -1,7 +1,6 @@
 #include "hotspot/driver_report.h"
 
 #include "engine/line_search.h"
-#include "ui/text_rows.h"
 
 namespace wavenest {
 
@@ -14,15 +13,15 @@ DriverFindings FindingsInDriverReport(const std::string& output) {
 DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWirelessService, bool elevated) {
     if (findings.serviceStopped) {
         if (mayStartWirelessService)
-            return {DriverVerdict::startService, rowStartingService, 0, true, ServiceStartSequence(), false};
-        return {DriverVerdict::serviceCannotStart, rowServiceCannotStart, -1, false, {}, false};
+            return {DriverVerdict::startService, rowStartingService, StatusKind::progress, true, ServiceStartSequence(), false};
+        return {DriverVerdict::serviceCannotStart, rowServiceCannotStart, StatusKind::error, false, {}, false};
     }
     if (findings.noInterface)
-        return {DriverVerdict::noInterface, rowNoWirelessAdapter, -1, true, ServiceStopSequence(), false};
+        return {DriverVerdict::noInterface, rowNoWirelessAdapter, StatusKind::error, true, ServiceStopSequence(), false};
     if (!findings.hostedNetworkSupported)
-        return {DriverVerdict::notSupported, rowHostedNetworkUnsupported, -1, false, {}, true};
-    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, -1, false, {}, true};
-    return {DriverVerdict::ready, rowReadyToManage, 1, false, {}, true};
+        return {DriverVerdict::notSupported, rowHostedNetworkUnsupported, StatusKind::error, false, {}, true};
+    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, false, {}, true};
+    return {DriverVerdict::ready, rowReadyToManage, StatusKind::ready, false, {}, true};
 }
 
 DriverCheck CheckDriverReport(const std::string& output, bool mayStartWirelessService, bool elevated) {

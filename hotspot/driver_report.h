@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hotspot/hotspot_commands.h"
+#include "ui/status_line.h"
 
 namespace wavenest {
 
@@ -20,7 +21,7 @@ enum class DriverVerdict {
 struct DriverCheck {
     DriverVerdict verdict;
     int statusRow;         // a row of ui/text_rows.h
-    int statusKind;        // 0 black, -1 red, 1 blue
+    StatusKind statusKind;
     bool replaceQueue;     // reset the main queue, then append `commands`
     CommandList commands;  // what to queue after the reset
     bool recordOutput;     // the output becomes lastDriversOutput (written at exit)

@@ -51,9 +51,7 @@ void WavenestFrame::StartHotspot() {
     TextCtrl2->Disable();
     Choice1->Disable();
     CheckBox1->Disable();
-    SetStatusBlack(RowText(wavenest::rowActivatingWifi));
-    statusRow = wavenest::rowActivatingWifi;
-    statusKind = 0;
+    ShowStatus(wavenest::rowActivatingWifi, wavenest::StatusKind::progress);
     CheckBox2->Disable();
     Button1->Disable();
     BitmapButton1->Disable();
@@ -62,9 +60,7 @@ void WavenestFrame::StartHotspot() {
 
 // Create, start, (sharing), stop, start again; then status and security.
 void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
-    SetStatusBlack(RowText(wavenest::rowCreatingHotspot));
-    statusRow = wavenest::rowCreatingHotspot;
-    statusKind = 0;
+    ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspotState = 0;
 
     wavenest::CommandQueue& queue = engine->mainQueue;
@@ -88,8 +84,7 @@ void WavenestFrame::StopHotspot() {
 
 // The start-up inspection of the wireless driver and the hosted network.
 void WavenestFrame::QueueHotspotInfo() {
-    SetStatusBlue(RowText(wavenest::rowCheckingWireless));
-    statusKind = 2;  // statusRow stays: this text is not redrawn on a change of language
+    ShowStatus(wavenest::rowCheckingWireless, wavenest::StatusKind::kept);  // not redrawn on a change of language
     engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
 
@@ -109,9 +104,7 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
     Pause(330);
     if (ShareOnStart() && SharedConnection().empty())
         ShowMessageBox(RowText(wavenest::rowSharingNotApplied), RowText(wavenest::rowInformation));
-    SetStatusBlue(RowText(wavenest::rowHotspotRunning));
-    statusRow = wavenest::rowHotspotRunning;
-    statusKind = 1;
+    ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
     hotspotState = 1;
     if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
     if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
@@ -120,9 +113,7 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
 // The create command failed; the status and security queries behind it still run.
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
     EnableInputsAfterFailedStart();
-    SetStatusRed(RowText(wavenest::rowCouldNotCreate));
-    statusRow = wavenest::rowCouldNotCreate;
-    statusKind = -1;
+    ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     hotspotState = -1;
 }
 
@@ -136,9 +127,7 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
     CheckBox1->Enable();
     CheckBox2->Enable();
     BitmapButton1->Enable();
-    SetStatusBlue(RowText(wavenest::rowReadyToActivate));
-    statusKind = 1;
-    statusRow = wavenest::rowReadyToActivate;
+    ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
     hotspotState = -1;
     Button1->Enable();
     // A refresh may have offered Stop again while the stop ran.
@@ -150,9 +139,7 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
 // The first start failed (the engine has already paused 1000 ms).
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
     EnableInputsAfterFailedStart();
-    SetStatusRed(RowText(wavenest::rowCouldNotStart));
-    statusRow = wavenest::rowCouldNotStart;
-    statusKind = -1;
+    ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
     hotspotState = -1;
     if (wavenest::LineContains(output, notInCorrectState))
         ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));

@@ -62,7 +62,7 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         hotspotState = 1;
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
-        if (statusRow != wavenest::rowHotspotRunning) ShowStatus(wavenest::rowHotspotRunning, 1);
+        if (statusRow != wavenest::rowHotspotRunning) ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
         if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
         ShowHotspotLabel(wavenest::rowIsActive);
         Button3->Enable();

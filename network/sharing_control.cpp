@@ -10,7 +10,7 @@
 // Every sharing row is progress: black, and black again after a change of
 // language.
 void WavenestFrame::ShowSharingProgress(int row) {
-    ShowStatus(row, 0);
+    ShowStatus(row, wavenest::StatusKind::progress);
 }
 
 int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,

@@ -21,6 +21,7 @@
 #include "network/sharing.h"
 #include "ui/close_deferral.h"
 #include "ui/input_validation.h"
+#include "ui/status_line.h"
 #include "ui/text_rows.h"
 
 class wxBitmapButton;
@@ -149,7 +150,7 @@ public:
     bool passwordVisible = false;
     bool autoRefreshClients = true;
     int statusRow = 0;
-    int statusKind = 2;  // -1 red, 0 black, 1 blue, 2 blue kept across a language change (and nothing shown yet)
+    wavenest::StatusKind statusKind = wavenest::StatusKind::kept;
     int hotspotLabelRow = wavenest::rowNoHotspotActive;
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
     std::string lastDriversOutput;  // written to "wlan_info.txt" at exit
@@ -206,11 +207,15 @@ public:
     bool CloseRequested() const { return closeDeferral.CloseRequested(); }
     void OnCloseWindow(wxCloseEvent& event);
 
-    // ---- Status line (hotspot/status_line.cpp) ----
-    void SetStatusRed(const wxString& text);
-    void SetStatusBlack(const wxString& text);
-    void SetStatusBlue(const wxString& text);
-    void ShowStatus(int row, int kind);  // the status line in the kind's colour, remembered for a language change
+    // ---- Status line (ui/status_line.cpp) ----
+    // The one writer of the status line: row `row` in the colour of `kind`,
+    // recorded for a change of language.
+    void ShowStatus(int row, wavenest::StatusKind kind);
+    // The same, where a change of language is to show another row or kind
+    // than the one shown now.
+    void ShowStatus(int row, wavenest::StatusKind kind, int redrawnRow, wavenest::StatusKind redrawnKind);
+    // The text itself in the kind's colour, nothing recorded.
+    void PaintStatus(const wxString& text, wavenest::StatusKind kind);
 
     // ---- Language (ui/language_switching.cpp) ----
     void ApplyLanguage();
@@ -319,7 +324,6 @@ private:
     void LoadWindowIcon();
     void RunStartupWork();
     void WriteDriverReport() const;
-    void SetStatusColoured(const wxString& text, const wxColour& colour);
     void OnMyEvent(MyEvent& event);
     void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
     bool FrameHoldsFocus() const;         // engine/timers.cpp

@@ -65,12 +65,12 @@ StartValidation ValidateStartInputs(std::string_view ssid, std::string_view pass
                           : passwordRow ? passwordRow
                           : selection < 0 ? rowNoConnectionChosen
                                           : 0;
-    if (failedRow == 0) return {true, rowValidating, 0, rowValidating, 0};
+    if (failedRow == 0) return {true, rowValidating, StatusKind::progress, rowValidating, StatusKind::progress};
     // Only the selection message is remembered as the status line's row: after a
     // failed name or password check a change of language redraws the
     // "Validating" line in black, as users of earlier versions know it.
-    if (failedRow == rowNoConnectionChosen) return {false, failedRow, -1, failedRow, -1};
-    return {false, failedRow, -1, rowValidating, 0};
+    if (failedRow == rowNoConnectionChosen) return {false, failedRow, StatusKind::error, failedRow, StatusKind::error};
+    return {false, failedRow, StatusKind::error, rowValidating, StatusKind::progress};
 }
 
 }  // namespace wavenest

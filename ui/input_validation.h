@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/status_line.h"
 #include "ui/text_rows.h"
 
 namespace wavenest {
@@ -46,9 +47,9 @@ struct CheckedHotspotInputs {
 struct StartValidation {
     bool passed = false;  // all three checks passed: the start goes on
     int shownRow = 0;     // rowValidating in black when passed, else the first failing message in red
-    int shownKind = 0;    // 0 normal (black), -1 error (red)
+    StatusKind shownKind = StatusKind::progress;  // progress (black) when passed, else error (red)
     int statusRow = 0;    // what a change of language redraws
-    int statusKind = 0;
+    StatusKind statusKind = StatusKind::progress;
 };
 
 // Runs the name, password and selection checks in that order (all of them; the

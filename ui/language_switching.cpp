@@ -85,13 +85,8 @@ void WavenestFrame::ApplyLanguage() {
     // The hotspot label.
     ShowHotspotLabel(hotspotLabelRow);
 
-    // The status line again, in the new language (kind 2 stays as it is).
-    switch (statusKind) {
-        case -1: SetStatusRed(RowText(statusRow)); break;
-        case 0: SetStatusBlack(RowText(statusRow)); break;
-        case 1: SetStatusBlue(RowText(statusRow)); break;
-        default: break;
-    }
+    // The status line again, in the new language (a kept text stays as it is).
+    if (statusKind != wavenest::StatusKind::kept) ShowStatus(statusRow, statusKind);
 
     // Tooltips and page titles.
     BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));

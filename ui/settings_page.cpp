@@ -35,7 +35,5 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
             wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
         }
     }
-    SetStatusBlue(RowText(wavenest::rowWifiReset));
-    statusRow = wavenest::rowWifiReset;
-    statusKind = 1;
+    ShowStatus(wavenest::rowWifiReset, wavenest::StatusKind::ready);
 }

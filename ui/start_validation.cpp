@@ -13,17 +13,15 @@
 // True when the start may go on. A failure leaves the window as it was but
 // for the status line, which shows the first failing check in red.
 std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() {
-    ShowStatus(wavenest::rowValidating, 0);
+    ShowStatus(wavenest::rowValidating, wavenest::StatusKind::progress);
     // Read once: the start waits for scripts with the window answering, and
     // what is typed meanwhile must not replace the texts checked here.
     wavenest::CheckedHotspotInputs inputs{TextCtrl1->GetValue().utf8_string(), TextCtrl2->GetValue().utf8_string()};
     const wavenest::StartValidation result =
         wavenest::ValidateStartInputs(inputs.ssid, inputs.key, Choice1->GetSelection());
-    if (!result.passed) SetStatusRed(RowText(result.shownRow));
-    statusRow = result.statusRow;
-    statusKind = result.statusKind;
-    if (!result.passed) return std::nullopt;
-    return inputs;
+    if (result.passed) return inputs;
+    ShowStatus(result.shownRow, result.shownKind, result.statusRow, result.statusKind);
+    return std::nullopt;
 }
 
 std::string WavenestFrame::SharedConnectionName() const {

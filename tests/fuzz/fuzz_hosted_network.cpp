@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int flags = 0; flags < 4; ++flags) {
         const DriverCheck check = CheckDriverReport(output, flags & 1, flags & 2);
-        Require(check.statusKind >= -1 && check.statusKind <= 1, "status kind");
+        Require(check.statusKind != StatusKind::kept, "status kind");
     }
     return 0;
 }

@@ -95,7 +95,7 @@ TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAs
     EXPECT_EQ(Status(), "Creating virtual hotspot");
     EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
     EXPECT_EQ(frame->statusRow, 53);
-    EXPECT_EQ(frame->statusKind, 0);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
     EXPECT_EQ(frame->hotspotState, 0);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
 }
@@ -172,7 +172,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         EXPECT_EQ(Status(), c.status) << c.name;
         EXPECT_EQ(frame->statusText->GetForegroundColour(), red) << c.name;
         EXPECT_EQ(frame->statusRow, c.row) << c.name;
-        EXPECT_EQ(frame->statusKind, -1) << c.name;
+        EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error) << c.name;
         EXPECT_EQ(frame->hotspotState, -1) << c.name;
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << c.name << " " << w->GetName();
         EXPECT_FALSE(frame->Button2->IsThisEnabled()) << c.name;
@@ -200,7 +200,7 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
     EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
     EXPECT_EQ(frame->statusRow, 56);
-    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
     EXPECT_EQ(frame->hotspotState, 1);
     EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
     EXPECT_EQ(frame->StaticText13->GetLabel(), "");
@@ -240,7 +240,7 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
         EXPECT_EQ(Status(), "Application is ready to activate Virtual Hotspots");
         EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
         EXPECT_EQ(frame->statusRow, 59);
-        EXPECT_EQ(frame->statusKind, 1);
+        EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
         EXPECT_EQ(frame->hotspotState, -1);
         EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(frame->hotspotLabelRow, 72);
@@ -303,11 +303,11 @@ TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
 
 // The sharing rows are progress, drawn black whatever the line showed before.
 TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
-    frame->ShowStatus(56, 1);
+    frame->ShowStatus(56, wavenest::StatusKind::ready);
     frame->ShowSharingProgress(54);
     EXPECT_EQ(Status(), "Applying Internet Connection Sharing");
     EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(frame->statusKind, 0);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
     ChooseLanguage(2);
     EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK) << "after a change of language";
 }
@@ -327,7 +327,7 @@ TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
     EXPECT_EQ(MainEntries(), wavenest::InspectionSequence());
     EXPECT_EQ(Status(), "Checking wireless configuration");
     EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
-    EXPECT_EQ(frame->statusKind, 2);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::kept);
     EXPECT_EQ(frame->statusRow, 41);
 }
 
@@ -406,7 +406,7 @@ TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
         frame->clientTable.lastClientIndex = -1;
         frame->StaticText7->SetLabel("0");
         frame->StaticText13->SetLabel("");
-        frame->SetStatusBlue("before");
+        frame->PaintStatus("before", wavenest::StatusKind::ready);
         frame->statusRow = c.statusRowBefore;
 
         frame->OnLoadClientsResult("", c.errors, c.exitStatus);

@@ -74,21 +74,23 @@ TEST_F(FrameTest, RecreatedButtonsStillReachTheirHandlers) {
 
 TEST_F(FrameTest, LanguageSwitchRedrawsTheStatusLineByKind) {
     struct Case {
-        int kind;
+        wavenest::StatusKind kind;
         wxColour colour;
     };
-    for (const Case& c : {Case{-1, wxColour(255, 0, 0)}, Case{0, wxColour(0, 0, 0)}, Case{1, wxColour(0, 0, 255)}}) {
+    for (const Case& c : {Case{wavenest::StatusKind::error, wxColour(255, 0, 0)},
+                          Case{wavenest::StatusKind::progress, wxColour(0, 0, 0)},
+                          Case{wavenest::StatusKind::ready, wxColour(0, 0, 255)}}) {
         ChooseLanguage(english);
-        frame->SetStatusBlack("old text");
+        frame->PaintStatus("old text", wavenest::StatusKind::progress);
         frame->statusRow = 26;
         frame->statusKind = c.kind;
         ChooseLanguage(polish);
         EXPECT_EQ(frame->statusText->GetLabel(), Row(polish, 26));
         EXPECT_EQ(frame->statusText->GetForegroundColour(), c.colour);
     }
-    frame->SetStatusBlue(Row(polish, 70));
+    frame->PaintStatus(Row(polish, 70), wavenest::StatusKind::kept);
     frame->statusRow = 41;
-    frame->statusKind = 2;
+    frame->statusKind = wavenest::StatusKind::kept;
     ChooseLanguage(english);
     EXPECT_EQ(frame->statusText->GetLabel(), Row(polish, 70));
 }

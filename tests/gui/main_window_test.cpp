@@ -178,16 +178,16 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
     }
 }
 
-TEST_F(FrameTest, StatusSettersShowTheTextInTheirColour) {
+TEST_F(FrameTest, EachStatusKindShowsTheTextInItsColour) {
     struct Case {
-        void (WavenestFrame::*setter)(const wxString&);
+        wavenest::StatusKind kind;
         wxColour colour;
     };
-    const Case cases[] = {{&WavenestFrame::SetStatusRed, wxColour(255, 0, 0)},
-                          {&WavenestFrame::SetStatusBlack, wxColour(0, 0, 0)},
-                          {&WavenestFrame::SetStatusBlue, wxColour(0, 0, 255)}};
+    const Case cases[] = {{wavenest::StatusKind::error, wxColour(255, 0, 0)},
+                          {wavenest::StatusKind::progress, wxColour(0, 0, 0)},
+                          {wavenest::StatusKind::ready, wxColour(0, 0, 255)}};
     for (const auto& c : cases) {
-        (frame->*c.setter)("a message & more");
+        frame->PaintStatus("a message & more", c.kind);
         EXPECT_EQ(frame->statusText->GetLabel(), "a message & more");
         EXPECT_EQ(frame->statusText->GetForegroundColour(), c.colour);
         EXPECT_TRUE(frame->statusText->IsShown());
@@ -211,7 +211,7 @@ TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
                 return widening ? wa < wb : wa > wb;
             });
             for (const int row : rows) {
-                frame->ShowStatus(row, 1);
+                frame->ShowStatus(row, wavenest::StatusKind::ready);
                 const wxString text = frame->statusText->GetLabel();
                 const wxRect shown = frame->statusText->GetRect();
                 const wxSize needed = frame->statusText->GetTextExtent(text);

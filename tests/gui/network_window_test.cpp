@@ -116,7 +116,7 @@ TEST_F(NetworkWindowTest, RefreshKeepsTheSelectionByTextAndGivesTheButtonsBack) 
     Click(frame->Button1, wxEVT_BUTTON);
     EXPECT_EQ(Status(), "You must choose an option or network from connections list");
     EXPECT_EQ(frame->statusRow, 26);
-    EXPECT_EQ(frame->statusKind, -1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
 }
 
 TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
@@ -131,14 +131,15 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
 
     struct Case {
         const char *ssid, *password, *message;
-        int statusRow, statusKind;
+        int statusRow;
+        wavenest::StatusKind statusKind;
     };
     const Case cases[] = {
-        {"", "12345", "Wi-Fi name must contain at least 1 character", 57, 0},
-        {"Cafe", "short", "Password must have at least 8 characters", 57, 0},
-        {"Caf\xC3\xA9", "password1", "Wi-Fi name can only have the following special characters: -_.", 57, 0},
-        {"Cafe", "pass word", "Password cannot contain special characters like , <, >, //", 57, 0},
-        {"Cafe", "password1", "You must choose an option or network from connections list", 26, -1},
+        {"", "12345", "Wi-Fi name must contain at least 1 character", 57, wavenest::StatusKind::progress},
+        {"Cafe", "short", "Password must have at least 8 characters", 57, wavenest::StatusKind::progress},
+        {"Caf\xC3\xA9", "password1", "Wi-Fi name can only have the following special characters: -_.", 57, wavenest::StatusKind::progress},
+        {"Cafe", "pass word", "Password cannot contain special characters like , <, >, //", 57, wavenest::StatusKind::progress},
+        {"Cafe", "password1", "You must choose an option or network from connections list", 26, wavenest::StatusKind::error},
     };
     for (const auto& c : cases) {
         frame->TextCtrl1->ChangeValue(wxString::FromUTF8(c.ssid));
@@ -175,7 +176,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
     EXPECT_EQ(frame->statusRow, 41);
-    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
     EXPECT_EQ(frame->lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{frame->StaticText1, frame->TextCtrl1, frame->TextCtrl2,
                                                         frame->Choice1, frame->CheckBox1, frame->CheckBox2,
@@ -189,7 +190,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     unsupported.replace(unsupported.find(supported), supported.size(), "Hosted network supported  : No");
     frame->OnWlanInfoResult(unsupported, "", 0);
     EXPECT_EQ(Status(), "Wireless adapter doesn't support hosted networks");
-    EXPECT_EQ(frame->statusKind, -1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
 
     frame->OnWlanInfoResult(DeliveredTranscript("en-US/netsh-no-wireless-interface.txt"), "", 1);
     EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
@@ -201,12 +202,12 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     const std::string stopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
     frame->OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Starting Wireless AutoConfig Service");
-    EXPECT_EQ(frame->statusKind, 0);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
     EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStartSequence()));
     frame->OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Wireless AutoConfig Service cannot be started");
     EXPECT_EQ(frame->statusRow, 103);
-    EXPECT_EQ(frame->statusKind, -1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
 }
 
 TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
@@ -215,7 +216,7 @@ TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
     ASSERT_EQ(host.Set("elevated", "false"), 0);
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "The application require administrator rights");
-    EXPECT_EQ(frame->statusKind, -1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
     EXPECT_FALSE(frame->Button1->IsThisEnabled());
 }
 
@@ -227,7 +228,7 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     EXPECT_TRUE(frame->Button2->IsThisEnabled());
     EXPECT_TRUE(frame->Button3->IsThisEnabled());
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
-    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
     EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
     EXPECT_EQ(frame->StaticText13->GetLabel(), "");
     EXPECT_EQ(frame->clientTable.lastClientIndex, 1);
@@ -238,7 +239,7 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     EXPECT_EQ(frame->hotspotState, 1);
     EXPECT_TRUE(frame->Button2->IsThisEnabled());
 
-    frame->ShowStatus(41, 1);
+    frame->ShowStatus(41, wavenest::StatusKind::ready);
     frame->OnWlanStatusResult(notStarted, "", 0);
     EXPECT_EQ(frame->hotspotState, -1);
     EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");

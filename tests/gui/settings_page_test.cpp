@@ -53,7 +53,7 @@ TEST_F(SettingsPageTest, TheResetIsRefusedWhileAHotspotExistsAndRunsOncePerRun) 
     EXPECT_TRUE(frame->CheckBox4->GetValue());
     EXPECT_TRUE(frame->CheckBox5->GetValue());
     EXPECT_EQ(frame->statusRow, 65);
-    EXPECT_EQ(frame->statusKind, 1);
+    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
     EXPECT_EQ(shown.size(), 1u);
 
     Click(frame->Button5, wxEVT_BUTTON);

@@ -32,21 +32,21 @@ TEST(DriverReport, VerdictRowAndKindForEachReport) {
         bool elevated;
         DriverVerdict verdict;
         int row;
-        int kind;
+        StatusKind kind;
         bool recorded;
     };
     const Case cases[] = {
-        {"ready", capableDriver, true, true, DriverVerdict::ready, 41, 1, true},
-        {"not elevated", capableDriver, true, false, DriverVerdict::notElevated, 69, -1, true},
-        {"driver says No (other lines say Yes)", WithHostedNo(), true, true, DriverVerdict::notSupported, 42, -1, true},
+        {"ready", capableDriver, true, true, DriverVerdict::ready, 41, StatusKind::ready, true},
+        {"not elevated", capableDriver, true, false, DriverVerdict::notElevated, 69, StatusKind::error, true},
+        {"driver says No (other lines say Yes)", WithHostedNo(), true, true, DriverVerdict::notSupported, 42, StatusKind::error, true},
         {"words on different lines", "    Hosted network supported  :\n    Yes\n", true, true,
-         DriverVerdict::notSupported, 42, -1, true},
+         DriverVerdict::notSupported, 42, StatusKind::error, true},
         {"unterminated last line is not read", "    Hosted network supported  : Yes", true, true,
-         DriverVerdict::notSupported, 42, -1, true},
-        {"service stopped, first time", serviceStopped, true, true, DriverVerdict::startService, 101, 0, false},
-        {"service stopped again", serviceStopped, false, true, DriverVerdict::serviceCannotStart, 103, -1, false},
-        {"no interface", noInterface, true, true, DriverVerdict::noInterface, 102, -1, false},
-        {"empty output", "", true, true, DriverVerdict::notSupported, 42, -1, true},
+         DriverVerdict::notSupported, 42, StatusKind::error, true},
+        {"service stopped, first time", serviceStopped, true, true, DriverVerdict::startService, 101, StatusKind::progress, false},
+        {"service stopped again", serviceStopped, false, true, DriverVerdict::serviceCannotStart, 103, StatusKind::error, false},
+        {"no interface", noInterface, true, true, DriverVerdict::noInterface, 102, StatusKind::error, false},
+        {"empty output", "", true, true, DriverVerdict::notSupported, 42, StatusKind::error, true},
     };
     for (const auto& c : cases) {
         const DriverCheck d = CheckDriverReport(c.output, c.mayStart, c.elevated);

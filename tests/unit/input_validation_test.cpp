@@ -116,18 +116,18 @@ TEST(InputValidation, StartSequenceShowsTheFirstFailure) {
         if (s.shownRow == 0) {
             EXPECT_TRUE(v.passed) << s.ssid << "/" << s.password << "/" << s.selection;
             EXPECT_EQ(v.shownRow, rowValidating);
-            EXPECT_EQ(v.shownKind, 0);
+            EXPECT_EQ(v.shownKind, StatusKind::progress);
             EXPECT_EQ(v.statusRow, rowValidating);
-            EXPECT_EQ(v.statusKind, 0);
+            EXPECT_EQ(v.statusKind, StatusKind::progress);
         } else {
             EXPECT_FALSE(v.passed) << s.ssid << "/" << s.password << "/" << s.selection;
             EXPECT_EQ(v.shownRow, s.shownRow) << s.ssid << "/" << s.password << "/" << s.selection;
-            EXPECT_EQ(v.shownKind, -1);
+            EXPECT_EQ(v.shownKind, StatusKind::error);
             // A change of language redraws the selection message in red, but the
             // "Validating" line in black after a failed name or password check.
             const bool selection = s.shownRow == rowNoConnectionChosen;
             EXPECT_EQ(v.statusRow, selection ? s.shownRow : rowValidating);
-            EXPECT_EQ(v.statusKind, selection ? -1 : 0);
+            EXPECT_EQ(v.statusKind, selection ? StatusKind::error : StatusKind::progress);
         }
     }
 }

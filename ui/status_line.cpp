@@ -1,7 +1,5 @@
 // The status line: one text over the status bar's first field, in red for an
-// error, black for work in progress, blue for a ready or success state. Callers
-// record what they showed in statusRow and statusKind so that a change of
-// language can show it again.
+// error, black for work in progress, blue for a ready or success state.
 #include <wx/colour.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -16,22 +14,31 @@ namespace {
 // Pixels beyond the measured text, so that rounding never wraps its last word.
 constexpr int textSlack = 2;
 
+wxColour KindColour(wavenest::StatusKind kind) {
+    switch (kind) {
+        case wavenest::StatusKind::error: return wxColour(255, 0, 0);
+        case wavenest::StatusKind::progress: return wxColour(0, 0, 0);
+        case wavenest::StatusKind::ready:
+        case wavenest::StatusKind::kept: break;
+    }
+    return wxColour(0, 0, 255);
+}
+
 }  // namespace
 
-void WavenestFrame::SetStatusRed(const wxString& text) {
-    SetStatusColoured(text, wxColour(255, 0, 0));
+void WavenestFrame::ShowStatus(int row, wavenest::StatusKind kind) {
+    ShowStatus(row, kind, row, kind);
 }
 
-void WavenestFrame::SetStatusBlack(const wxString& text) {
-    SetStatusColoured(text, wxColour(0, 0, 0));
+void WavenestFrame::ShowStatus(int row, wavenest::StatusKind kind, int redrawnRow, wavenest::StatusKind redrawnKind) {
+    PaintStatus(RowText(row), kind);
+    if (redrawnKind != wavenest::StatusKind::kept) statusRow = redrawnRow;
+    statusKind = redrawnKind;
 }
 
-void WavenestFrame::SetStatusBlue(const wxString& text) {
-    SetStatusColoured(text, wxColour(0, 0, 255));
-}
-
-void WavenestFrame::SetStatusColoured(const wxString& text, const wxColour& colour) {
+void WavenestFrame::PaintStatus(const wxString& text, wavenest::StatusKind kind) {
     if (!statusText) return;
+    const wxColour colour = KindColour(kind);
     statusText->Hide();
     StatusBar1->SetForegroundColour(colour);
     statusText->SetForegroundColour(colour);
@@ -46,18 +53,4 @@ void WavenestFrame::SetStatusColoured(const wxString& text, const wxColour& colo
     size.y = std::max(size.y, extent.y);
     statusText->SetSize(size);
     statusText->Show();
-}
-
-// Shows row `row` of the current language in the colour of `kind` (-1 red,
-// 0 black, 1 and 2 blue) and remembers both for a change of language.
-void WavenestFrame::ShowStatus(int row, int kind) {
-    const wxString text = RowText(row);
-    if (kind < 0)
-        SetStatusRed(text);
-    else if (kind == 0)
-        SetStatusBlack(text);
-    else
-        SetStatusBlue(text);
-    statusRow = row;
-    statusKind = kind;
 }
