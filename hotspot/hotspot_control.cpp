@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <array>
+
 #include "engine/line_search.h"
 #include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
@@ -47,14 +49,8 @@ void WavenestFrame::StartHotspot() {
     if (CloseRequested()) return;  // closed while the sharing script ran
 
     // Nothing the user could change may move under the running start.
-    TextCtrl1->Disable();
-    TextCtrl2->Disable();
-    Choice1->Disable();
-    CheckBox1->Disable();
+    LockStartInputs();
     ShowStatus(wavenest::rowActivatingWifi, wavenest::StatusKind::progress);
-    CheckBox2->Disable();
-    Button1->Disable();
-    BitmapButton1->Disable();
     QueueCreateAndStart(*inputs);
 }
 
@@ -88,15 +84,29 @@ void WavenestFrame::QueueHotspotInfo() {
     engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
 
-void WavenestFrame::EnableInputsAfterFailedStart() {
-    TextCtrl1->Enable();
-    TextCtrl2->Enable();
-    Choice1->Enable();
-    CheckBox1->Enable();
-    CheckBox2->Enable();
-    Button1->Enable();
+// The inputs a running start locks; the password box is looked up each time,
+// since showing the password may replace it.
+std::array<wxWindow*, 7> WavenestFrame::StartInputs() const {
+    return {TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2, Button1, BitmapButton1};
+}
+
+void WavenestFrame::LockStartInputs() {
+    for (wxWindow* control : StartInputs()) control->Disable();
+}
+
+// A failed start, a stop or a status that no hotspot runs gives the inputs
+// back; Stop has nothing left to stop.
+void WavenestFrame::UnlockStartInputs() {
+    for (wxWindow* control : StartInputs()) control->Enable();
     Button2->Disable();
-    BitmapButton1->Enable();
+}
+
+// No hotspot runs (any more): the inputs, the label, and no details to show.
+void WavenestFrame::ShowHotspotStopped() {
+    UnlockStartInputs();
+    hotspotState = -1;
+    ShowHotspotLabel(wavenest::rowNoHotspotActive);
+    Button3->Disable();
 }
 
 // The create-and-start sequence reached its end: the hotspot runs.
@@ -112,7 +122,7 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
 
 // The create command failed; the status and security queries behind it still run.
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
-    EnableInputsAfterFailedStart();
+    UnlockStartInputs();
     ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     hotspotState = -1;
 }
@@ -121,24 +131,14 @@ void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, i
 // Sharing stays as it is.
 void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string&, int) {
     Pause(750);
-    TextCtrl1->Enable();
-    TextCtrl2->Enable();
-    Choice1->Enable();
-    CheckBox1->Enable();
-    CheckBox2->Enable();
-    BitmapButton1->Enable();
     ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
-    hotspotState = -1;
-    Button1->Enable();
-    // A refresh may have offered Stop again while the stop ran.
-    Button2->Disable();
-    ShowHotspotLabel(wavenest::rowNoHotspotActive);
-    Button3->Disable();
+    // Stop goes too: a refresh may have offered it again while the stop ran.
+    ShowHotspotStopped();
 }
 
 // The first start failed (the engine has already paused 1000 ms).
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
-    EnableInputsAfterFailedStart();
+    UnlockStartInputs();
     ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
     hotspotState = -1;
     if (wavenest::LineContains(output, notInCorrectState))

@@ -32,11 +32,12 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     }
     if (check.verdict != wavenest::DriverVerdict::ready) return;
     for (wxWindow* control : std::initializer_list<wxWindow*>{StaticText1, StaticText2, StaticText3, StaticText6,
-                                                              TextCtrl1, TextCtrl2, Choice1, CheckBox1, Button1})
+                                                              Button5, Grid1})
         control->Enable();
-    Button2->Disable();
-    for (wxWindow* control : std::initializer_list<wxWindow*>{Button5, BitmapButton1, Grid1}) control->Enable();
-    if (CheckBox1->GetValue()) CheckBox2->Enable();
+    // "Start saved Wi-Fi with program" is offered here only with "Remember" ticked.
+    const bool autoStartOffered = CheckBox2->IsThisEnabled();
+    UnlockStartInputs();
+    CheckBox2->Enable(autoStartOffered || CheckBox1->GetValue());
 }
 
 // The hosted network's status: the hotspot label, Stop and Details, the
@@ -67,14 +68,7 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
         ShowHotspotLabel(wavenest::rowIsActive);
         Button3->Enable();
     } else if (state == wavenest::HostedNetworkState::stopped) {
-        for (wxWindow* control : std::initializer_list<wxWindow*>{TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2})
-            control->Enable();
-        Button2->Disable();
-        BitmapButton1->Enable();
-        hotspotState = -1;
-        Button1->Enable();
-        ShowHotspotLabel(wavenest::rowNoHotspotActive);
-        Button3->Disable();
+        ShowHotspotStopped();
     }
 }
 

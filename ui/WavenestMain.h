@@ -3,6 +3,7 @@
 // window's picture of the hotspot; the work itself lives with each subsystem
 // (the frame methods declared under "Hooks" below are defined in the files
 // named beside them).
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -325,7 +326,12 @@ private:
     void RunStartupWork();
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
-    void EnableInputsAfterFailedStart();  // hotspot/hotspot_control.cpp
+    // The inputs a start locks and a failure, a stop or a stopped status
+    // unlocks (hotspot/hotspot_control.cpp).
+    std::array<wxWindow*, 7> StartInputs() const;
+    void LockStartInputs();
+    void UnlockStartInputs();
+    void ShowHotspotStopped();
     bool FrameHoldsFocus() const;         // engine/timers.cpp
     void StopHotspotAtExit();             // network/sharing_control.cpp
 
