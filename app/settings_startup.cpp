@@ -69,17 +69,17 @@ void WavenestFrame::LoadSettings() {
     if (s.remember) CheckBox1->SetValue(*s.remember);
     if (s.startWithProgram) {
         CheckBox2->SetValue(*s.startWithProgram);
-        if (*s.startWithProgram) startHotspotWithProgram = true;
+        if (*s.startWithProgram) settings.startHotspotWithProgram = true;
     }
     if (s.language) wavenest::currentLanguage = *s.language;
     if (s.updateCheck) {
         CheckBox4->SetValue(*s.updateCheck);
-        if (*s.updateCheck) checkForUpdates = true;
+        if (*s.updateCheck) settings.checkForUpdates = true;
     }
     if (s.keepActive) CheckBox5->SetValue(*s.keepActive);
     if (s.autoRefresh) {
         CheckBox7->SetValue(*s.autoRefresh);
-        autoRefreshClients = *s.autoRefresh;
+        settings.autoRefreshClients = *s.autoRefresh;
     }
 }
 
@@ -92,7 +92,7 @@ void WavenestFrame::ApplyDefaultSettings() {
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     CheckBox7->SetValue(true);
-    autoRefreshClients = true;
+    settings.autoRefreshClients = true;
 }
 
 void WavenestFrame::SaveSettingsAtExit() {

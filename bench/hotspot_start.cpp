@@ -37,7 +37,7 @@
 #include <wx/timer.h>
 
 #include "engine/timing_log.h"
-#include "ui/WavenestMain.h"
+#include "tests/gui/frame_probe.h"
 
 namespace {
 
@@ -222,18 +222,18 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         auto* frame = new WavenestFrame(nullptr);
-        frame->files.programFolder = folder + "/";
+        Probe(frame).files().programFolder = folder + "/";
         frame->Show();
         // Only the work being measured runs: no tick, no automatic refresh.
-        frame->secondTimer.Stop();
-        frame->autoRefreshClients = false;
+        Probe(frame).secondTimer().Stop();
+        Probe(frame).settings().autoRefreshClients = false;
         double pausedMs = 0;
-        frame->engine->sleep = [&](unsigned long ms) {
+        Probe(frame).engine().sleep = [&](unsigned long ms) {
             pausedMs += static_cast<double>(ms);
             wxMilliSleep(ms);
         };
         int boxes = 0;
-        frame->messageBox = [&](const wxString& text, const wxString&) {
+        Probe(frame).messageBox() = [&](const wxString& text, const wxString&) {
             ++boxes;
             std::fprintf(stderr, "message box: %s\n", text.utf8_string().c_str());
         };
@@ -241,19 +241,19 @@ int main(int argc, char** argv) {
         probe.Start(5);
 
         const auto queueDone = [frame] {
-            const auto& q = frame->engine->mainQueue;
+            const auto& q = Probe(frame).engine().mainQueue;
             return q.lastIndex < 0 && q.Idle();
         };
-        if (!RunUntil([&] { return queueDone() && frame->Button1->IsEnabled(); }, 30000))
+        if (!RunUntil([&] { return queueDone() && Ui(frame).Button1->IsEnabled(); }, 30000))
             std::fprintf(stderr, "note: the inspection did not enable Start; starting anyway\n");
 
-        frame->TextCtrl1->ChangeValue("Cafe_Net");
-        frame->TextCtrl2->ChangeValue("a&b|c(d)e!");
-        const int ethernet = frame->Choice1->FindString("Ethernet");
+        Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
+        Ui(frame).TextCtrl2->ChangeValue("a&b|c(d)e!");
+        const int ethernet = Ui(frame).Choice1->FindString("Ethernet");
         if (ethernet != wxNOT_FOUND)
-            frame->Choice1->SetSelection(ethernet);
-        else if (frame->Choice1->GetCount() > 0)
-            frame->Choice1->SetSelection(0);
+            Ui(frame).Choice1->SetSelection(ethernet);
+        else if (Ui(frame).Choice1->GetCount() > 0)
+            Ui(frame).Choice1->SetSelection(0);
         else
             std::fprintf(stderr, "note: no connection to choose\n");
 
@@ -263,12 +263,13 @@ int main(int argc, char** argv) {
             pausedMs = 0;
             probe.Reset();
             const double from = EpochMs();
-            Click(frame->Button1);
-            const bool running = RunUntil([&] { return frame->hotspotState == 1 && queueDone(); }, 60000);
+            Click(Ui(frame).Button1);
+            const bool running = RunUntil(
+                [&] { return Probe(frame).hotspot().state == wavenest::HotspotState::running && queueDone(); }, 60000);
             const double to = EpochMs();
             const double stall = probe.Longest();
             if (!running) {
-                std::fprintf(stderr, "the hotspot did not come up (status row %d)\n", frame->statusRow);
+                std::fprintf(stderr, "the hotspot did not come up (status row %d)\n", Probe(frame).statusLine().row);
                 status = 1;
                 break;
             }
@@ -301,8 +302,9 @@ int main(int argc, char** argv) {
                         refreshTo - refreshFrom, pausedMs, refreshTools,
                         refreshTo - refreshFrom - pausedMs - refreshTools, refreshStall);
 
-            Click(frame->Button2);
-            if (!RunUntil([&] { return frame->hotspotState == -1 && queueDone(); }, 30000)) {
+            Click(Ui(frame).Button2);
+            if (!RunUntil([&] { return Probe(frame).hotspot().state == wavenest::HotspotState::none && queueDone(); },
+                          30000)) {
                 std::fprintf(stderr, "the hotspot did not stop\n");
                 status = 1;
             }

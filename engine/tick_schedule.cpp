@@ -22,7 +22,7 @@ TickActions OnSecondTickDecision(TickState& state, const TickWindow& window) {
             }
         } else {
             state.activeSeen = false;
-            whenDue = window.clientsPageSelected && window.hotspotState == 1;
+            whenDue = window.clientsPageSelected && window.hotspotState == HotspotState::running;
         }
         if (whenDue && !window.clientsRefreshBusy && state.nextRefreshAt <= state.elapsedSeconds) refresh = true;
         if (refresh) {
@@ -37,7 +37,7 @@ TickActions OnSecondTickDecision(TickState& state, const TickWindow& window) {
             actions.checkForUpdates = false;  // once per run
         }
         if (actions.startHotspotWithProgram) {
-            if (window.hotspotState != -1) {
+            if (window.hotspotState != HotspotState::none) {
                 actions.startHotspotWithProgram = false;  // one exists or is being created
             } else if (window.autoStartBoxCheckedAndEnabled && window.mainQueueLastIndex <= 0) {
                 actions.startHotspot = true;
@@ -48,8 +48,8 @@ TickActions OnSecondTickDecision(TickState& state, const TickWindow& window) {
     return actions;
 }
 
-bool ShouldRefreshClientsNow(int hotspotState, bool mainQueueIdle, bool clientsRefreshBusy) {
-    return hotspotState == 1 && mainQueueIdle && !clientsRefreshBusy;
+bool ShouldRefreshClientsNow(HotspotState hotspotState, bool mainQueueIdle, bool clientsRefreshBusy) {
+    return hotspotState == HotspotState::running && mainQueueIdle && !clientsRefreshBusy;
 }
 
 }  // namespace wavenest

@@ -5,6 +5,8 @@
 // update check, hotspot start.
 #include <cstdint>
 
+#include "hotspot/hotspot_state.h"
+
 namespace wavenest {
 
 struct TickState {
@@ -20,7 +22,7 @@ struct TickWindow {
     bool windowActive = false;         // the focus window belongs to the main window
     bool windowShown = true;           // a minimised window counts as shown
     bool clientsPageSelected = false;  // notebook page 1
-    int hotspotState = -1;
+    HotspotState hotspotState = HotspotState::none;
     bool clientsRefreshBusy = false;
     bool checkForUpdates = false;
     bool startHotspotWithProgram = false;
@@ -41,6 +43,6 @@ TickActions OnSecondTickDecision(TickState& state, const TickWindow& window);
 
 // The resume from sleep and the window's focus both refresh the clients only
 // when a hotspot runs, the main queue is idle and no refresh is under way.
-bool ShouldRefreshClientsNow(int hotspotState, bool mainQueueIdle, bool clientsRefreshBusy);
+bool ShouldRefreshClientsNow(HotspotState hotspotState, bool mainQueueIdle, bool clientsRefreshBusy);
 
 }  // namespace wavenest

@@ -21,35 +21,24 @@ bool WavenestFrame::FrameHoldsFocus() const {
 // Automatic client refresh, the update check once, the saved hotspot's start once.
 void WavenestFrame::OnSecondTick(wxTimerEvent&) {
     if (CloseRequested()) return;  // no new work once the window is closing
-    wavenest::TickState state;
-    state.tickCount = tickCount;
-    state.elapsedSeconds = elapsedSeconds;
-    state.nextRefreshAt = nextRefreshAt;
-    state.refreshInterval = refreshInterval;
-    state.activeSeen = activeSeen;
-
     wavenest::TickWindow window;
-    window.autoRefreshClients = autoRefreshClients;
+    window.autoRefreshClients = settings.autoRefreshClients;
     window.windowActive = FrameHoldsFocus();
     window.windowShown = IsShown();  // a minimised window is still shown
     window.clientsPageSelected = Notebook1->GetSelection() == clientsPage;
-    window.hotspotState = hotspotState;
+    window.hotspotState = hotspot.state;
     window.clientsRefreshBusy = ClientsRefreshBusy();
-    window.checkForUpdates = checkForUpdates;
-    window.startHotspotWithProgram = startHotspotWithProgram;
+    window.checkForUpdates = settings.checkForUpdates;
+    window.startHotspotWithProgram = settings.startHotspotWithProgram;
     window.autoStartBoxCheckedAndEnabled = CheckBox2->GetValue() && CheckBox2->IsEnabled();
     window.mainQueueLastIndex = engine ? engine->mainQueue.lastIndex : -1;
 
-    const wavenest::TickActions actions = wavenest::OnSecondTickDecision(state, window);
-
-    // Everything is recorded before any work starts: the work can run nested
-    // event loops, and a tick arriving inside them must not start it again.
-    tickCount = static_cast<unsigned long>(state.tickCount);
-    elapsedSeconds = static_cast<long>(state.elapsedSeconds);
-    nextRefreshAt = static_cast<long>(state.nextRefreshAt);
-    activeSeen = state.activeSeen;
-    checkForUpdates = actions.checkForUpdates;
-    startHotspotWithProgram = actions.startHotspotWithProgram;
+    // The counters advance in place. Everything is recorded before any work
+    // starts: the work can run nested event loops, and a tick arriving inside
+    // them must not start it again.
+    const wavenest::TickActions actions = wavenest::OnSecondTickDecision(tick, window);
+    settings.checkForUpdates = actions.checkForUpdates;
+    settings.startHotspotWithProgram = actions.startHotspotWithProgram;
 
     if (actions.refreshClients) LoadClients();
     if (actions.runUpdateCheck) RunUpdateCheck();

@@ -49,11 +49,11 @@ void WavenestFrame::LoadClients() {
 // description, since the grid's cells are not readable otherwise.
 void WavenestFrame::FillClientsGrid() {
     if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
-    const int last = std::min(clientTable.lastClientIndex, wavenest::clientSlots - 1);
+    const int last = std::min(hotspot.clientTable.lastClientIndex, wavenest::clientSlots - 1);
     wxString described;
     if (last >= 0) Grid1->AppendRows(last + 1);
     for (int i = 0; i <= last; ++i) {
-        const wavenest::ConnectedClient& client = clientTable.clients[static_cast<std::size_t>(i)];
+        const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating) : wxString::FromUTF8(client.ip);
         const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
         Grid1->SetCellValue(i, 0, ip);
@@ -65,7 +65,7 @@ void WavenestFrame::FillClientsGrid() {
 
 // Opens the details window, or closes the open one.
 void WavenestFrame::OnDetails(wxCommandEvent&) {
-    if (hotspotState != 1) return;
+    if (hotspot.state != wavenest::HotspotState::running) return;
     for (wxWindow* child : GetChildren()) {
         if (child->GetId() == DetailsWindow::detailsWindowId && child->IsTopLevel() && !child->IsBeingDeleted()) {
             child->Destroy();
@@ -75,22 +75,23 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     const wxPoint at = GetPosition();
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
     details->Move(at.x - 20, at.y + 97);
-    details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspotStatus.ssid)));
-    details->Fill(wavenest::DetailsRows(hotspotStatus, icsScopeAddress, icsDhcpAddress, SharedConnection()));
+    details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
+    details->Fill(
+        wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, SharedConnection()));
     details->Show();
 }
 
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
-    if (hotspotState == 1) {
+    if (hotspot.state == wavenest::HotspotState::running) {
         if (ClientsRefreshBusy()) return;
         ClearNotice(StaticText13);
         LoadClients();
-        nextRefreshAt = elapsedSeconds + refreshInterval;
+        tick.nextRefreshAt = tick.elapsedSeconds + tick.refreshInterval;
         return;
     }
     ShowNoCount(StaticText7);
     ShowNoHotspotNotice(StaticText13);
-    clientTable.lastClientIndex = -1;
+    hotspot.clientTable.lastClientIndex = -1;
     FillClientsGrid();
 }
 
@@ -100,19 +101,19 @@ void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
 void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
     const bool failed = !errors.empty() && exitStatus != 0;
     if (failed) {
-        if (hotspotState == 1) {
+        if (hotspot.state == wavenest::HotspotState::running) {
             ClearNotice(StaticText13);
         } else {
             ShowNoCount(StaticText7);
             ShowNoHotspotNotice(StaticText13);
         }
         ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    } else if (hotspotState == 1) {
+    } else if (hotspot.state == wavenest::HotspotState::running) {
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         ClearNotice(StaticText13);
-        const int count = wavenest::LeadingNumber(hotspotStatus.clientCount);
+        const int count = wavenest::LeadingNumber(hotspot.status.clientCount);
         if (count > 0) {
-            wavenest::MergeClientAddresses(output, clientTable, wavenest::SystemFacts());
+            wavenest::MergeClientAddresses(output, hotspot.clientTable, wavenest::SystemFacts());
             StaticText7->SetForegroundColour(blue);
             StaticText7->SetLabel(wxString::Format("%d", count));
         } else if (count == 0) {
@@ -120,7 +121,7 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
             StaticText7->SetLabel("0");
         }
     } else {
-        if (statusRow == wavenest::rowHotspotRunning) {
+        if (statusLine.row == wavenest::rowHotspotRunning) {
             ShowStatus(wavenest::rowReadyToManage, wavenest::StatusKind::ready);
         }
         ShowNoCount(StaticText7);

@@ -25,7 +25,7 @@ struct HotspotStatus {
 // What the window must do after a status parse.
 enum class HostedNetworkState {
     noStatusLine,  // e.g. an error message of netsh: leave the started/stopped picture alone
-    started,       // hotspot running: hotspotState 1, Stop and Details enabled, "<ssid> is active"
+    started,       // hotspot running: HotspotState::running, Stop and Details enabled, "<ssid> is active"
     stopped,       // inputs and Start enabled, Stop and Details disabled, "No HotSpot is active"
 };
 

@@ -37,12 +37,12 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 // The sharing step can wait for a script while the window's events go on; a
 // second click on Start, or a tick, arriving then must not start a second one.
 void WavenestFrame::StartHotspot() {
-    if (startingHotspot) return;
-    startingHotspot = true;
+    if (hotspot.starting) return;
+    hotspot.starting = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
-    } done{startingHotspot};
+    } done{hotspot.starting};
     const auto inputs = CheckStartInputs();
     if (!inputs) return;
     PrepareSharing();
@@ -57,7 +57,7 @@ void WavenestFrame::StartHotspot() {
 // Create, start, (sharing), stop, start again; then status and security.
 void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
-    hotspotState = 0;
+    hotspot.state = wavenest::HotspotState::creating;
 
     wavenest::CommandQueue& queue = engine->mainQueue;
     const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key);
@@ -104,7 +104,7 @@ void WavenestFrame::UnlockStartInputs() {
 // No hotspot runs (any more): the inputs, the label, and no details to show.
 void WavenestFrame::ShowHotspotStopped() {
     UnlockStartInputs();
-    hotspotState = -1;
+    hotspot.state = wavenest::HotspotState::none;
     ShowHotspotLabel(wavenest::rowNoHotspotActive);
     Button3->Disable();
 }
@@ -115,7 +115,7 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
     if (ShareOnStart() && SharedConnection().empty())
         ShowMessageBox(RowText(wavenest::rowSharingNotApplied), RowText(wavenest::rowInformation));
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    hotspotState = 1;
+    hotspot.state = wavenest::HotspotState::running;
     if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
     if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
 }
@@ -124,7 +124,7 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
     UnlockStartInputs();
     ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    hotspotState = -1;
+    hotspot.state = wavenest::HotspotState::none;
 }
 
 // The stop command ended, whatever it reported: the window is ready again.
@@ -140,7 +140,7 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
     UnlockStartInputs();
     ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
-    hotspotState = -1;
+    hotspot.state = wavenest::HotspotState::none;
     if (wavenest::LineContains(output, notInCorrectState))
         ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));
     Pause(700);

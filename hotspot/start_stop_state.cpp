@@ -24,12 +24,12 @@ bool StartQueued(const CommandQueue& mainQueue) { return HoldsSequence(mainQueue
 
 bool MainStatusMaySetStartStop(const CommandQueue& mainQueue) { return !StartQueued(mainQueue); }
 
-bool RefreshMaySetStartStop(int hotspotState, const CommandQueue& mainQueue) {
-    return hotspotState != 0 && !StopQueued(mainQueue);
+bool RefreshMaySetStartStop(HotspotState hotspotState, const CommandQueue& mainQueue) {
+    return hotspotState != HotspotState::creating && !StopQueued(mainQueue);
 }
 
-bool StopMayBeOffered(int hotspotState, const CommandQueue& mainQueue) {
-    return hotspotState == 1 && !StopQueued(mainQueue);
+bool StopMayBeOffered(HotspotState hotspotState, const CommandQueue& mainQueue) {
+    return hotspotState == HotspotState::running && !StopQueued(mainQueue);
 }
 
 }  // namespace wavenest

@@ -1,11 +1,12 @@
 #pragma once
 // Who may say whether the hotspot runs while the main queue is changing it.
-// A Start (hotspotState 0) or a Stop waiting for its result is the main
+// A Start (HotspotState::creating) or a Stop waiting for its result is the main
 // queue's work, and its own results decide what Start and Stop offer; the
 // client refresh, which asks the hosted network on a queue of its own, only
 // sees a moment of that change (not started yet during the first start,
 // started during the sharing step, still started just before the stop).
 #include "engine/command_queue.h"
+#include "hotspot/hotspot_state.h"
 
 namespace wavenest {
 
@@ -20,11 +21,11 @@ bool StartQueued(const CommandQueue& mainQueue);
 bool MainStatusMaySetStartStop(const CommandQueue& mainQueue);
 
 // Whether a client refresh's status may set the started or stopped picture
-// (hotspotState, Start, Stop, Details, the hotspot label): not during a
+// (the hotspot state, Start, Stop, Details, the hotspot label): not during a
 // Start, not while a Stop waits.
-bool RefreshMaySetStartStop(int hotspotState, const CommandQueue& mainQueue);
+bool RefreshMaySetStartStop(HotspotState hotspotState, const CommandQueue& mainQueue);
 
 // Whether Stop may be offered: a hotspot runs and no Stop waits.
-bool StopMayBeOffered(int hotspotState, const CommandQueue& mainQueue);
+bool StopMayBeOffered(HotspotState hotspotState, const CommandQueue& mainQueue);
 
 }  // namespace wavenest

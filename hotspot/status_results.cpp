@@ -18,11 +18,11 @@
 
 // The driver report: the start-up verdict in the status line.
 void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::string&, int) {
-    const wavenest::DriverCheck check =
-        wavenest::CheckDriverOutput(output, mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
+    const wavenest::DriverCheck check = wavenest::CheckDriverOutput(output, hotspot.mayStartWirelessService,
+                                                                    wavenest::IsElevated(), wavenest::SystemFacts());
     ShowStatus(check.statusRow, check.statusKind);
-    if (check.verdict == wavenest::DriverVerdict::startService) mayStartWirelessService = false;
-    if (check.recordOutput) lastDriversOutput = output;
+    if (check.verdict == wavenest::DriverVerdict::startService) hotspot.mayStartWirelessService = false;
+    if (check.recordOutput) hotspot.lastDriversOutput = output;
     if (check.replaceQueue) {
         // The status and security queries still waiting go; the engine
         // launches the new head once this result has been handled.
@@ -44,7 +44,8 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 // clients' MAC addresses. The main queue's (start-up, Start).
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    const auto state = wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts());
+    const auto state =
+        wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
     if (wavenest::MainStatusMaySetStartStop(engine->mainQueue)) ApplyHostedNetworkState(state);
     Pause(1000);
 }
@@ -53,18 +54,20 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 // started or stopped picture only when no Start or Stop is under way.
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    const auto state = wavenest::ReadHostedNetworkStatus(output, hotspotStatus, clientTable, wavenest::SystemFacts());
-    if (wavenest::RefreshMaySetStartStop(hotspotState, engine->mainQueue)) ApplyHostedNetworkState(state);
+    const auto state =
+        wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
+    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue)) ApplyHostedNetworkState(state);
     Pause(1000);
 }
 
 void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) {
     if (state == wavenest::HostedNetworkState::started) {
-        hotspotState = 1;
+        hotspot.state = wavenest::HotspotState::running;
         if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
         if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
-        if (statusRow != wavenest::rowHotspotRunning) ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-        if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
+        if (statusLine.row != wavenest::rowHotspotRunning)
+            ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
+        if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();
         ShowHotspotLabel(wavenest::rowIsActive);
         Button3->Enable();
     } else if (state == wavenest::HostedNetworkState::stopped) {
@@ -76,9 +79,9 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 // is known to be active, otherwise row `row` alone. The name is the
 // user's and is shown as typed: an "&" in it is no mnemonic.
 void WavenestFrame::ShowHotspotLabel(int row) {
-    hotspotLabelRow = row;
-    if (row == wavenest::rowIsActive && hotspotStatus.ssidActive)
-        StaticText12->SetLabelText(wxString::FromUTF8(hotspotStatus.ssid) + RowText(wavenest::rowIsActive));
+    statusLine.hotspotLabelRow = row;
+    if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
+        StaticText12->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) + RowText(wavenest::rowIsActive));
     else
         StaticText12->SetLabelText(RowText(row));
 }
@@ -86,6 +89,6 @@ void WavenestFrame::ShowHotspotLabel(int row) {
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
-    wavenest::ReadSecurityKeys(output, hotspotStatus, wavenest::SystemFacts());
-    if (wavenest::StopMayBeOffered(hotspotState, engine->mainQueue)) Button2->Enable();
+    wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
+    if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();
 }

@@ -7,12 +7,12 @@
 
 void WavenestFrame::ReadNetworkConfiguration() {
     const wavenest::NetworkConfiguration found = wavenest::ReadNetworkConfiguration();
-    hostedAdapterGuid = found.hostedAdapterGuid;
-    hostedConnectionName = found.hostedConnectionName;
-    icsScopeAddress = found.icsScopeAddress;
-    icsDhcpAddress = found.icsDhcpAddress;
-    wavenest::RestoreRecordedSharing(sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
-    showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
+    network.hostedAdapterGuid = found.hostedAdapterGuid;
+    network.hostedConnectionName = found.hostedConnectionName;
+    network.icsScopeAddress = found.icsScopeAddress;
+    network.icsDhcpAddress = found.icsDhcpAddress;
+    wavenest::RestoreRecordedSharing(network.sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
+    settings.showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
     if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
 }
 

@@ -33,15 +33,16 @@ void WavenestFrame::RunConnectionScript(int pauseMs) {
 }
 
 bool WavenestFrame::LoadConnectionFile() {
-    return wavenest::LoadConnectionFile(files.dataFolder, connectionTable);
+    return wavenest::LoadConnectionFile(files.dataFolder, network.connectionTable);
 }
 
 // Fills ID_CHOICE1 in the current language, keeping the selected index.
 void WavenestFrame::FillSharedConnectionChoice() {
     const int selected = Choice1->GetSelection();
     Choice1->Clear();
-    for (const auto& item : wavenest::BuildConnectionChoice(connectionTable, wavenest::Text(wavenest::rowAdHocItem),
-                                                              wavenest::Text(wavenest::rowBestConnectionItem)))
+    for (const auto& item :
+         wavenest::BuildConnectionChoice(network.connectionTable, wavenest::Text(wavenest::rowAdHocItem),
+                                         wavenest::Text(wavenest::rowBestConnectionItem)))
         Choice1->Append(wxString::FromUTF8(item));
     Choice1->SetSelection(wavenest::SelectionAfterRefill(selected, static_cast<int>(Choice1->GetCount())));
 }

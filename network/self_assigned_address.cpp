@@ -45,13 +45,13 @@ void AddressConfirmDialog::OnClose(wxCloseEvent&) { Destroy(); }
 
 void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
     const bool ticked = CheckBox6->GetValue();
-    if (hotspotState != -1) {
+    if (hotspot.state != wavenest::HotspotState::none) {
         CheckBox6->SetValue(!ticked);
         ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
         return;
     }
     // A change already under way (its tools are being waited for) finishes first.
-    if (ipConfigurationBusy) {
+    if (network.ipConfigurationBusy) {
         CheckBox6->SetValue(!ticked);
         return;
     }
@@ -61,7 +61,7 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
             // The question does not hold the window: a hotspot may have been
             // started while it was open, and the change disallows the hosted
             // network under it. The box stays cleared.
-            if (hotspotState != -1) {
+            if (hotspot.state != wavenest::HotspotState::none) {
                 ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
                 return;
             }
@@ -76,17 +76,17 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::ApplyIpConfiguration() {
-    if (ipConfigurationBusy) return;
-    ipConfigurationBusy = true;
-    const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), hostedAdapterGuid, icsScopeAddress,
-                                                   files.dataFolder};
+    if (network.ipConfigurationBusy) return;
+    network.ipConfigurationBusy = true;
+    const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), network.hostedAdapterGuid,
+                                                   network.icsScopeAddress, files.dataFolder};
     // All its steps run, even when the window is closed meanwhile: a change
     // left halfway would leave the adapter without an address.
     const auto outcome = [&] {
         const WaitScope waiting(*this);
         return wavenest::ApplyIpConfiguration(request, wavenest::SystemIpConfiguration());
     }();
-    ipConfigurationBusy = false;
+    network.ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {
         CheckBox6->SetValue(false);
         ShowMessageBox(RowText(wavenest::rowAddressUnknown), RowText(wavenest::rowMessage));

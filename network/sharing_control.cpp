@@ -23,7 +23,7 @@ int WavenestFrame::RunSharingScript(const std::string& publicName, const std::st
 // At Start, once the inputs passed their checks.
 void WavenestFrame::PrepareSharing() {
     wavenest::PrepareSharing(
-        sharing, SharedConnectionName(), hostedConnectionName,
+        network.sharing, SharedConnectionName(), network.hostedConnectionName,
         [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
         [this](int row) { ShowSharingProgress(row); });
 }
@@ -38,7 +38,7 @@ void WavenestFrame::ApplySharingAfterStart() {
     FillSharedConnectionChoice();
     SelectConnectionNoCase(selectedText);
     wavenest::ApplySharing(
-        sharing, hostedConnectionName,
+        network.sharing, network.hostedConnectionName,
         [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
         [this](int row) { ShowSharingProgress(row); });
 }
@@ -47,10 +47,11 @@ void WavenestFrame::ApplySharingAfterStart() {
 // runs, stops the hotspot and removes the sharing. A hotspot still being
 // created counts as running: its first start may already have succeeded.
 void WavenestFrame::StopSharingAtExit() {
-    const wavenest::ExitSharingPlan plan =
-        wavenest::PlanSharingAtExit(sharing, CheckBox5->GetValue(), hotspotState != -1);
+    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(),
+                                                                       hotspot.state != wavenest::HotspotState::none);
     if (plan.stopHotspot) StopHotspotAtExit();
-    if (plan.removeSharing) wavenest::RemoveSharingAtExit(sharing, files.dataFolder, hostedConnectionName);
+    if (plan.removeSharing)
+        wavenest::RemoveSharingAtExit(network.sharing, files.dataFolder, network.hostedConnectionName);
 }
 
 // The stop sequence's command, started at once and not waited for: a command
@@ -62,10 +63,10 @@ void WavenestFrame::StopHotspotAtExit() {
 
 // The connection recorded as shared; empty when none is.
 std::string WavenestFrame::SharedConnection() const {
-    return sharing.sharedConnection;
+    return network.sharing.sharedConnection;
 }
 
 // Whether the step after the first start of the last Start applies sharing.
 bool WavenestFrame::ShareOnStart() const {
-    return sharing.shareOnStart;
+    return network.sharing.shareOnStart;
 }

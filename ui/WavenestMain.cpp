@@ -34,46 +34,46 @@
 
 // Forty-two ids drawn in this order during static initialisation; the last two
 // are spare.
-const long WavenestFrame::ID_NOTEBOOK1 = wxNewId();
-const long WavenestFrame::ID_PANEL1 = wxNewId();
-const long WavenestFrame::ID_STATICBOX4 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT1 = wxNewId();
-const long WavenestFrame::ID_TEXTCTRL1 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT2 = wxNewId();
-const long WavenestFrame::ID_TEXTCTRL2 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT3 = wxNewId();
-const long WavenestFrame::ID_CHOICE1 = wxNewId();
-const long WavenestFrame::ID_BITMAPBUTTON1 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX1 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX2 = wxNewId();
-const long WavenestFrame::ID_BUTTON1 = wxNewId();
-const long WavenestFrame::ID_BUTTON2 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT4 = wxNewId();
-const long WavenestFrame::ID_BITMAPBUTTON2 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT12 = wxNewId();
-const long WavenestFrame::ID_BUTTON3 = wxNewId();
-const long WavenestFrame::ID_PANEL2 = wxNewId();
-const long WavenestFrame::ID_GRID1 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT13 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT7 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT6 = wxNewId();
-const long WavenestFrame::ID_BUTTON4 = wxNewId();
-const long WavenestFrame::ID_PANEL3 = wxNewId();
-const long WavenestFrame::ID_STATICBOX2 = wxNewId();
-const long WavenestFrame::ID_STATICBOX3 = wxNewId();
-const long WavenestFrame::ID_STATICBOX1 = wxNewId();
-const long WavenestFrame::ID_CHOICE2 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT5 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX4 = wxNewId();
-const long WavenestFrame::ID_BUTTON5 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX3 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX5 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX6 = wxNewId();
-const long WavenestFrame::ID_STATICTEXT8 = wxNewId();
-const long WavenestFrame::ID_CHECKBOX7 = wxNewId();
-const long WavenestFrame::ID_PANEL4 = wxNewId();
-const long WavenestFrame::ID_HTMLWINDOW1 = wxNewId();
-const long WavenestFrame::ID_STATUSBAR1 = wxNewId();
+const long MainWindowControls::ID_NOTEBOOK1 = wxNewId();
+const long MainWindowControls::ID_PANEL1 = wxNewId();
+const long MainWindowControls::ID_STATICBOX4 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT1 = wxNewId();
+const long MainWindowControls::ID_TEXTCTRL1 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT2 = wxNewId();
+const long MainWindowControls::ID_TEXTCTRL2 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT3 = wxNewId();
+const long MainWindowControls::ID_CHOICE1 = wxNewId();
+const long MainWindowControls::ID_BITMAPBUTTON1 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX1 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX2 = wxNewId();
+const long MainWindowControls::ID_BUTTON1 = wxNewId();
+const long MainWindowControls::ID_BUTTON2 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT4 = wxNewId();
+const long MainWindowControls::ID_BITMAPBUTTON2 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT12 = wxNewId();
+const long MainWindowControls::ID_BUTTON3 = wxNewId();
+const long MainWindowControls::ID_PANEL2 = wxNewId();
+const long MainWindowControls::ID_GRID1 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT13 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT7 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT6 = wxNewId();
+const long MainWindowControls::ID_BUTTON4 = wxNewId();
+const long MainWindowControls::ID_PANEL3 = wxNewId();
+const long MainWindowControls::ID_STATICBOX2 = wxNewId();
+const long MainWindowControls::ID_STATICBOX3 = wxNewId();
+const long MainWindowControls::ID_STATICBOX1 = wxNewId();
+const long MainWindowControls::ID_CHOICE2 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT5 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX4 = wxNewId();
+const long MainWindowControls::ID_BUTTON5 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX3 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX5 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX6 = wxNewId();
+const long MainWindowControls::ID_STATICTEXT8 = wxNewId();
+const long MainWindowControls::ID_CHECKBOX7 = wxNewId();
+const long MainWindowControls::ID_PANEL4 = wxNewId();
+const long MainWindowControls::ID_HTMLWINDOW1 = wxNewId();
+const long MainWindowControls::ID_STATUSBAR1 = wxNewId();
 [[maybe_unused]] static const long spareIds[2] = {wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
@@ -334,7 +334,7 @@ WavenestFrame::~WavenestFrame() {
 
 void WavenestFrame::WriteDriverReport() const {
     std::ofstream report(files.WlanInfoFile(), std::ios::binary | std::ios::trunc);
-    if (report) report << lastDriversOutput;
+    if (report) report << hotspot.lastDriversOutput;
 }
 
 // ---- Handlers of the window itself ----
@@ -376,30 +376,30 @@ void WavenestFrame::OnRememberChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
-    autoRefreshClients = CheckBox7->GetValue();
+    settings.autoRefreshClients = CheckBox7->GetValue();
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     const int clientsPage = 1;
     if (Notebook1->GetSelection() != clientsPage) {
-        refreshInterval = 30;
+        tick.refreshInterval = 30;
         return;
     }
-    refreshInterval = 9;
-    if (hotspotState == 1) {
+    tick.refreshInterval = 9;
+    if (hotspot.state == wavenest::HotspotState::running) {
         if (!ClientsRefreshBusy()) {
             if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
-            nextRefreshAt = elapsedSeconds;  // the next tick refreshes at once
+            tick.nextRefreshAt = tick.elapsedSeconds;  // the next tick refreshes at once
         } else {
-            nextRefreshAt = elapsedSeconds + 9;
+            tick.nextRefreshAt = tick.elapsedSeconds + 9;
         }
         return;
     }
     StaticText7->SetForegroundColour(wxColour("RED"));
     if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
     if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
-    refreshInterval = 30;
-    clientTable.lastClientIndex = -1;
+    tick.refreshInterval = 30;
+    hotspot.clientTable.lastClientIndex = -1;
     FillClientsGrid();
 }
 
@@ -409,5 +409,5 @@ void WavenestFrame::OnFocusRefresh(wxFocusEvent& event) {
 }
 
 void WavenestFrame::RefreshClientsIfIdle() {
-    if (wavenest::ShouldRefreshClientsNow(hotspotState, MainQueueIdle(), ClientsRefreshBusy())) LoadClients();
+    if (wavenest::ShouldRefreshClientsNow(hotspot.state, MainQueueIdle(), ClientsRefreshBusy())) LoadClients();
 }

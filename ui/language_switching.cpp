@@ -34,8 +34,8 @@ wxButton* Recreate(wxButton* old, wxWindow* page, const wxString& label, const w
 }  // namespace
 
 wxString WavenestFrame::AboutPage() const {
-    return wxString::FromUTF8(
-        wavenest::AboutPageText(wavenest::currentLanguage, updateAvailable, newVersion, downloadUrl));
+    return wxString::FromUTF8(wavenest::AboutPageText(wavenest::currentLanguage, updateOffer.updateAvailable,
+                                                      updateOffer.newVersion, updateOffer.downloadUrl));
 }
 
 void WavenestFrame::OnLanguageChoice(wxCommandEvent&) {
@@ -73,20 +73,22 @@ void WavenestFrame::ApplyLanguage() {
     StaticBox3->SetLabelText(RowText(wavenest::rowGeneralBox));
 
     // The address comes from the registry: shown as text, never as a mnemonic.
-    StaticText8->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(icsScopeAddress) + RowText(wavenest::rowAddressNoteTail));
+    StaticText8->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(network.icsScopeAddress) +
+                              RowText(wavenest::rowAddressNoteTail));
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
     StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
     StaticText4->SetLabelText(RowText(wavenest::rowPasswordHint));
-    StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
+    StaticText13->SetLabelText(
+        hotspot.state == wavenest::HotspotState::running ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
 
     // The hotspot label.
-    ShowHotspotLabel(hotspotLabelRow);
+    ShowHotspotLabel(statusLine.hotspotLabelRow);
 
     // The status line again, in the new language (a kept text stays as it is).
-    if (statusKind != wavenest::StatusKind::kept) ShowStatus(statusRow, statusKind);
+    if (statusLine.kind != wavenest::StatusKind::kept) ShowStatus(statusLine.row, statusLine.kind);
 
     // Tooltips and page titles.
     BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));

@@ -10,17 +10,18 @@
 #include "ui/window_text.h"
 
 void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
-    if (resetDone) {
+    if (settings.resetDone) {
         ShowMessageBox(RowText(wavenest::rowResetAlreadyDone), RowText(wavenest::rowMessage));
         return;
     }
-    if (hotspotState != -1) {
+    if (hotspot.state != wavenest::HotspotState::none) {
         ShowMessageBox(RowText(wavenest::rowResetWhileActive), RowText(wavenest::rowMessage));
         return;
     }
-    resetDone = true;
+    settings.resetDone = true;
     // The name is read and checked once, before anything else can run.
-    const wavenest::ResetScriptRun run = wavenest::ResetScriptRunIn(files.ResourcesFolder(), hostedConnectionName);
+    const wavenest::ResetScriptRun run =
+        wavenest::ResetScriptRunIn(files.ResourcesFolder(), network.hostedConnectionName);
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     DeleteWirelessProfiles();

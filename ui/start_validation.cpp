@@ -27,5 +27,5 @@ std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() 
 std::string WavenestFrame::SharedConnectionName() const {
     std::vector<std::string> items;
     for (unsigned int i = 0; i < Choice1->GetCount(); ++i) items.push_back(Choice1->GetString(i).utf8_string());
-    return wavenest::SharedConnectionNameFor(items, Choice1->GetSelection(), connectionTable);
+    return wavenest::SharedConnectionNameFor(items, Choice1->GetSelection(), network.connectionTable);
 }

@@ -32,8 +32,8 @@ void WavenestFrame::ShowStatus(int row, wavenest::StatusKind kind) {
 
 void WavenestFrame::ShowStatus(int row, wavenest::StatusKind kind, int redrawnRow, wavenest::StatusKind redrawnKind) {
     PaintStatus(RowText(row), kind);
-    if (redrawnKind != wavenest::StatusKind::kept) statusRow = redrawnRow;
-    statusKind = redrawnKind;
+    if (redrawnKind != wavenest::StatusKind::kept) statusLine.row = redrawnRow;
+    statusLine.kind = redrawnKind;
 }
 
 void WavenestFrame::PaintStatus(const wxString& text, wavenest::StatusKind kind) {

@@ -16,16 +16,12 @@ void WavenestFrame::RunUpdateCheck() {
                                               wavenest::programVersion);
         }();
         if (CloseRequested()) return;
-        if (offer.updateAvailable) {
-            updateAvailable = true;
-            newVersion = offer.newVersion;
-            downloadUrl = offer.downloadUrl;
-        }
+        if (offer.updateAvailable) updateOffer = offer;
     }
-    if (!updateAvailable) return;
+    if (!updateOffer.updateAvailable) return;
     HtmlWindow1->SetPage(AboutPage());
-    if (showUpdateDialog) {
-        auto* dialog = new wavenest::UpdateDialog(this, newVersion, downloadUrl);
+    if (settings.showUpdateDialog) {
+        auto* dialog = new wavenest::UpdateDialog(this, updateOffer.newVersion, updateOffer.downloadUrl);
         dialog->Show();
     }
 }

@@ -77,11 +77,11 @@ protected:
 
     void SetUp() override {
         FrameTest::SetUp();
-        frame->secondTimer.Stop();
-        frame->engine->sleep = [](unsigned long) {};
-        frame->messageBox = [](const wxString&, const wxString&) {};
-        wavenest::ResetQueue(frame->engine->mainQueue);
-        frame->lastDriversOutput = "the last driver report\n";
+        Probe(frame).secondTimer().Stop();
+        Probe(frame).engine().sleep = [](unsigned long) {};
+        Probe(frame).messageBox() = [](const wxString&, const wxString&) {};
+        wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+        Probe(frame).hotspot().lastDriversOutput = "the last driver report\n";
     }
 
     // Runs `handler` with a close of the window arriving 50 ms into it, and
@@ -104,35 +104,35 @@ protected:
 
 TEST_F(CloseDuringWaitTest, DuringTheConnectionRefresh) {
     const SlowTools tools(scratch);
-    std::ofstream(frame->files.dataFolder + "lconn.vbs") << "' the connection script\n";
-    frame->BitmapButton1->Enable();
-    CloseInside([this] { Press(frame->BitmapButton1); });
+    std::ofstream(Probe(frame).files().dataFolder + "lconn.vbs") << "' the connection script\n";
+    Ui(frame).BitmapButton1->Enable();
+    CloseInside([this] { Press(Ui(frame).BitmapButton1); });
     EXPECT_NE(tools.Log().find("lconn.vbs"), std::string::npos);
 }
 
 TEST_F(CloseDuringWaitTest, DuringTheSharingScriptOfAStartWhichThenQueuesNothing) {
     const SlowTools tools(scratch);
-    std::ofstream(frame->files.dataFolder + "ics.vbs") << "' the sharing script\n";
-    frame->sharing.sharingActive = true;  // an old sharing the start removes first
-    frame->sharing.sharedConnection = "Old";
-    frame->TextCtrl1->ChangeValue("Cafe");
-    frame->TextCtrl2->ChangeValue("secret123");
-    frame->Choice1->Append("Without Internet access(Ad-hoc)");
-    frame->Choice1->SetSelection(0);
-    frame->Button1->Enable();
+    std::ofstream(Probe(frame).files().dataFolder + "ics.vbs") << "' the sharing script\n";
+    Probe(frame).network().sharing.sharingActive = true;  // an old sharing the start removes first
+    Probe(frame).network().sharing.sharedConnection = "Old";
+    Ui(frame).TextCtrl1->ChangeValue("Cafe");
+    Ui(frame).TextCtrl2->ChangeValue("secret123");
+    Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
+    Ui(frame).Choice1->SetSelection(0);
+    Ui(frame).Button1->Enable();
     CloseInside([this] {
-        Press(frame->Button1);
-        EXPECT_EQ(frame->engine->mainQueue.lastIndex, -1) << "no hotspot created for a closing window";
-        EXPECT_EQ(frame->hotspotState, -1);
+        Press(Ui(frame).Button1);
+        EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "no hotspot created for a closing window";
+        EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     });
     EXPECT_NE(tools.Log().find("ics.vbs"), std::string::npos);
 }
 
 TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
     const SlowTools tools(scratch);
-    frame->hostedAdapterGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
-    frame->icsScopeAddress = "192.168.137.1";
-    frame->CheckBox6->SetValue(true);
+    Probe(frame).network().hostedAdapterGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+    Probe(frame).network().icsScopeAddress = "192.168.137.1";
+    Ui(frame).CheckBox6->SetValue(true);
     CloseInside([this] { frame->ApplyIpConfiguration(); });
     const std::string log = tools.Log();
     EXPECT_NE(log.find("reg export"), std::string::npos) << log;
@@ -142,11 +142,11 @@ TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
 // Without "cmd" on PATH the refresh's first command cannot start: the refresh
 // ends there, and the next one can be asked for.
 TEST_F(FrameTest, AClientRefreshWhoseCommandCannotStartEnds) {
-    wavenest::ResetQueue(frame->engine->mainQueue);
-    frame->hotspotState = 1;
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Click(frame->Button4, wxEVT_BUTTON);
+        Click(Ui(frame).Button4, wxEVT_BUTTON);
         EXPECT_FALSE(frame->ClientsRefreshBusy()) << attempt;
-        EXPECT_EQ(frame->engine->clientsQueue.lastIndex, -1) << attempt;
+        EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1) << attempt;
     }
 }

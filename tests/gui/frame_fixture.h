@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/WavenestMain.h"
+#include "tests/gui/frame_probe.h"
 #include "ui/language_table.h"
 
 // Runs a function when the timer fires (StartOnce: inside a wait that
@@ -41,7 +41,7 @@ protected:
         // The data folder the constructor prepares: the test's own.
         ::setenv("AppData", scratch.string().c_str(), 1);
         frame = new WavenestFrame(nullptr);
-        frame->files.programFolder = scratch.string() + "/";
+        Probe(frame).files().programFolder = scratch.string() + "/";
         frame->Show();
         wxYield();
     }
@@ -68,16 +68,16 @@ protected:
     }
 
     void ChooseLanguage(int language) {
-        frame->Choice2->SetSelection(language);
-        Click(frame->Choice2, wxEVT_CHOICE, language);
+        Ui(frame).Choice2->SetSelection(language);
+        Click(Ui(frame).Choice2, wxEVT_CHOICE, language);
     }
 
     // The showing window with this id (the language switch leaves hidden twins).
     wxWindow* Shown(long id) const {
         wxWindow* found = nullptr;
         int count = 0;
-        for (wxWindow* page : {static_cast<wxWindow*>(frame->Panel1), static_cast<wxWindow*>(frame->Panel2),
-                               static_cast<wxWindow*>(frame->Panel3)}) {
+        for (wxWindow* page : {static_cast<wxWindow*>(Ui(frame).Panel1), static_cast<wxWindow*>(Ui(frame).Panel2),
+                               static_cast<wxWindow*>(Ui(frame).Panel3)}) {
             for (wxWindow* child : page->GetChildren()) {
                 if (child->GetId() == id && child->IsShown()) {
                     found = child;

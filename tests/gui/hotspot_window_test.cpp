@@ -36,39 +36,39 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         // The tick is driven by hand here.
-        frame->secondTimer.Stop();
-        frame->engine->sleep = [this](unsigned long ms) {
+        Probe(frame).secondTimer().Stop();
+        Probe(frame).engine().sleep = [this](unsigned long ms) {
             happenings.push_back({"pause " + std::to_string(ms), Status()});
         };
-        frame->messageBox = [this](const wxString& text, const wxString& caption) {
+        Probe(frame).messageBox() = [this](const wxString& text, const wxString& caption) {
             happenings.push_back({"box " + caption.utf8_string() + ": " + text.utf8_string(), Status()});
         };
         // Nothing left of the start-up inspection.
-        wavenest::ResetQueue(frame->engine->mainQueue);
+        wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     }
 
-    wxString Status() const { return frame->statusText->GetLabel(); }
+    wxString Status() const { return Ui(frame).statusText->GetLabel(); }
 
     void FillValidInputs(const wxString& ssid, const wxString& key) {
-        frame->TextCtrl1->ChangeValue(ssid);
-        frame->TextCtrl2->ChangeValue(key);
-        if (frame->Choice1->GetCount() == 0) frame->Choice1->Append("Without Internet access(Ad-hoc)");
-        frame->Choice1->SetSelection(0);
+        Ui(frame).TextCtrl1->ChangeValue(ssid);
+        Ui(frame).TextCtrl2->ChangeValue(key);
+        if (Ui(frame).Choice1->GetCount() == 0) Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
+        Ui(frame).Choice1->SetSelection(0);
     }
 
     // The inputs as a finished start leaves them: everything locked.
     void LockInputs() {
         for (wxWindow* w : Inputs()) w->Disable();
-        frame->Button2->Enable();
+        Ui(frame).Button2->Enable();
     }
 
     std::vector<wxWindow*> Inputs() const {
-        return {frame->TextCtrl1, frame->TextCtrl2, frame->Choice1, frame->CheckBox1,
-                frame->CheckBox2, frame->Button1,   frame->BitmapButton1};
+        return {Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1, Ui(frame).CheckBox1,
+                Ui(frame).CheckBox2, Ui(frame).Button1, Ui(frame).BitmapButton1};
     }
 
     wavenest::CommandList MainEntries() const {
-        const auto& q = frame->engine->mainQueue;
+        const auto& q = Probe(frame).engine().mainQueue;
         return wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1));
     }
 
@@ -93,10 +93,10 @@ TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAs
     EXPECT_EQ(MainEntries()[0].commandLine,
               R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="a&b|c(d)e!")");
     EXPECT_EQ(Status(), "Creating virtual hotspot");
-    EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(frame->statusRow, 53);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
-    EXPECT_EQ(frame->hotspotState, 0);
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(Probe(frame).statusLine().row, 53);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::progress);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
 }
 
@@ -108,34 +108,35 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
     for (wxWindow* w : Inputs()) w->Enable();
     const auto inspection = wavenest::InspectionSequence();
     wavenest::CommandList expected(inspection.begin() + 2, inspection.end());
-    ASSERT_TRUE(wavenest::EnqueueWhole(frame->engine->mainQueue, expected));
+    ASSERT_TRUE(wavenest::EnqueueWhole(Probe(frame).engine().mainQueue, expected));
 
     frame->StartHotspot();
 
     const auto start = *wavenest::CreateAndStartSequence("Cafe", "secret123");
     expected.insert(expected.end(), start.begin(), start.end());
     EXPECT_EQ(MainEntries(), expected);
-    EXPECT_EQ(frame->hotspotState, 0);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
 
-    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
-    frame->dispatcher.OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
-    EXPECT_EQ(frame->hotspotState, 0);
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
     EXPECT_EQ(Status(), "Creating virtual hotspot");
 }
 
 TEST_F(HotspotWindowTest, StartWithoutRoomForAllOfItQueuesNothingOfIt) {
     FillValidInputs("Cafe", "secret123");
-    for (int i = 0; i < wavenest::queueSlots - 6; ++i) wavenest::Enqueue(frame->engine->mainQueue, "x", wavenest::opEnd);
+    for (int i = 0; i < wavenest::queueSlots - 6; ++i)
+        wavenest::Enqueue(Probe(frame).engine().mainQueue, "x", wavenest::opEnd);
     const auto before = MainEntries();
 
     frame->StartHotspot();
 
     EXPECT_EQ(MainEntries(), before) << "no part of the Start is queued";
     EXPECT_EQ(Status(), "Hotspot couldn't be created");
-    EXPECT_EQ(frame->hotspotState, -1);
-    EXPECT_TRUE(frame->Button1->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
 }
 
 TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
@@ -166,16 +167,16 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
     for (const Case& c : cases) {
         happenings.clear();
         LockInputs();
-        frame->hotspotState = 0;
+        Probe(frame).hotspot().state = wavenest::HotspotState::creating;
         (frame->*c.branch)(c.output, "", 1);
 
         EXPECT_EQ(Status(), c.status) << c.name;
-        EXPECT_EQ(frame->statusText->GetForegroundColour(), red) << c.name;
-        EXPECT_EQ(frame->statusRow, c.row) << c.name;
-        EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error) << c.name;
-        EXPECT_EQ(frame->hotspotState, -1) << c.name;
+        EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red) << c.name;
+        EXPECT_EQ(Probe(frame).statusLine().row, c.row) << c.name;
+        EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error) << c.name;
+        EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none) << c.name;
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << c.name << " " << w->GetName();
-        EXPECT_FALSE(frame->Button2->IsThisEnabled()) << c.name;
+        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << c.name;
         std::vector<std::string> seen;
         for (const auto& h : happenings) {
             seen.push_back(h.what);
@@ -188,34 +189,34 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
 
 TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     LockInputs();
-    frame->hotspotState = 0;
-    frame->StaticText7->SetLabel("-");
-    frame->StaticText13->SetLabel("* There is no activated Hotspot ");
-    frame->sharing.shareOnStart = false;  // a Start that shares nothing
+    Probe(frame).hotspot().state = wavenest::HotspotState::creating;
+    Ui(frame).StaticText7->SetLabel("-");
+    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+    Probe(frame).network().sharing.shareOnStart = false;  // a Start that shares nothing
 
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
 
     ASSERT_EQ(happenings.size(), 1u);
     EXPECT_EQ(happenings[0].what, "pause 330");
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
-    EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
-    EXPECT_EQ(frame->statusRow, 56);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
-    EXPECT_EQ(frame->hotspotState, 1);
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
-    EXPECT_EQ(frame->StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
+    EXPECT_EQ(Probe(frame).statusLine().row, 56);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
     // Stop waits for the status query to confirm the hotspot.
-    EXPECT_FALSE(frame->Button1->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button1->IsThisEnabled());
 
     // Sharing was asked for and nothing is shared: the running hotspot is ad hoc, and the user is told.
     happenings.clear();
-    frame->sharing.shareOnStart = true;
-    frame->sharing.sharedConnection.clear();
+    Probe(frame).network().sharing.shareOnStart = true;
+    Probe(frame).network().sharing.sharedConnection.clear();
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
     ASSERT_EQ(happenings.size(), 2u);
     EXPECT_EQ(happenings[1].what,
               "box Information: The internet sharing could not be applied. The running hotspot is ad hoc.");
-    frame->sharing.sharedConnection = "Ethernet";
+    Probe(frame).network().sharing.sharedConnection = "Ethernet";
     happenings.clear();
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
     EXPECT_EQ(happenings.size(), 1u);
@@ -223,13 +224,13 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
 
 TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady) {
     LockInputs();
-    frame->hotspotState = 1;
-    frame->Button3->Enable();
-    frame->StaticText12->SetLabel("Cafe is active");
-    frame->hotspotLabelRow = 73;
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Ui(frame).Button3->Enable();
+    Ui(frame).StaticText12->SetLabel("Cafe is active");
+    Probe(frame).statusLine().hotspotLabelRow = 73;
 
-    Click(frame->Button2, wxEVT_BUTTON);
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
     EXPECT_EQ(MainEntries(), wavenest::StopSequence());
 
     for (const int exitStatus : {0, 1}) {  // whatever the stop command reported
@@ -238,13 +239,13 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
         ASSERT_EQ(happenings.size(), 1u);
         EXPECT_EQ(happenings[0].what, "pause 750");
         EXPECT_EQ(Status(), "Application is ready to activate Virtual Hotspots");
-        EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
-        EXPECT_EQ(frame->statusRow, 59);
-        EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
-        EXPECT_EQ(frame->hotspotState, -1);
-        EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
-        EXPECT_EQ(frame->hotspotLabelRow, 72);
-        EXPECT_FALSE(frame->Button3->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
+        EXPECT_EQ(Probe(frame).statusLine().row, 59);
+        EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
+        EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
+        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     }
 }
@@ -257,25 +258,26 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     FillValidInputs("Cafe", "secret123");
     for (wxWindow* w : Inputs()) w->Enable();
     frame->StartHotspot();
-    ASSERT_EQ(frame->hotspotState, 0);
+    ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
-        frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, *output, "", 0, wavenest::ResultQueue::clients);
-        EXPECT_EQ(frame->hotspotState, 0);
+        Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, *output, "", 0,
+                                                    wavenest::ResultQueue::clients);
+        EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
         for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-        EXPECT_FALSE(frame->Button2->IsThisEnabled());
-        EXPECT_FALSE(frame->Button3->IsThisEnabled());
-        EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(Status(), "Creating virtual hotspot");
     }
-    EXPECT_EQ(frame->clientTable.lastClientIndex, 1) << "the clients it saw are still listed";
+    EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1) << "the clients it saw are still listed";
 
     // The creation failed midway (the rest of its sequence dropped): the
     // Start's own status query brings the window to what the system says.
-    wavenest::ResetQueue(frame->engine->mainQueue);
-    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
-    EXPECT_EQ(frame->hotspotState, -1);
-    EXPECT_TRUE(frame->Button1->IsThisEnabled());
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
 }
 
 // Stop, once clicked, stays off: a refresh or the security query that still
@@ -283,22 +285,22 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
 // result leaves it off.
 TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
     LockInputs();
-    frame->hotspotState = 1;
-    Click(frame->Button2, wxEVT_BUTTON);
-    ASSERT_FALSE(frame->Button2->IsThisEnabled());
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    ASSERT_FALSE(Ui(frame).Button2->IsThisEnabled());
 
-    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
-                                        wavenest::ResultQueue::clients);
-    EXPECT_FALSE(frame->Button2->IsThisEnabled()) << "refresh";
-    frame->dispatcher.OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
-    EXPECT_FALSE(frame->Button2->IsThisEnabled()) << "security";
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
+                                                wavenest::ResultQueue::clients);
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "refresh";
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "security";
 
     // The engine consumes the sequence as it delivers the result; a Stop
     // offered by any earlier result is taken back.
-    wavenest::ResetQueue(frame->engine->mainQueue);
-    frame->Button2->Enable();
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    Ui(frame).Button2->Enable();
     frame->OnStopWifiButtonResult("", "", 0);
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
 }
 
 // The sharing rows are progress, drawn black whatever the line showed before.
@@ -306,10 +308,10 @@ TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
     frame->ShowStatus(56, wavenest::StatusKind::ready);
     frame->ShowSharingProgress(54);
     EXPECT_EQ(Status(), "Applying Internet Connection Sharing");
-    EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::progress);
     ChooseLanguage(2);
-    EXPECT_EQ(frame->statusText->GetForegroundColour(), *wxBLACK) << "after a change of language";
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), *wxBLACK) << "after a change of language";
 }
 
 // A network name is the user's text: "&" shows as typed, also when the
@@ -317,18 +319,18 @@ TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
 TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
     std::string output = startedTwoClients;
     output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
-    frame->dispatcher.OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
-    EXPECT_EQ(frame->StaticText12->GetLabelText(), "Tom & Jerry is active");
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabelText(), "Tom & Jerry is active");
 }
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
-    frame->statusRow = 41;
+    Probe(frame).statusLine().row = 41;
     frame->QueueHotspotInfo();
     EXPECT_EQ(MainEntries(), wavenest::InspectionSequence());
     EXPECT_EQ(Status(), "Checking wireless configuration");
-    EXPECT_EQ(frame->statusText->GetForegroundColour(), blue);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::kept);
-    EXPECT_EQ(frame->statusRow, 41);
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::kept);
+    EXPECT_EQ(Probe(frame).statusLine().row, 41);
 }
 
 // ---- Clients ----
@@ -341,48 +343,48 @@ const std::string arpTwoClients =
 }
 
 TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
-    frame->hotspotState = 1;
-    frame->hotspotStatus.clientCount = "3";
-    auto& t = frame->clientTable;
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.clientCount = "3";
+    auto& t = Probe(frame).hotspot().clientTable;
     t.clients[0] = {"", "aa:bb:cc:dd:ee:01"};
     t.clients[1] = {"", "aa:bb:cc:dd:ee:02"};
     t.clients[2] = {"", "aa:bb:cc:dd:ee:03"};  // no address yet
     t.lastClientIndex = 2;
-    frame->StaticText7->SetLabel("-");
-    frame->StaticText13->SetLabel("* There is no activated Hotspot ");
+    Ui(frame).StaticText7->SetLabel("-");
+    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
 
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
 
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "3");
-    EXPECT_EQ(frame->StaticText7->GetForegroundColour(), blue);
-    EXPECT_EQ(frame->StaticText13->GetLabel(), "");
-    ASSERT_EQ(frame->Grid1->GetNumberRows(), 3);
-    EXPECT_EQ(frame->Grid1->GetCellValue(0, 0), "192.168.137.23");
-    EXPECT_EQ(frame->Grid1->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
-    EXPECT_EQ(frame->Grid1->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
-    EXPECT_EQ(frame->Grid1->GetCellValue(2, 0), "Authenticating...");
-    EXPECT_EQ(frame->Grid1->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "3");
+    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), blue);
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 3);
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.23");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 0), "Authenticating...");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
 
     // One client left: the next refresh shows exactly one row.
     t.lastClientIndex = 0;
-    frame->hotspotStatus.clientCount = "1";
+    Probe(frame).hotspot().status.clientCount = "1";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(frame->Grid1->GetNumberRows(), 1);
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "1");
+    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
 
     // No client: "0" in red, the ARP table is not merged.
     t.lastClientIndex = -1;
-    frame->hotspotStatus.clientCount = "0";
+    Probe(frame).hotspot().status.clientCount = "0";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(frame->Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
-    EXPECT_EQ(frame->StaticText7->GetForegroundColour(), red);
+    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), red);
 }
 
 TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
     struct Case {
         const char* name;
-        int hotspotState;
+        wavenest::HotspotState hotspotState;
         std::string errors;
         int exitStatus;
         int statusRowBefore;
@@ -392,62 +394,63 @@ TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
     };
     const Case cases[] = {
         // The filters exit 1 when the table is empty: that is no failure.
-        {"empty table, running", 1, "", 1, 56, nullptr, "0", ""},
-        {"failure, running", 1, "arp failed\n", 1, 56, "Hotspot couldn't be created", "0", ""},
-        {"failure, none running", -1, "arp failed\n", 1, 41, "Hotspot couldn't be created", "-",
-         "* There is no activated Hotspot "},
-        {"errors but status 0, none running, status said running", -1, "warning\n", 0, 56,
+        {"empty table, running", wavenest::HotspotState::running, "", 1, 56, nullptr, "0", ""},
+        {"failure, running", wavenest::HotspotState::running, "arp failed\n", 1, 56, "Hotspot couldn't be created", "0",
+         ""},
+        {"failure, none running", wavenest::HotspotState::none, "arp failed\n", 1, 41, "Hotspot couldn't be created",
+         "-", "* There is no activated Hotspot "},
+        {"errors but status 0, none running, status said running", wavenest::HotspotState::none, "warning\n", 0, 56,
          "Application is ready to manage WiFi Hotspots", "-", "* There is no activated Hotspot "},
-        {"none running", -1, "", 0, 59, nullptr, "-", "* There is no activated Hotspot "},
+        {"none running", wavenest::HotspotState::none, "", 0, 59, nullptr, "-", "* There is no activated Hotspot "},
     };
     for (const Case& c : cases) {
-        frame->hotspotState = c.hotspotState;
-        frame->hotspotStatus.clientCount = "0";
-        frame->clientTable.lastClientIndex = -1;
-        frame->StaticText7->SetLabel("0");
-        frame->StaticText13->SetLabel("");
-        frame->PaintStatus("before", wavenest::StatusKind::ready);
-        frame->statusRow = c.statusRowBefore;
+        Probe(frame).hotspot().state = c.hotspotState;
+        Probe(frame).hotspot().status.clientCount = "0";
+        Probe(frame).hotspot().clientTable.lastClientIndex = -1;
+        Ui(frame).StaticText7->SetLabel("0");
+        Ui(frame).StaticText13->SetLabel("");
+        Probe(frame).PaintStatus("before", wavenest::StatusKind::ready);
+        Probe(frame).statusLine().row = c.statusRowBefore;
 
         frame->OnLoadClientsResult("", c.errors, c.exitStatus);
 
         EXPECT_EQ(Status(), c.status ? wxString::FromUTF8(c.status) : wxString("before")) << c.name;
-        EXPECT_EQ(frame->StaticText7->GetLabel(), c.count) << c.name;
-        EXPECT_EQ(frame->StaticText13->GetLabel(), c.notice) << c.name;
+        EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), c.count) << c.name;
+        EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), c.notice) << c.name;
     }
 }
 
 TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     // No hotspot: the list empties and says so.
-    frame->clientTable.lastClientIndex = 0;
+    Probe(frame).hotspot().clientTable.lastClientIndex = 0;
     frame->FillClientsGrid();
-    Click(frame->Button4, wxEVT_BUTTON);
-    EXPECT_EQ(frame->Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "-");
-    EXPECT_EQ(frame->StaticText13->GetLabel(), "* There is no activated Hotspot ");
-    EXPECT_EQ(frame->engine->clientsQueue.lastIndex, -1);
+    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
+    EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1);
 
     // Running: status and ARP queries on the clients queue, next automatic
     // refresh counted from now.
-    frame->hotspotState = 1;
-    frame->elapsedSeconds = 40;
-    frame->refreshInterval = 9;
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).tick().elapsedSeconds = 40;
+    Probe(frame).tick().refreshInterval = 9;
     // As if a command of the queue still ran, so that the entries stay to be
     // looked at (a refresh whose first command cannot start ends at once).
-    frame->engine->clientsQueue.runningOperationId = wavenest::opWlanStatus;
-    Click(frame->Button4, wxEVT_BUTTON);
-    const auto& q = frame->engine->clientsQueue;
+    Probe(frame).engine().clientsQueue.runningOperationId = wavenest::opWlanStatus;
+    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    const auto& q = Probe(frame).engine().clientsQueue;
     EXPECT_EQ(wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1)),
               wavenest::ClientRefreshSequence());
-    EXPECT_TRUE(frame->engine->clientsRefreshBusy);
-    EXPECT_EQ(frame->nextRefreshAt, 49);
-    EXPECT_EQ(frame->StaticText13->GetLabel(), "");
+    EXPECT_TRUE(Probe(frame).engine().clientsRefreshBusy);
+    EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
 
     // While that refresh is under way a click queues nothing more.
-    frame->elapsedSeconds = 45;
-    Click(frame->Button4, wxEVT_BUTTON);
+    Probe(frame).tick().elapsedSeconds = 45;
+    Click(Ui(frame).Button4, wxEVT_BUTTON);
     EXPECT_EQ(q.lastIndex, 3);
-    EXPECT_EQ(frame->nextRefreshAt, 49);
+    EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
 }
 
 // The window's focus and the resume from sleep refresh the list only for a
@@ -455,19 +458,19 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
 TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingElseRuns) {
     struct Case {
         const char* name;
-        int hotspotState;
+        wavenest::HotspotState hotspotState;
         bool mainBusy;
         bool refreshBusy;
         bool refreshes;
     };
     const Case cases[] = {
-        {"running, nothing else runs", 1, false, false, true},
-        {"being created", 0, false, false, false},
-        {"no hotspot", -1, false, false, false},
-        {"the main queue runs a command", 1, true, false, false},
-        {"a refresh is under way", 1, false, true, false},
+        {"running, nothing else runs", wavenest::HotspotState::running, false, false, true},
+        {"being created", wavenest::HotspotState::creating, false, false, false},
+        {"no hotspot", wavenest::HotspotState::none, false, false, false},
+        {"the main queue runs a command", wavenest::HotspotState::running, true, false, false},
+        {"a refresh is under way", wavenest::HotspotState::running, false, true, false},
     };
-    auto& engine = *frame->engine;
+    auto& engine = Probe(frame).engine();
     for (const Case& c : cases) {
         wavenest::ResetQueue(engine.clientsQueue);
         // As if a command of the clients queue still ran, so that queued
@@ -475,7 +478,7 @@ TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingEls
         engine.clientsQueue.runningOperationId = wavenest::opWlanStatus;
         engine.mainQueue.runningOperationId = c.mainBusy ? wavenest::opWlanStatus : "";
         engine.clientsRefreshBusy = c.refreshBusy;
-        frame->hotspotState = c.hotspotState;
+        Probe(frame).hotspot().state = c.hotspotState;
         frame->RefreshClientsIfIdle();
         EXPECT_EQ(engine.clientsQueue.lastIndex, c.refreshes ? 3 : -1) << c.name;
     }
@@ -484,21 +487,21 @@ TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingEls
 // ---- Details ----
 
 TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
-    frame->Button3->Enable();
-    Click(frame->Button3, wxEVT_BUTTON);
+    Ui(frame).Button3->Enable();
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "no hotspot, no details";
 
-    frame->hotspotState = 1;
-    frame->hotspotStatus.ssid = "Cafe";
-    frame->hotspotStatus.bssid = "0a:1b:2c:3d:4e:5f";
-    frame->hotspotStatus.userSecurityKey = "a&b|c(d)e!";
-    frame->icsScopeAddress = "192.168.137.1";
-    frame->icsDhcpAddress = "192.168.137.2";
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.ssid = "Cafe";
+    Probe(frame).hotspot().status.bssid = "0a:1b:2c:3d:4e:5f";
+    Probe(frame).hotspot().status.userSecurityKey = "a&b|c(d)e!";
+    Probe(frame).network().icsScopeAddress = "192.168.137.1";
+    Probe(frame).network().icsDhcpAddress = "192.168.137.2";
     frame->Move(300, 200);
     wxYield();
     const wxPoint at = frame->GetPosition();
 
-    Click(frame->Button3, wxEVT_BUTTON);
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetId(), DetailsWindow::detailsWindowId);
@@ -526,14 +529,14 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_EQ(details->Grid1->GetCellValue(8, 1), "a&b|c(d)e!");
 
     // The copy is taken at opening.
-    frame->hotspotStatus.ssid = "Other";
+    Probe(frame).hotspot().status.ssid = "Other";
     EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
 
-    Click(frame->Button3, wxEVT_BUTTON);
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "the second click closes it";
     wxYield();
 
-    Click(frame->Button3, wxEVT_BUTTON);
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr) << "the third opens a new one";
     EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Other");
@@ -544,10 +547,10 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
 }
 
 TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
-    frame->hotspotState = 1;
-    frame->hotspotStatus.ssid = "Cafe";
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.ssid = "Cafe";
     ChooseLanguage(1);
-    Click(frame->Button3, wxEVT_BUTTON);
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetTitle(), "Detalii Cafe");
@@ -560,44 +563,44 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
 
 TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckOnce) {
     FillValidInputs("Cafe", "secret123");
-    frame->CheckBox1->Enable();
-    frame->CheckBox2->Enable();
-    frame->CheckBox2->SetValue(true);
-    frame->startHotspotWithProgram = true;
-    frame->checkForUpdates = true;
-    frame->autoRefreshClients = false;
+    Ui(frame).CheckBox1->Enable();
+    Ui(frame).CheckBox2->Enable();
+    Ui(frame).CheckBox2->SetValue(true);
+    Probe(frame).settings().startHotspotWithProgram = true;
+    Probe(frame).settings().checkForUpdates = true;
+    Probe(frame).settings().autoRefreshClients = false;
 
-    wxTimerEvent tick(frame->secondTimer);
+    wxTimerEvent tick(Probe(frame).secondTimer());
     frame->OnSecondTick(tick);
-    EXPECT_FALSE(frame->startHotspotWithProgram);
-    EXPECT_FALSE(frame->checkForUpdates);
-    EXPECT_EQ(frame->hotspotState, 0);
+    EXPECT_FALSE(Probe(frame).settings().startHotspotWithProgram);
+    EXPECT_FALSE(Probe(frame).settings().checkForUpdates);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     EXPECT_EQ(MainEntries(), *wavenest::CreateAndStartSequence("Cafe", "secret123"));
-    EXPECT_EQ(frame->elapsedSeconds, 0);
-    EXPECT_EQ(frame->tickCount, 1u);
+    EXPECT_EQ(Probe(frame).tick().elapsedSeconds, 0);
+    EXPECT_EQ(Probe(frame).tick().tickCount, 1u);
 
     frame->OnSecondTick(tick);
-    EXPECT_EQ(frame->engine->mainQueue.lastIndex, 8) << "started once";
-    EXPECT_EQ(frame->elapsedSeconds, 1);
+    EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, 8) << "started once";
+    EXPECT_EQ(Probe(frame).tick().elapsedSeconds, 1);
 }
 
 TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     FillValidInputs("Cafe", "secret123");
-    frame->CheckBox2->Enable();
-    frame->CheckBox2->SetValue(true);
-    frame->startHotspotWithProgram = true;
-    frame->autoRefreshClients = false;
-    wavenest::EnqueueWhole(frame->engine->mainQueue, wavenest::InspectionSequence());
+    Ui(frame).CheckBox2->Enable();
+    Ui(frame).CheckBox2->SetValue(true);
+    Probe(frame).settings().startHotspotWithProgram = true;
+    Probe(frame).settings().autoRefreshClients = false;
+    wavenest::EnqueueWhole(Probe(frame).engine().mainQueue, wavenest::InspectionSequence());
 
-    wxTimerEvent tick(frame->secondTimer);
+    wxTimerEvent tick(Probe(frame).secondTimer());
     frame->OnSecondTick(tick);
-    EXPECT_TRUE(frame->startHotspotWithProgram) << "a sequence still waits";
-    EXPECT_EQ(frame->hotspotState, -1);
+    EXPECT_TRUE(Probe(frame).settings().startHotspotWithProgram) << "a sequence still waits";
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
 
     // A hotspot found running by the inspection cancels the saved start.
-    frame->hotspotState = 1;
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
     frame->OnSecondTick(tick);
-    EXPECT_FALSE(frame->startHotspotWithProgram);
+    EXPECT_FALSE(Probe(frame).settings().startHotspotWithProgram);
 }
 
 namespace {
@@ -624,9 +627,9 @@ public:
         fs::copy_file(cmd, bin / "cscript");
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
-        frame->files.dataFolder = data.string() + "/";
-        frame->sharing.sharingActive = true;
-        frame->sharing.sharedConnection = "Old";
+        Probe(frame).files().dataFolder = data.string() + "/";
+        Probe(frame).network().sharing.sharingActive = true;
+        Probe(frame).network().sharing.sharedConnection = "Old";
     }
     ~SlowSharingScript() { ::setenv("PATH", oldPath_.c_str(), 1); }
 
@@ -644,7 +647,7 @@ private:
 
 // Lets the queued commands run to their end.
 void DrainMainQueue(WavenestFrame* frame) {
-    const auto& q = frame->engine->mainQueue;
+    const auto& q = Probe(frame).engine().mainQueue;
     for (int i = 0; i < 500 && (q.lastIndex >= 0 || !q.Idle()); ++i) {
         wxMilliSleep(10);
         wxYield();
@@ -659,21 +662,21 @@ void DrainMainQueue(WavenestFrame* frame) {
 TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
     const SlowSharingScript script(frame, scratch);
-    frame->CheckBox2->Enable();
-    frame->CheckBox2->SetValue(true);
-    frame->startHotspotWithProgram = true;
-    frame->autoRefreshClients = false;
+    Ui(frame).CheckBox2->Enable();
+    Ui(frame).CheckBox2->SetValue(true);
+    Probe(frame).settings().startHotspotWithProgram = true;
+    Probe(frame).settings().autoRefreshClients = false;
 
-    frame->secondTimer.Start(50);  // several ticks fall inside the script's wait
-    wxTimerEvent tick(frame->secondTimer);
+    Probe(frame).secondTimer().Start(50);  // several ticks fall inside the script's wait
+    wxTimerEvent tick(Probe(frame).secondTimer());
     frame->OnSecondTick(tick);
-    frame->secondTimer.Stop();
-    EXPECT_GT(frame->tickCount, 2u) << "ticks ran inside the wait";
+    Probe(frame).secondTimer().Stop();
+    EXPECT_GT(Probe(frame).tick().tickCount, 2u) << "ticks ran inside the wait";
     DrainMainQueue(frame);
 
     EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
     EXPECT_EQ(script.Runs("set hostednetwork"), 1);
-    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
 
@@ -682,17 +685,17 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     FillValidInputs("Cafe", "secret123");
     const SlowSharingScript script(frame, scratch);
     for (wxWindow* w : Inputs()) w->Enable();
-    frame->autoRefreshClients = false;
+    Probe(frame).settings().autoRefreshClients = false;
 
-    OneShot secondClick([this] { Click(frame->Button1, wxEVT_BUTTON); });
+    OneShot secondClick([this] { Click(Ui(frame).Button1, wxEVT_BUTTON); });
     secondClick.StartOnce(200);
-    Click(frame->Button1, wxEVT_BUTTON);
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
     EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
     DrainMainQueue(frame);
 
     EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
     EXPECT_EQ(script.Runs("set hostednetwork"), 1);
-    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
 
@@ -702,18 +705,18 @@ TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
     FillValidInputs("Cafe", "secret123");
     const SlowSharingScript script(frame, scratch);
     for (wxWindow* w : Inputs()) w->Enable();
-    frame->autoRefreshClients = false;
+    Probe(frame).settings().autoRefreshClients = false;
 
     OneShot typing([this] {
-        frame->TextCtrl1->SetValue("not checked & x");
-        frame->TextCtrl2->SetValue("short");
+        Ui(frame).TextCtrl1->SetValue("not checked & x");
+        Ui(frame).TextCtrl2->SetValue("short");
     });
     typing.StartOnce(200);
-    Click(frame->Button1, wxEVT_BUTTON);
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
     EXPECT_FALSE(typing.IsRunning()) << "the typing came inside the wait";
     DrainMainQueue(frame);
 
     EXPECT_EQ(script.Runs("set hostednetwork mode=allow ssid=\"Cafe\" key=\"secret123\""), 1);
     EXPECT_EQ(script.Runs("not checked"), 0);
-    EXPECT_EQ(frame->hotspotState, 1);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
 }

@@ -19,21 +19,21 @@ wxString Row(int language, int row) {
 TEST_F(FrameTest, PolishMovesTheSharingChoiceAndWidensResetEnglishRestores) {
     ChooseLanguage(polish);
     EXPECT_EQ(wavenest::currentLanguage, polish);
-    EXPECT_EQ(frame->Choice1->GetPosition(), wxPoint(145, 96));
-    EXPECT_EQ(frame->Choice1->GetSize().GetWidth(), 239);
-    wxWindow* reset = Shown(WavenestFrame::ID_BUTTON5);
-    ASSERT_EQ(reset, frame->Button5);
+    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(145, 96));
+    EXPECT_EQ(Ui(frame).Choice1->GetSize().GetWidth(), 239);
+    wxWindow* reset = Shown(MainWindowControls::ID_BUTTON5);
+    ASSERT_EQ(reset, Ui(frame).Button5);
     EXPECT_EQ(reset->GetSize().GetWidth(), 170);
-    EXPECT_EQ(frame->Choice2->GetPosition(), wxPoint(70, 20));
+    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(70, 20));
 
     ChooseLanguage(english);
-    EXPECT_EQ(frame->Choice1->GetPosition(), wxPoint(120, 96));
-    EXPECT_EQ(frame->Choice1->GetSize().GetWidth(), 264);
-    EXPECT_EQ(Shown(WavenestFrame::ID_BUTTON5)->GetSize().GetWidth(), 152);
-    EXPECT_EQ(frame->Choice2->GetPosition(), wxPoint(93, 20));
+    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(120, 96));
+    EXPECT_EQ(Ui(frame).Choice1->GetSize().GetWidth(), 264);
+    EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON5)->GetSize().GetWidth(), 152);
+    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(93, 20));
 
     ChooseLanguage(vietnamese);
-    EXPECT_EQ(frame->StaticText7->GetPosition(), wxPoint(114, 24));
+    EXPECT_EQ(Ui(frame).StaticText7->GetPosition(), wxPoint(114, 24));
 }
 
 TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
@@ -41,35 +41,35 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         bool start, stop, details, reset;
     };
     for (const Case c : {Case{true, false, true, false}, Case{false, true, false, true}}) {
-        frame->Button1->Enable(c.start);
-        frame->Button2->Enable(c.stop);
-        frame->Button3->Enable(c.details);
-        frame->Button5->Enable(c.reset);
-        frame->Button4->Disable();
-        wxButton* oldStart = frame->Button1;
+        Ui(frame).Button1->Enable(c.start);
+        Ui(frame).Button2->Enable(c.stop);
+        Ui(frame).Button3->Enable(c.details);
+        Ui(frame).Button5->Enable(c.reset);
+        Ui(frame).Button4->Disable();
+        wxButton* oldStart = Ui(frame).Button1;
 
         ChooseLanguage(romanian);
-        EXPECT_NE(frame->Button1, oldStart);
+        EXPECT_NE(Ui(frame).Button1, oldStart);
         EXPECT_FALSE(oldStart->IsShown());  // hidden, still a child of its page
-        EXPECT_EQ(oldStart->GetParent(), frame->Panel1);
-        EXPECT_EQ(Shown(WavenestFrame::ID_BUTTON1), frame->Button1);
-        EXPECT_EQ(frame->Button1->GetLabel(), Row(romanian, 14));
-        EXPECT_EQ(frame->Button1->IsThisEnabled(), c.start);
-        EXPECT_EQ(frame->Button2->IsThisEnabled(), c.stop);
-        EXPECT_EQ(frame->Button3->IsThisEnabled(), c.details);
-        EXPECT_EQ(frame->Button5->IsThisEnabled(), c.reset);
-        EXPECT_TRUE(frame->Button4->IsThisEnabled());
-        EXPECT_EQ(frame->Button3->GetPosition(), wxPoint(267, 240));
-        EXPECT_EQ(frame->Button3->GetSize(), wxSize(80, 25));
+        EXPECT_EQ(oldStart->GetParent(), Ui(frame).Panel1);
+        EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON1), Ui(frame).Button1);
+        EXPECT_EQ(Ui(frame).Button1->GetLabel(), Row(romanian, 14));
+        EXPECT_EQ(Ui(frame).Button1->IsThisEnabled(), c.start);
+        EXPECT_EQ(Ui(frame).Button2->IsThisEnabled(), c.stop);
+        EXPECT_EQ(Ui(frame).Button3->IsThisEnabled(), c.details);
+        EXPECT_EQ(Ui(frame).Button5->IsThisEnabled(), c.reset);
+        EXPECT_TRUE(Ui(frame).Button4->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).Button3->GetPosition(), wxPoint(267, 240));
+        EXPECT_EQ(Ui(frame).Button3->GetSize(), wxSize(80, 25));
         ChooseLanguage(english);
     }
 }
 
 TEST_F(FrameTest, RecreatedButtonsStillReachTheirHandlers) {
     ChooseLanguage(polish);
-    frame->Button2->Enable();
-    Click(frame->Button2, wxEVT_BUTTON);  // Stop greys itself before stopping
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    Ui(frame).Button2->Enable();
+    Click(Ui(frame).Button2, wxEVT_BUTTON);  // Stop greys itself before stopping
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
 }
 
 TEST_F(FrameTest, LanguageSwitchRedrawsTheStatusLineByKind) {
@@ -81,50 +81,50 @@ TEST_F(FrameTest, LanguageSwitchRedrawsTheStatusLineByKind) {
                           Case{wavenest::StatusKind::progress, wxColour(0, 0, 0)},
                           Case{wavenest::StatusKind::ready, wxColour(0, 0, 255)}}) {
         ChooseLanguage(english);
-        frame->PaintStatus("old text", wavenest::StatusKind::progress);
-        frame->statusRow = 26;
-        frame->statusKind = c.kind;
+        Probe(frame).PaintStatus("old text", wavenest::StatusKind::progress);
+        Probe(frame).statusLine().row = 26;
+        Probe(frame).statusLine().kind = c.kind;
         ChooseLanguage(polish);
-        EXPECT_EQ(frame->statusText->GetLabel(), Row(polish, 26));
-        EXPECT_EQ(frame->statusText->GetForegroundColour(), c.colour);
+        EXPECT_EQ(Ui(frame).statusText->GetLabel(), Row(polish, 26));
+        EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), c.colour);
     }
-    frame->PaintStatus(Row(polish, 70), wavenest::StatusKind::kept);
-    frame->statusRow = 41;
-    frame->statusKind = wavenest::StatusKind::kept;
+    Probe(frame).PaintStatus(Row(polish, 70), wavenest::StatusKind::kept);
+    Probe(frame).statusLine().row = 41;
+    Probe(frame).statusLine().kind = wavenest::StatusKind::kept;
     ChooseLanguage(english);
-    EXPECT_EQ(frame->statusText->GetLabel(), Row(polish, 70));
+    EXPECT_EQ(Ui(frame).statusText->GetLabel(), Row(polish, 70));
 }
 
 TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
-    frame->hotspotLabelRow = 73;
-    frame->hotspotStatus.ssidActive = true;
-    frame->hotspotStatus.ssid = "Cafe & Bar";
-    frame->passwordVisible = true;
+    Probe(frame).statusLine().hotspotLabelRow = 73;
+    Probe(frame).hotspot().status.ssidActive = true;
+    Probe(frame).hotspot().status.ssid = "Cafe & Bar";
+    Probe(frame).passwordVisible() = true;
     ChooseLanguage(polish);
     EXPECT_EQ(frame->GetTitle(), Row(polish, 0));
-    EXPECT_EQ(frame->StaticText1->GetLabel(), Row(polish, 7));
-    EXPECT_EQ(frame->CheckBox7->GetLabel(), Row(polish, 109));
-    EXPECT_EQ(frame->CheckBox7->GetSize(), wxSize(330, 13));
-    EXPECT_EQ(frame->StaticText12->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
-    EXPECT_EQ(frame->Notebook1->GetPageText(1), Row(polish, 2));
-    EXPECT_EQ(frame->BitmapButton2->GetToolTip()->GetTip(), Row(polish, 13));
-    ASSERT_EQ(frame->Choice2->GetCount(), 5u);
-    EXPECT_EQ(frame->Choice2->GetString(3), Row(polish, 39));
-    EXPECT_EQ(frame->Choice2->GetSelection(), polish);
-    EXPECT_EQ(frame->StaticText13->GetLabel(), Row(polish, 106));
+    EXPECT_EQ(Ui(frame).StaticText1->GetLabel(), Row(polish, 7));
+    EXPECT_EQ(Ui(frame).CheckBox7->GetLabel(), Row(polish, 109));
+    EXPECT_EQ(Ui(frame).CheckBox7->GetSize(), wxSize(330, 13));
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
+    EXPECT_EQ(Ui(frame).Notebook1->GetPageText(1), Row(polish, 2));
+    EXPECT_EQ(Ui(frame).BitmapButton2->GetToolTip()->GetTip(), Row(polish, 13));
+    ASSERT_EQ(Ui(frame).Choice2->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).Choice2->GetString(3), Row(polish, 39));
+    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), polish);
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), Row(polish, 106));
 
-    frame->hotspotState = 1;
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
     ChooseLanguage(english);
-    EXPECT_TRUE(frame->StaticText13->GetLabel().empty());
+    EXPECT_TRUE(Ui(frame).StaticText13->GetLabel().empty());
 }
 
 TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
     ChooseLanguage(polish);
-    wxButton* before = frame->Button5;
+    wxButton* before = Ui(frame).Button5;
     wavenest::currentLanguage = 7;
     frame->ApplyLanguage();
-    EXPECT_EQ(frame->Button5, before);  // no re-creation
-    EXPECT_EQ(frame->Choice1->GetPosition(), wxPoint(145, 96));
-    EXPECT_EQ(frame->StaticText1->GetLabel(), Row(english, 7));
-    EXPECT_EQ(frame->Choice2->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Ui(frame).Button5, before);  // no re-creation
+    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(145, 96));
+    EXPECT_EQ(Ui(frame).StaticText1->GetLabel(), Row(english, 7));
+    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), wxNOT_FOUND);
 }

@@ -49,85 +49,85 @@ class NetworkWindowTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        frame->engine->sleep = [](unsigned long) {};  // the status result's pause
+        Probe(frame).engine().sleep = [](unsigned long) {};  // the status result's pause
     }
     void WriteConnections(const std::string& text) const {
-        std::ofstream(frame->files.dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(Probe(frame).files().dataFolder + "conn.txt", std::ios::binary | std::ios::trunc) << text;
     }
-    wxString Status() const { return frame->statusText->GetLabel(); }
+    wxString Status() const { return Ui(frame).statusText->GetLabel(); }
 };
 
 }  // namespace
 
 TEST_F(NetworkWindowTest, TheChoiceListsConnectedConnectionsAndKeepsItsPositionAcrossLanguages) {
-    ASSERT_FALSE(frame->files.dataFolder.empty());
+    ASSERT_FALSE(Probe(frame).files().dataFolder.empty());
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10") + ConnLine("Ethernet 2", "7", "-1"));
     ASSERT_TRUE(frame->LoadConnectionFile());
     frame->FillSharedConnectionChoice();
-    EXPECT_EQ(ChoiceItems(frame->Choice1),
-              (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet", "Wi-Fi",
-                                        "Without Internet access(Ad-hoc)"}));
-    EXPECT_EQ(frame->Choice1->GetSelection(), 0);
+    EXPECT_EQ(ChoiceItems(Ui(frame).Choice1), (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet",
+                                                                        "Wi-Fi", "Without Internet access(Ad-hoc)"}));
+    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), 0);
 
-    frame->Choice1->SetSelection(3);
+    Ui(frame).Choice1->SetSelection(3);
     ChooseLanguage(wavenest::languageFrench);
-    const auto french = ChoiceItems(frame->Choice1);
+    const auto french = ChoiceItems(Ui(frame).Choice1);
     ASSERT_EQ(french.size(), 4u);
     EXPECT_EQ(french[3], wavenest::LanguageText(wavenest::languageFrench, 17));
     EXPECT_EQ(french[0], wavenest::LanguageText(wavenest::languageFrench, 18) + " (Wi-Fi)");
-    EXPECT_EQ(frame->Choice1->GetSelection(), 3);
+    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), 3);
 
     // One connected connection: its name, then the ad hoc item.
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "7", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    EXPECT_EQ(frame->Choice1->GetCount(), 2u);
-    EXPECT_EQ(frame->Choice1->GetString(0), "Ethernet");
+    EXPECT_EQ(Ui(frame).Choice1->GetCount(), 2u);
+    EXPECT_EQ(Ui(frame).Choice1->GetString(0), "Ethernet");
     // The remembered position is past the last item: nothing is selected.
-    EXPECT_EQ(frame->Choice1->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), wxNOT_FOUND);
 }
 
 TEST_F(NetworkWindowTest, RefreshKeepsTheSelectionByTextAndGivesTheButtonsBack) {
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    frame->Choice1->SetSelection(2);  // Wi-Fi
-    frame->Button2->Enable();
-    frame->Button1->Disable();
+    Ui(frame).Choice1->SetSelection(2);  // Wi-Fi
+    Ui(frame).Button2->Enable();
+    Ui(frame).Button1->Disable();
 
     // The connection moved and changed case; the script is not on this
     // machine, so the refresh reads the file as it stands.
     WriteConnections(ConnLine("Ethernet 2", "2", "5") + ConnLine("Ethernet", "2", "25") + ConnLine("wi-fi", "2", "10"));
-    Click(frame->BitmapButton1, wxEVT_BUTTON);
-    EXPECT_EQ(frame->Choice1->GetCount(), 5u);
-    EXPECT_EQ(frame->Choice1->GetStringSelection(), "wi-fi");
-    EXPECT_TRUE(frame->Button1->IsThisEnabled());
-    EXPECT_TRUE(frame->Button2->IsThisEnabled());
-    EXPECT_TRUE(frame->BitmapButton1->IsThisEnabled());
+    Click(Ui(frame).BitmapButton1, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).Choice1->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).Choice1->GetStringSelection(), "wi-fi");
+    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).BitmapButton1->IsThisEnabled());
 
     // Gone after the next refresh: nothing selected, and Start asks for a choice.
-    frame->Button2->Disable();
+    Ui(frame).Button2->Disable();
     WriteConnections(ConnLine("Ethernet", "2", "25"));
-    Click(frame->BitmapButton1, wxEVT_BUTTON);
-    EXPECT_EQ(frame->Choice1->GetSelection(), wxNOT_FOUND);
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
-    frame->TextCtrl1->ChangeValue("Cafe");
-    frame->TextCtrl2->ChangeValue("password1");
-    Click(frame->Button1, wxEVT_BUTTON);
+    Click(Ui(frame).BitmapButton1, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), wxNOT_FOUND);
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Ui(frame).TextCtrl1->ChangeValue("Cafe");
+    Ui(frame).TextCtrl2->ChangeValue("password1");
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
     EXPECT_EQ(Status(), "You must choose an option or network from connections list");
-    EXPECT_EQ(frame->statusRow, 26);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
+    EXPECT_EQ(Probe(frame).statusLine().row, 26);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
 }
 
 TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    frame->Choice1->SetSelection(wxNOT_FOUND);
+    Ui(frame).Choice1->SetSelection(wxNOT_FOUND);
     // As after a ready driver report.
-    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1, frame->Button1})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
+                                                        Ui(frame).Button1})
         w->Enable();
-    const auto queuedBefore = Queued(frame->engine->mainQueue);
+    const auto queuedBefore = Queued(Probe(frame).engine().mainQueue);
 
     struct Case {
         const char *ssid, *password, *message;
@@ -142,72 +142,72 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
         {"Cafe", "password1", "You must choose an option or network from connections list", 26, wavenest::StatusKind::error},
     };
     for (const auto& c : cases) {
-        frame->TextCtrl1->ChangeValue(wxString::FromUTF8(c.ssid));
-        frame->TextCtrl2->ChangeValue(c.password);
-        Click(frame->Button1, wxEVT_BUTTON);
+        Ui(frame).TextCtrl1->ChangeValue(wxString::FromUTF8(c.ssid));
+        Ui(frame).TextCtrl2->ChangeValue(c.password);
+        Click(Ui(frame).Button1, wxEVT_BUTTON);
         EXPECT_EQ(Status(), c.message) << c.ssid << " / " << c.password;
-        EXPECT_EQ(frame->statusRow, c.statusRow) << c.message;
-        EXPECT_EQ(frame->statusKind, c.statusKind) << c.message;
-        for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1,
-                                                            frame->Button1})
+        EXPECT_EQ(Probe(frame).statusLine().row, c.statusRow) << c.message;
+        EXPECT_EQ(Probe(frame).statusLine().kind, c.statusKind) << c.message;
+        for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
+                                                            Ui(frame).Button1})
             EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
-        EXPECT_EQ(frame->TextCtrl2->GetValue(), c.password);
-        EXPECT_EQ(frame->sharing.chosenConnection, "") << "sharing was prepared";
+        EXPECT_EQ(Ui(frame).TextCtrl2->GetValue(), c.password);
+        EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "") << "sharing was prepared";
     }
-    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), queuedBefore));
+    EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), queuedBefore));
 
     // All checks passed: the connection the choice names is the one to share.
-    frame->Choice1->SetSelection(1);
-    Click(frame->Button1, wxEVT_BUTTON);
-    EXPECT_EQ(frame->sharing.chosenConnection, "Ethernet");
-    EXPECT_TRUE(frame->sharing.shareOnStart);
-    frame->Choice1->SetSelection(0);
-    Click(frame->Button1, wxEVT_BUTTON);
-    EXPECT_EQ(frame->sharing.chosenConnection, "Wi-Fi");  // the automatic pick
-    frame->Choice1->SetSelection(3);
-    Click(frame->Button1, wxEVT_BUTTON);
-    EXPECT_EQ(frame->sharing.chosenConnection, "");
-    EXPECT_FALSE(frame->sharing.shareOnStart);
+    Ui(frame).Choice1->SetSelection(1);
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Ethernet");
+    EXPECT_TRUE(Probe(frame).network().sharing.shareOnStart);
+    Ui(frame).Choice1->SetSelection(0);
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Wi-Fi");  // the automatic pick
+    Ui(frame).Choice1->SetSelection(3);
+    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "");
+    EXPECT_FALSE(Probe(frame).network().sharing.shareOnStart);
 }
 
 TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     // Ready: the inputs come alive; "start with program" only when "remember" is ticked.
-    frame->CheckBox1->SetValue(true);
+    Ui(frame).CheckBox1->SetValue(true);
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
-    EXPECT_EQ(frame->statusRow, 41);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
-    EXPECT_EQ(frame->lastDriversOutput, drivers);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->StaticText1, frame->TextCtrl1, frame->TextCtrl2,
-                                                        frame->Choice1, frame->CheckBox1, frame->CheckBox2,
-                                                        frame->Button1, frame->Button5, frame->BitmapButton1,
-                                                        frame->Grid1})
+    EXPECT_EQ(Probe(frame).statusLine().row, 41);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
+    EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             Ui(frame).StaticText1, Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1, Ui(frame).CheckBox1,
+             Ui(frame).CheckBox2, Ui(frame).Button1, Ui(frame).Button5, Ui(frame).BitmapButton1, Ui(frame).Grid1})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
 
     std::string unsupported = drivers;
     const std::string supported = "Hosted network supported  : Yes";
     unsupported.replace(unsupported.find(supported), supported.size(), "Hosted network supported  : No");
     frame->OnWlanInfoResult(unsupported, "", 0);
     EXPECT_EQ(Status(), "Wireless adapter doesn't support hosted networks");
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
 
     frame->OnWlanInfoResult(DeliveredTranscript("en-US/netsh-no-wireless-interface.txt"), "", 1);
     EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
-    EXPECT_EQ(frame->statusRow, 102);
-    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStopSequence()));
-    EXPECT_EQ(frame->lastDriversOutput, unsupported) << "a missing interface is not the report written at exit";
+    EXPECT_EQ(Probe(frame).statusLine().row, 102);
+    EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), wavenest::ServiceStopSequence()));
+    EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, unsupported)
+        << "a missing interface is not the report written at exit";
 
     // The stopped service is started once; still stopped, it cannot be started.
     const std::string stopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
     frame->OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Starting Wireless AutoConfig Service");
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::progress);
-    EXPECT_TRUE(SameCommands(Queued(frame->engine->mainQueue), wavenest::ServiceStartSequence()));
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::progress);
+    EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), wavenest::ServiceStartSequence()));
     frame->OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Wireless AutoConfig Service cannot be started");
-    EXPECT_EQ(frame->statusRow, 103);
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
+    EXPECT_EQ(Probe(frame).statusLine().row, 103);
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
 }
 
 TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
@@ -216,38 +216,38 @@ TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
     ASSERT_EQ(host.Set("elevated", "false"), 0);
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "The application require administrator rights");
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::error);
-    EXPECT_FALSE(frame->Button1->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
+    EXPECT_FALSE(Ui(frame).Button1->IsThisEnabled());
 }
 
 TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     frame->OnWlanStatusResult(startedTwoClients, "", 0);
-    EXPECT_EQ(frame->hotspotState, 1);
-    EXPECT_EQ(frame->StaticText12->GetLabel(), "Cafe is active");
-    EXPECT_EQ(frame->hotspotLabelRow, 73);
-    EXPECT_TRUE(frame->Button2->IsThisEnabled());
-    EXPECT_TRUE(frame->Button3->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe is active");
+    EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 73);
+    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).Button3->IsThisEnabled());
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
-    EXPECT_EQ(frame->statusKind, wavenest::StatusKind::ready);
-    EXPECT_EQ(frame->StaticText7->GetLabel(), "0");
-    EXPECT_EQ(frame->StaticText13->GetLabel(), "");
-    EXPECT_EQ(frame->clientTable.lastClientIndex, 1);
-    EXPECT_EQ(frame->clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
+    EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
+    EXPECT_EQ(Probe(frame).hotspot().clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
 
     // A result with an error text changes nothing, whatever its output says.
     frame->OnWlanStatusResult(notStarted, "The hosted network couldn't be queried.\n", 1);
-    EXPECT_EQ(frame->hotspotState, 1);
-    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
 
     frame->ShowStatus(41, wavenest::StatusKind::ready);
     frame->OnWlanStatusResult(notStarted, "", 0);
-    EXPECT_EQ(frame->hotspotState, -1);
-    EXPECT_EQ(frame->StaticText12->GetLabel(), "No HotSpot is active");
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
-    EXPECT_FALSE(frame->Button3->IsThisEnabled());
-    for (wxWindow* w : std::initializer_list<wxWindow*>{frame->TextCtrl1, frame->TextCtrl2, frame->Choice1,
-                                                        frame->CheckBox1, frame->CheckBox2, frame->Button1,
-                                                        frame->BitmapButton1})
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
+                                                        Ui(frame).CheckBox1, Ui(frame).CheckBox2, Ui(frame).Button1,
+                                                        Ui(frame).BitmapButton1})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots") << "a stop leaves the status line alone";
 }
@@ -256,14 +256,14 @@ TEST_F(NetworkWindowTest, TheSecurityResultRecordsTheKeyAndEnablesStopOnlyWhileR
     const std::string security = Delivered("    User security key      : secret123\n"
                                            "    User security key usage: Persistent\n");
     frame->OnWlanSecurityResult(security, "", 0);
-    EXPECT_EQ(frame->hotspotStatus.userSecurityKey, "secret123");
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
-    frame->hotspotState = 1;
+    EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
     frame->OnWlanSecurityResult(Delivered("    User security key      : other\n"), "x\n", 1);
-    EXPECT_EQ(frame->hotspotStatus.userSecurityKey, "secret123");
-    EXPECT_FALSE(frame->Button2->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
     frame->OnWlanSecurityResult(security, "", 0);
-    EXPECT_TRUE(frame->Button2->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
 }
 
 TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
@@ -274,21 +274,21 @@ TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "1"), 1);
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueShowUpdateDialog, "0"), 1);
     frame->ReadNetworkConfiguration();
-    EXPECT_FALSE(frame->showUpdateDialog);
-    EXPECT_EQ(frame->hostedAdapterGuid, "{8E2D4C6A-1B3F-4A5E-9C7D-0F1E2D3C4B5A}");
-    EXPECT_EQ(frame->hostedConnectionName, "Local Area Connection* 12");
-    EXPECT_EQ(frame->icsScopeAddress, "192.168.137.1");
-    EXPECT_EQ(frame->sharing.sharedConnection, "Ethernet");
-    EXPECT_TRUE(frame->sharing.sharingActive);
-    EXPECT_TRUE(frame->CheckBox6->GetValue());
+    EXPECT_FALSE(Probe(frame).settings().showUpdateDialog);
+    EXPECT_EQ(Probe(frame).network().hostedAdapterGuid, "{8E2D4C6A-1B3F-4A5E-9C7D-0F1E2D3C4B5A}");
+    EXPECT_EQ(Probe(frame).network().hostedConnectionName, "Local Area Connection* 12");
+    EXPECT_EQ(Probe(frame).network().icsScopeAddress, "192.168.137.1");
+    EXPECT_EQ(Probe(frame).network().sharing.sharedConnection, "Ethernet");
+    EXPECT_TRUE(Probe(frame).network().sharing.sharingActive);
+    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue());
 
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "0"), 1);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     frame->ReadNetworkConfiguration();
-    EXPECT_FALSE(frame->CheckBox6->GetValue());
-    EXPECT_TRUE(frame->showUpdateDialog);
+    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_TRUE(Probe(frame).settings().showUpdateDialog);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
-    frame->CheckBox6->SetValue(true);
+    Ui(frame).CheckBox6->SetValue(true);
     frame->ReadNetworkConfiguration();
-    EXPECT_TRUE(frame->CheckBox6->GetValue()) << "an absent value leaves the box alone";
+    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue()) << "an absent value leaves the box alone";
 }

@@ -19,7 +19,7 @@
 #include "app/constants.h"
 #include "app/registry_store.h"
 #include "app/system_operations.h"
-#include "ui/WavenestMain.h"
+#include "tests/gui/frame_probe.h"
 #include "update/update_check.h"
 
 #include <wx/html/htmlwin.h>
@@ -184,12 +184,12 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
     };
     for (const Case& c : {Case{true, true, true, 1}, Case{true, false, true, 0}, Case{false, true, false, 0}}) {
         auto* frame = new WavenestFrame(nullptr);
-        frame->files.programFolder = root.string() + "/";
-        frame->CheckBox4->SetValue(c.boxTicked);
-        frame->showUpdateDialog = c.showDialog;
+        Probe(frame).files().programFolder = root.string() + "/";
+        Ui(frame).CheckBox4->SetValue(c.boxTicked);
+        Probe(frame).settings().showUpdateDialog = c.showDialog;
         frame->RunUpdateCheck();
-        EXPECT_EQ(frame->updateAvailable, c.offered);
-        const wxString about = frame->HtmlWindow1->ToText();
+        EXPECT_EQ(Probe(frame).updateOffer().updateAvailable, c.offered);
+        const wxString about = Ui(frame).HtmlWindow1->ToText();
         EXPECT_EQ(about.Contains("3.0.0<b>"), c.offered) << about;
         EXPECT_EQ(about.Contains("Download"), c.offered);
         EXPECT_EQ(dialogs(frame), c.dialogs);

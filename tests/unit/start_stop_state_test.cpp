@@ -28,19 +28,19 @@ TEST(StartStopState, OnlyTheMainQueuesOwnWorkDecidesWhileItChangesTheHotspot) {
 
     struct Case {
         const char* name;
-        int hotspotState;
+        HotspotState hotspotState;
         const CommandQueue& mainQueue;
         bool refreshMaySet;
         bool stopOffered;
     };
     const Case cases[] = {
-        {"nothing runs", -1, idle, true, false},
-        {"start-up inspection", -1, inspecting, true, false},
-        {"a Start in progress", 0, starting, false, false},
-        {"a Start whose creation failed midway", 0, idle, false, false},
-        {"running", 1, idle, true, true},
-        {"running, Stop waits", 1, stopping, false, false},
-        {"running, Stop waits behind queries", 1, stoppingLater, false, false},
+        {"nothing runs", HotspotState::none, idle, true, false},
+        {"start-up inspection", HotspotState::none, inspecting, true, false},
+        {"a Start in progress", HotspotState::creating, starting, false, false},
+        {"a Start whose creation failed midway", HotspotState::creating, idle, false, false},
+        {"running", HotspotState::running, idle, true, true},
+        {"running, Stop waits", HotspotState::running, stopping, false, false},
+        {"running, Stop waits behind queries", HotspotState::running, stoppingLater, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RefreshMaySetStartStop(c.hotspotState, c.mainQueue), c.refreshMaySet) << c.name;

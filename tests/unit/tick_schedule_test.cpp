@@ -17,7 +17,7 @@ TickWindow Active() {
 TickWindow InactiveOnClients() {
     TickWindow w;
     w.clientsPageSelected = true;
-    w.hotspotState = 1;
+    w.hotspotState = HotspotState::running;
     return w;
 }
 
@@ -50,7 +50,7 @@ TEST(TickSchedule, AutomaticClientRefreshTickByTick) {
              {{noHotspotActive, true, 30}, {noHotspotActive, false, 30}});
 
     TickWindow configPage;  // inactive, Configuration page
-    configPage.hotspotState = 1;
+    configPage.hotspotState = HotspotState::running;
     RunTicks("inactive on the Configuration page: never", {}, {{configPage, false, 0}, {configPage, false, 0}});
 
     TickState nine;
@@ -65,7 +65,7 @@ TEST(TickSchedule, AutomaticClientRefreshTickByTick) {
     RunTicks("inactive on Clients, every 9 s, busy skips", nine, every9);
 
     TickWindow noHotspotClients = InactiveOnClients();
-    noHotspotClients.hotspotState = -1;
+    noHotspotClients.hotspotState = HotspotState::none;
     RunTicks("inactive on Clients without hotspot: never", nine, {{noHotspotClients, false, 0}});
 
     const TickWindow a = Active();
@@ -110,11 +110,12 @@ TEST(TickSchedule, UpdateCheckAndAutomaticStart) {
     const Case cases[] = {
         {"shown, idle: both", base, true, true, false, false},
         {"hidden: neither", with([](TickWindow& w) { w.windowShown = false; }), false, false, true, true},
-        {"hotspot being created: flag dropped", with([](TickWindow& w) { w.hotspotState = 0; }), true, false, false,
-         false},
-        {"hotspot running: flag dropped", with([](TickWindow& w) { w.hotspotState = 1; }), true, false, false, false},
-        {"box not enabled yet: retry later", with([](TickWindow& w) { w.autoStartBoxCheckedAndEnabled = false; }),
-         true, false, false, true},
+        {"hotspot being created: flag dropped", with([](TickWindow& w) { w.hotspotState = HotspotState::creating; }),
+         true, false, false, false},
+        {"hotspot running: flag dropped", with([](TickWindow& w) { w.hotspotState = HotspotState::running; }), true,
+         false, false, false},
+        {"box not enabled yet: retry later", with([](TickWindow& w) { w.autoStartBoxCheckedAndEnabled = false; }), true,
+         false, false, true},
         {"inspection still queued: retry later", with([](TickWindow& w) { w.mainQueueLastIndex = 3; }), true, false,
          false, true},
         {"one entry left counts as idle", with([](TickWindow& w) { w.mainQueueLastIndex = 0; }), true, true, false,
@@ -149,9 +150,9 @@ TEST(TickSchedule, UpdateCheckAndAutomaticStart) {
 }
 
 TEST(TickSchedule, ResumeAndFocusRefreshOnlyARunningIdleHotspot) {
-    EXPECT_TRUE(ShouldRefreshClientsNow(1, true, false));
-    EXPECT_FALSE(ShouldRefreshClientsNow(-1, true, false));
-    EXPECT_FALSE(ShouldRefreshClientsNow(0, true, false));
-    EXPECT_FALSE(ShouldRefreshClientsNow(1, false, false));
-    EXPECT_FALSE(ShouldRefreshClientsNow(1, true, true));
+    EXPECT_TRUE(ShouldRefreshClientsNow(HotspotState::running, true, false));
+    EXPECT_FALSE(ShouldRefreshClientsNow(HotspotState::none, true, false));
+    EXPECT_FALSE(ShouldRefreshClientsNow(HotspotState::creating, true, false));
+    EXPECT_FALSE(ShouldRefreshClientsNow(HotspotState::running, false, false));
+    EXPECT_FALSE(ShouldRefreshClientsNow(HotspotState::running, true, true));
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The window's picture of the hotspot: whether one runs, what the system
+// last said about it and its clients, and what this run may still try.
+#include <string>
+
+#include "hotspot/client_table.h"
+#include "hotspot/hosted_network_status.h"
+
+namespace wavenest {
+
+enum class HotspotState {
+    none,      // no hotspot runs, or none is known to
+    creating,  // a Start's sequence is under way
+    running,
+};
+
+struct HotspotWindowState {
+    HotspotState state = HotspotState::none;
+    // A Start is on the stack: its checks and its sharing step can wait with
+    // the window's events going on, and no second Start may begin meanwhile.
+    bool starting = false;
+    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    HotspotStatus status;                 // the values last read from the status and security output
+    ClientTable clientTable;              // the connected clients
+    std::string lastDriversOutput;        // written to "wlan_info.txt" at exit
+};
+
+}  // namespace wavenest

@@ -1,0 +1,39 @@
+#pragma once
+// The tests' one way into the main window's private data: its controls, the
+// named states it owns and the hooks a test puts a recorder or a clock in,
+// each by reference.
+#include <functional>
+
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include "ui/WavenestMain.h"
+
+struct WavenestFrameProbe {
+    WavenestFrame& frame;
+
+    MainWindowControls& ui() const { return frame; }
+    wavenest::HotspotWindowState& hotspot() const { return frame.hotspot; }
+    wavenest::NetworkWindowState& network() const { return frame.network; }
+    wavenest::StatusLineState& statusLine() const { return frame.statusLine; }
+    wavenest::TickState& tick() const { return frame.tick; }
+    wavenest::UpdateOffer& updateOffer() const { return frame.updateOffer; }
+    wavenest::SettingsFlags& settings() const { return frame.settings; }
+    bool& passwordVisible() const { return frame.passwordVisible; }
+    wavenest::WorkingFiles& files() const { return frame.files; }
+    wavenest::OperationDispatcher& dispatcher() const { return frame.dispatcher; }
+    wavenest::CommandEngine& engine() const { return *frame.engine; }
+    std::function<void(const wxString&, const wxString&)>& messageBox() const { return frame.messageBox; }
+    wxTimer& secondTimer() const { return frame.secondTimer; }
+    wxTimer& idleWakeTimer() const { return frame.idleWakeTimer; }
+
+    // A text of the test's own on the status line, nothing recorded.
+    void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
+};
+
+inline WavenestFrameProbe Probe(WavenestFrame* frame) {
+    return {*frame};
+}
+inline MainWindowControls& Ui(WavenestFrame* frame) {
+    return Probe(frame).ui();
+}

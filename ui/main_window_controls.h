@@ -1,0 +1,108 @@
+#pragma once
+// The main window's controls and their ids, by the names its layout gives
+// them. The frame holds them privately; only its own code (and the tests'
+// probe) reaches them.
+#include <wx/bitmap.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxGrid;
+class wxHtmlWindow;
+class wxNotebook;
+class wxPanel;
+class wxStaticBox;
+class wxStaticText;
+class wxStatusBar;
+class wxTextCtrl;
+
+struct MainWindowControls {
+    // Window ids, drawn one after the other while static data is set up.
+    static const long ID_NOTEBOOK1;
+    static const long ID_PANEL1;
+    static const long ID_STATICBOX4;
+    static const long ID_STATICTEXT1;
+    static const long ID_TEXTCTRL1;
+    static const long ID_STATICTEXT2;
+    static const long ID_TEXTCTRL2;
+    static const long ID_STATICTEXT3;
+    static const long ID_CHOICE1;
+    static const long ID_BITMAPBUTTON1;
+    static const long ID_CHECKBOX1;
+    static const long ID_CHECKBOX2;
+    static const long ID_BUTTON1;
+    static const long ID_BUTTON2;
+    static const long ID_STATICTEXT4;
+    static const long ID_BITMAPBUTTON2;
+    static const long ID_STATICTEXT12;
+    static const long ID_BUTTON3;
+    static const long ID_PANEL2;
+    static const long ID_GRID1;
+    static const long ID_STATICTEXT13;
+    static const long ID_STATICTEXT7;
+    static const long ID_STATICTEXT6;
+    static const long ID_BUTTON4;
+    static const long ID_PANEL3;
+    static const long ID_STATICBOX2;
+    static const long ID_STATICBOX3;
+    static const long ID_STATICBOX1;
+    static const long ID_CHOICE2;
+    static const long ID_STATICTEXT5;
+    static const long ID_CHECKBOX4;
+    static const long ID_BUTTON5;
+    static const long ID_CHECKBOX3;
+    static const long ID_CHECKBOX5;
+    static const long ID_CHECKBOX6;
+    static const long ID_STATICTEXT8;
+    static const long ID_CHECKBOX7;
+    static const long ID_PANEL4;
+    static const long ID_HTMLWINDOW1;
+    static const long ID_STATUSBAR1;
+
+    // The controls: children of the frame, which the toolkit destroys.
+    wxNotebook* Notebook1 = nullptr;
+    wxPanel* Panel1 = nullptr;  // Configuration
+    wxPanel* Panel2 = nullptr;  // Connected clients
+    wxPanel* Panel3 = nullptr;  // Settings
+    wxPanel* Panel4 = nullptr;  // About
+    wxStaticBox* StaticBox4 = nullptr;
+    wxStaticText* StaticText1 = nullptr;
+    wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
+    wxStaticText* StaticText2 = nullptr;
+    wxTextCtrl* TextCtrl2 = nullptr;  // password; OnViewPassword may replace it (same id and place)
+    wxStaticText* StaticText3 = nullptr;
+    wxChoice* Choice1 = nullptr;              // shared connection
+    wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
+    wxCheckBox* CheckBox1 = nullptr;          // remember filled information
+    wxCheckBox* CheckBox2 = nullptr;          // start saved Wi-Fi with program
+    wxButton* Button1 = nullptr;              // Start
+    wxButton* Button2 = nullptr;              // Stop
+    wxStaticText* StaticText4 = nullptr;
+    wxBitmapButton* BitmapButton2 = nullptr;  // view password
+    wxStaticText* StaticText12 = nullptr;     // hotspot label
+    wxButton* Button3 = nullptr;              // Details
+    wxGrid* Grid1 = nullptr;                  // clients
+    wxStaticText* StaticText13 = nullptr;     // "no hotspot" notice
+    wxStaticText* StaticText7 = nullptr;      // client count
+    wxStaticText* StaticText6 = nullptr;
+    wxButton* Button4 = nullptr;  // refresh clients
+    wxStaticBox* StaticBox2 = nullptr;
+    wxStaticBox* StaticBox3 = nullptr;
+    wxStaticBox* StaticBox1 = nullptr;
+    wxChoice* Choice2 = nullptr;  // language
+    wxStaticText* StaticText5 = nullptr;
+    wxCheckBox* CheckBox4 = nullptr;  // check for updates
+    wxButton* Button5 = nullptr;      // reset Wi-Fi settings
+    wxCheckBox* CheckBox3 = nullptr;  // run at start-up
+    wxCheckBox* CheckBox5 = nullptr;  // keep hotspot active at exit
+    wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
+    wxStaticText* StaticText8 = nullptr;
+    wxCheckBox* CheckBox7 = nullptr;      // auto-refresh clients
+    wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
+    wxStatusBar* StatusBar1 = nullptr;
+    wxStaticText* statusText = nullptr;  // "staticText", the status line
+
+    wxBitmap refresh;   // 32 x 32, on BitmapButton1
+    wxBitmap viewPass;  // 16 x 16, on BitmapButton2
+};
