@@ -16,16 +16,6 @@
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
 
-namespace {
-
-std::vector<std::string> ChoiceItems(const wxChoice* choice) {
-    std::vector<std::string> items;
-    for (unsigned int i = 0; i < choice->GetCount(); ++i) items.push_back(choice->GetString(i).utf8_string());
-    return items;
-}
-
-}  // namespace
-
 // The start-up sequence: the autostart box, the language list, the
 // connection list, the saved settings (or the first-run defaults), the
 // language's texts and the version.
@@ -63,7 +53,7 @@ void WavenestFrame::LoadSettings() {
     if (s.networkName) TextCtrl1->ChangeValue(wxString::FromUTF8(*s.networkName));
     if (s.password) TextCtrl2->ChangeValue(wxString::FromUTF8(*s.password));
     if (s.sharedConnection) {
-        const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ChoiceItems(Choice1));
+        const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ConnectionChoiceItems());
         if (item >= 0) Choice1->SetSelection(item);
     }
     if (s.remember) CheckBox1->SetValue(*s.remember);
@@ -100,7 +90,7 @@ void WavenestFrame::SaveSettingsAtExit() {
     if (CheckBox1->GetValue()) {
         s.networkName = TextCtrl1->GetValue().utf8_string();
         s.password = TextCtrl2->GetValue().utf8_string();
-        s.sharedConnection = wavenest::EncodeSharedChoice(ChoiceItems(Choice1), Choice1->GetSelection());
+        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), Choice1->GetSelection());
         s.remember = 1;
         s.startWithProgram = CheckBox2->GetValue() ? 1 : 0;
         s.updateCheck = CheckBox4->GetValue() ? 1 : 0;

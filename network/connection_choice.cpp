@@ -13,15 +13,12 @@
 #include "ui/language_table.h"
 #include "ui/text_rows.h"
 
-namespace {
-
-std::vector<std::string> Items(const wxChoice* choice) {
+// The choice's items as UTF-8, in order.
+std::vector<std::string> WavenestFrame::ConnectionChoiceItems() const {
     std::vector<std::string> items;
-    for (unsigned int i = 0; i < choice->GetCount(); ++i) items.push_back(choice->GetString(i).utf8_string());
+    for (unsigned int i = 0; i < Choice1->GetCount(); ++i) items.push_back(Choice1->GetString(i).utf8_string());
     return items;
 }
-
-}  // namespace
 
 // Runs the connection script in the data folder, so that its "conn.txt" lands
 // there, and waits for it while the window's events go on.
@@ -49,7 +46,7 @@ void WavenestFrame::FillSharedConnectionChoice() {
 
 // The item equal to `text` without regard to case, or no selection at all.
 void WavenestFrame::SelectConnectionNoCase(const wxString& text) {
-    Choice1->SetSelection(wavenest::FindItemNoCase(Items(Choice1), text.utf8_string()));
+    Choice1->SetSelection(wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
 }
 
 void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {

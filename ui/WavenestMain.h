@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -137,6 +138,7 @@ public:
     void RunConnectionScript(int pauseMs);             // connection_choice.cpp
     bool LoadConnectionFile();                         // connection_choice.cpp
     void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
+    std::vector<std::string> ConnectionChoiceItems() const;  // connection_choice.cpp
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
     void PrepareSharing();                             // sharing_control.cpp
     void ShowSharingProgress(int row);                 // sharing_control.cpp

@@ -4,7 +4,6 @@
 #include <wx/textctrl.h>
 
 #include <string>
-#include <vector>
 
 #include "ui/WavenestMain.h"
 #include "ui/input_validation.h"
@@ -25,7 +24,5 @@ std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() 
 }
 
 std::string WavenestFrame::SharedConnectionName() const {
-    std::vector<std::string> items;
-    for (unsigned int i = 0; i < Choice1->GetCount(); ++i) items.push_back(Choice1->GetString(i).utf8_string());
-    return wavenest::SharedConnectionNameFor(items, Choice1->GetSelection(), network.connectionTable);
+    return wavenest::SharedConnectionNameFor(ConnectionChoiceItems(), Choice1->GetSelection(), network.connectionTable);
 }
