@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "app/system_operations.h"
+#include "app/system_tool_path_win32.h"
 
 namespace wavenest {
 
@@ -21,6 +23,15 @@ struct LibraryFreer {
     void operator()(HMODULE module) const { FreeLibrary(module); }
 };
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
+
+// Neither library is one the system always maps from its own folder, and the
+// program runs elevated from wherever it was unpacked: by a bare name, a file
+// of that name in the program's folder would be loaded first.
+UniqueLibrary LoadSystemLibrary(const wchar_t* name) {
+    const std::wstring folder = SystemDirectory();
+    if (folder.empty()) return UniqueLibrary();
+    return UniqueLibrary(LoadLibraryW((folder + L"\\" + name).c_str()));
+}
 
 template <typename Fn>
 Fn Entry(HMODULE module, const char* name) {
@@ -38,7 +49,7 @@ struct Wlan {
     QuerySecondaryKeyFn querySecondaryKey = nullptr;
 
     bool Load() {
-        library.reset(LoadLibraryW(L"wlanapi.dll"));
+        library = LoadSystemLibrary(L"wlanapi.dll");
         if (!library) return false;
         HMODULE m = library.get();
         open = Entry<OpenHandleFn>(m, "WlanOpenHandle");
@@ -87,7 +98,7 @@ int ChannelOf(ULONG frequency) {
 }
 
 void AddNeighbours(const GUID& device, HostedNetworkFacts& facts) {
-    const UniqueLibrary library(LoadLibraryW(L"iphlpapi.dll"));
+    const UniqueLibrary library = LoadSystemLibrary(L"iphlpapi.dll");
     if (!library) return;
     const auto getTable = Entry<GetIpNetTable2Fn>(library.get(), "GetIpNetTable2");
     const auto freeTable = Entry<FreeMibTableFn>(library.get(), "FreeMibTable");

@@ -137,3 +137,18 @@ TEST(SimulatedWlanLibrary, AnUnreadableMachineGivesNoFacts) {
     machine.Write(R"({"switches": {"serviceRunning": true}, "hostedNetwork": "damaged", "clients": 7})");
     EXPECT_TRUE(wavenest::QueryHostedNetworkFacts().has_value());  // read, with nothing to tell
 }
+
+// The program runs elevated from wherever it was unpacked: a file named like
+// the library in its folder must not be what it loads.
+TEST(SimulatedWlanLibrary, ALibraryOfThatNameInTheProgramsFolderIsNotLoaded) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    const fs::path planted = fs::path(wavenest::ExecutablePath()).parent_path() / "wlanapi.dll";
+    ASSERT_FALSE(fs::exists(planted));
+    std::ofstream(planted, std::ios::binary) << "not a library";
+    SimulatedMachine machine;
+    machine.Write(Machine(allOn, "Allowed", "Started"));
+    const auto facts = wavenest::QueryHostedNetworkFacts();
+    fs::remove(planted);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->phase, wavenest::HostedNetworkPhase::active);
+}
