@@ -1,6 +1,6 @@
 // What a person sees of another program's window, for the tests of the
 // Windows build under Wine, which has no accessibility bridge: the texts and
-// states of the window's controls, read through the window manager, and the
+// states of the window's controls, as the window manager holds them, and the
 // few actions the tests take.
 //
 //   window_texts TITLE              one line per control, in window order:
@@ -43,17 +43,14 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-// Asked of the window's own thread (which may belong to another process),
-// never waiting on a program that does not answer.
+// The text the window manager holds for the window: what a static text, a
+// button or a title shows (an edit field keeps its content to itself). Read
+// without a message to the window's thread, which may be busy.
 std::wstring TextOf(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return std::wstring();
-    std::vector<wchar_t> buffer(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                             SMTO_ABORTIFHUNG, 2000, &copied))
-        return std::wstring();
-    return std::wstring(buffer.data(), copied);
+    // GetWindowTextLength would ask the window's thread.
+    std::vector<wchar_t> buffer(32768, L'\0');
+    const int copied = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+    return std::wstring(buffer.data(), copied > 0 ? static_cast<std::size_t>(copied) : 0);
 }
 
 std::wstring ClassOf(HWND window) {
@@ -98,11 +95,15 @@ int Click(HWND top, const std::wstring& label) {
 
 int SelectPage(HWND top, int page) {
     for (HWND child : Descendants(top)) {
-        if (lstrcmpiW(ClassOf(child).c_str(), WC_TABCONTROLW) != 0) continue;
+        // The toolkit registers the tab control's class under a name of its own.
+        const std::wstring kind = ClassOf(child);
+        if (lstrcmpiW(kind.c_str(), WC_TABCONTROLW) != 0 && !kind.ends_with(L"SysTabCtl32")) continue;
         // As the keyboard moves the focus to a tab: the notebook is told of the change.
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(child, TCM_SETCURFOCUS, static_cast<WPARAM>(page), 0, SMTO_ABORTIFHUNG, 2000, &result);
-        return 0;
+        return SendMessageTimeoutW(child, TCM_SETCURFOCUS, static_cast<WPARAM>(page), 0, SMTO_ABORTIFHUNG, 5000,
+                                   &result)
+                   ? 0
+                   : 2;
     }
     return 2;
 }
