@@ -6,7 +6,6 @@
 // declarations are the program's own (app/system_wlan_win32.h).
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -62,18 +61,21 @@ std::string Text(const Json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // "8c:85:90:12:34:56" (or with hyphens) into six bytes; false for anything else.
 bool MacBytes(const std::string& text, UCHAR (&bytes)[6]) {
     if (text.size() != 17) return false;
-    for (int i = 0; i < 6; ++i) {
-        const std::string pair = text.substr(static_cast<std::size_t>(i) * 3, 2);
-        if (i < 5 && text[static_cast<std::size_t>(i) * 3 + 2] != ':' &&
-            text[static_cast<std::size_t>(i) * 3 + 2] != '-')
-            return false;
-        char* end = nullptr;
-        const unsigned long value = std::strtoul(pair.c_str(), &end, 16);
-        if (end != pair.c_str() + 2) return false;
-        bytes[i] = static_cast<UCHAR>(value);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int high = HexDigit(text[i * 3]);
+        const int low = HexDigit(text[i * 3 + 1]);
+        if (high < 0 || low < 0 || (i < 5 && text[i * 3 + 2] != ':' && text[i * 3 + 2] != '-')) return false;
+        bytes[i] = static_cast<UCHAR>(high * 16 + low);
     }
     return true;
 }
