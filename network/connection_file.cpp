@@ -1,14 +1,15 @@
 #include "network/connection_file.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/utf8_path.h"
 
 namespace wavenest {
 
 bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table) {
     const std::string path = dataFolder + connectionListName;
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    std::ifstream in = OpenToRead(path);
     if (!in) return false;
     std::ostringstream text;
     text << in.rdbuf();
