@@ -102,4 +102,11 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, DecodeOne(text, i));
+    return out;
+}
+
 }  // namespace wavenest

@@ -1,7 +1,8 @@
 #pragma once
 // UTF-8 <-> UTF-16 for the places where the system takes wide text: the
-// registry's string data and the Windows calls. Malformed input never fails:
-// bad sequences become U+FFFD, so every text has a defined conversion.
+// registry's string data and the Windows calls, and UTF-8 made whole for text
+// from outside. Malformed input never fails: bad sequences become U+FFFD, so
+// every text has a defined conversion.
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,9 @@ namespace wavenest {
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+
+// The text with every byte that does not belong to a well-formed UTF-8
+// sequence replaced by U+FFFD; well-formed text comes back as it is.
+std::string ValidUtf8(std::string_view text);
 
 }  // namespace wavenest
