@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/system_operations.h"
 #include "app/utf8_path.h"
 
 namespace wavenest {
@@ -14,7 +15,8 @@ bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return false;
-    ParseConnectionFile(text.str(), table);
+    // The script writes its list in the system's ANSI code page.
+    ParseConnectionFile(AnsiToUtf8(text.str()), table);
     return true;
 }
 

@@ -102,3 +102,13 @@ TEST(Win32Instance, ASemaphoreThatRefusesUsMeansACopyIsRunning) {
     EXPECT_EQ(refused.Result(), InstanceObjectResult::accessDenied);
     EXPECT_EQ(wavenest::DecideInstance(refused.Result()), wavenest::InstanceDecision::alreadyRunning);
 }
+
+// The connection script's list is in the system's ANSI code page.
+TEST(Win32Text, TheAnsiCodePageIsReadAsTheSystemWritesIt) {
+    EXPECT_EQ(wavenest::AnsiToUtf8(wavenest::Utf8ToAnsi("R\u00e9seau 2")), "R\u00e9seau 2");
+    EXPECT_EQ(wavenest::AnsiToUtf8(""), "");
+    if (GetACP() == 1250 || GetACP() == 1252) {
+        EXPECT_EQ(wavenest::AnsiToUtf8("R\xe9seau"), "R\u00e9seau");
+        EXPECT_EQ(wavenest::Utf8ToAnsi("R\u00e9seau"), "R\xe9seau");
+    }
+}
