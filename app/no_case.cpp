@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/utf16.h"
+
 namespace wavenest {
 
 namespace {
@@ -12,31 +14,11 @@ constexpr bool InAlternatingRun(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last && ((c - first) % 2 == 0);
 }
 
-// One code point from UTF-8 at text[i], advancing i; a byte that does not
-// start a well-formed sequence is taken alone, as a value no letter has.
+// The code point at text[i], advancing i; a byte that is not UTF-8 stands
+// for itself, outside Unicode, so that it equals only the same stray byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-    const std::uint8_t b0 = byte(i);
-    int extra = 0;
-    char32_t cp = 0, minimum = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-    else if ((b0 & 0xF0) == 0xE0) extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-    else if ((b0 & 0xF8) == 0xF0) extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-    bool valid = extra > 0;
-    for (int k = 1; valid && k <= extra; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) valid = false;
-        else cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0x110000 + b0;  // outside Unicode: equal only to the same stray byte
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
+    const std::size_t at = i;
+    return NextUtf8CodePoint(text, i).value_or(0x110000 + static_cast<std::uint8_t>(text[at]));
 }
 
 }  // namespace
