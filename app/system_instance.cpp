@@ -18,7 +18,7 @@
 namespace wavenest {
 namespace {
 
-const char semaphoreName[] = "wavenest_already_running";
+const wchar_t semaphoreName[] = L"wavenest_already_running";
 // The mark a second copy looks for among the top-level windows.
 const wchar_t windowMark[] = L"wavenest";
 

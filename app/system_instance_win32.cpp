@@ -2,13 +2,10 @@
 
 #include <windows.h>
 
-#include "app/utf16.h"
-
 namespace wavenest {
 
-InstanceSemaphore::InstanceSemaphore(const std::string& name) {
-    const std::u16string wide = Utf8ToUtf16(name);
-    handle_ = ::CreateSemaphoreW(nullptr, 1, 1, reinterpret_cast<const wchar_t*>(wide.c_str()));
+InstanceSemaphore::InstanceSemaphore(const wchar_t* name) {
+    handle_ = ::CreateSemaphoreW(nullptr, 1, 1, name);
     const DWORD error = ::GetLastError();
     if (handle_)
         result_ = error == ERROR_ALREADY_EXISTS ? InstanceObjectResult::alreadyExists : InstanceObjectResult::created;

@@ -1,8 +1,6 @@
 #pragma once
 // The named semaphore that marks a running copy on Windows; toolkit-free, so
 // that the cross-built unit tests meet the system's own answers.
-#include <string>
-
 #include "app/instance_decision.h"
 
 namespace wavenest {
@@ -12,7 +10,7 @@ public:
     InstanceSemaphore() = default;
     // Creates the named semaphore, or opens it when it exists; Result() says
     // which, or why neither. The handle is held until Close or destruction.
-    explicit InstanceSemaphore(const std::string& name);
+    explicit InstanceSemaphore(const wchar_t* name);
     ~InstanceSemaphore();
     InstanceSemaphore(const InstanceSemaphore&) = delete;
     InstanceSemaphore& operator=(const InstanceSemaphore&) = delete;

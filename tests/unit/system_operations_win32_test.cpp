@@ -79,11 +79,11 @@ TEST(Win32Shell, ADirectlyStartedScriptHostGetsPathsAndNamesAsTheyAre) {
 // the elevated copy's semaphore, and must still know a copy is running.
 TEST(Win32Instance, ASemaphoreThatRefusesUsMeansACopyIsRunning) {
     using wavenest::InstanceObjectResult;
-    const std::string name = "wavenest-instance-test-" + std::to_string(GetCurrentProcessId());
+    const std::wstring name = L"wavenest-instance-test-" + std::to_wstring(GetCurrentProcessId());
     {
-        const wavenest::InstanceSemaphore first(name);
+        const wavenest::InstanceSemaphore first(name.c_str());
         EXPECT_EQ(first.Result(), InstanceObjectResult::created);
-        const wavenest::InstanceSemaphore second(name);
+        const wavenest::InstanceSemaphore second(name.c_str());
         EXPECT_EQ(second.Result(), InstanceObjectResult::alreadyExists);
     }
     // An elevated process's default rights leave out other users' tokens; a
@@ -94,11 +94,10 @@ TEST(Win32Instance, ASemaphoreThatRefusesUsMeansACopyIsRunning) {
     ASSERT_TRUE(InitializeAcl(&empty, sizeof empty, ACL_REVISION));
     ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, &empty, FALSE));
     SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
-    const std::wstring wide(name.begin(), name.end());
-    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateSemaphoreW(&attributes, 1, 1, wide.c_str()),
+    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateSemaphoreW(&attributes, 1, 1, name.c_str()),
                                                              &CloseHandle);
     ASSERT_TRUE(held);
-    const wavenest::InstanceSemaphore refused(name);
+    const wavenest::InstanceSemaphore refused(name.c_str());
     EXPECT_EQ(refused.Result(), InstanceObjectResult::accessDenied);
     EXPECT_EQ(wavenest::DecideInstance(refused.Result()), wavenest::InstanceDecision::alreadyRunning);
 }
