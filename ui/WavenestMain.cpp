@@ -1,8 +1,5 @@
 #include "ui/WavenestMain.h"
 
-#include <fstream>
-
-
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -332,8 +329,7 @@ WavenestFrame::~WavenestFrame() {
 }
 
 void WavenestFrame::WriteDriverReport() const {
-    std::ofstream report(files.WlanInfoFile(), std::ios::binary | std::ios::trunc);
-    if (report) report << lastDriversOutput;
+    wavenest::WriteDriverReport(files, lastDriversOutput);
 }
 
 // ---- Handlers of the window itself ----

@@ -5,8 +5,10 @@ wavenest.exe starts on a virtual display with the simulated tools (netsh.exe,
 arp.exe, ...) first on its PATH: its window appears, its start-up driver query
 runs through Wine's own cmd.exe and our netsh.exe, and when the window is
 closed as a window manager would close it, "wlan_info.txt" beside the
-executable holds that driver report. The tools also stand in the prefix's
-system folder, where command lines started without "cmd /c" find them.
+executable holds that driver report and "settings.dat" the settings, in a
+folder whose name has letters outside the ANSI code page. The tools also
+stand in the prefix's system folder, where command lines started without
+"cmd /c" find them.
 
 On a French machine netsh and arp answer in French, and the program reads
 the hosted network through the Native Wifi interface instead: there the
@@ -133,9 +135,11 @@ def stop_wine(env, program):
 
 
 def install_program(s):
-    """wavenest.exe and its resources in a folder of the test's own."""
+    """wavenest.exe and its resources in a folder of the test's own, named
+    like a download in the profile of a user whose name is outside the ANSI
+    code page."""
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
-    folder = os.path.join(s.tmp, "Program")
+    folder = os.path.join(s.tmp, "Łukasz", "Downloads", "wavenest")
     os.makedirs(folder)
     shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
     # The run-time files (icon, reset script) the build put in resources/,
@@ -188,6 +192,7 @@ def program_runs_and_writes_the_report_at_exit(s, folder):
         subprocess.run(["wineserver", "-w"], env=env, timeout=60)
         program.wait(timeout=10)
         check(os.path.exists(report), "wlan_info.txt written at exit")
+        check(os.path.isfile(os.path.join(folder, "settings.dat")), "settings.dat written at exit")
         with open(report, "rb") as f:
             text = f.read().decode("latin-1")
         expected = subprocess.run([simhost, "run", machine, "cmd /c " + DRIVERS], check=True,
