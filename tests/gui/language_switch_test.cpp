@@ -126,3 +126,48 @@ TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
     EXPECT_EQ(frame->StaticText1->GetLabel(), Row(english, 7));
     EXPECT_EQ(frame->Choice2->GetSelection(), wxNOT_FOUND);
 }
+
+// The window has no sizers: every label must fit the room its fixed place
+// gives it, in every language. A check box's room loses its box and gap (its
+// best size less its text).
+TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
+    for (int language = 0; language < wavenest::languageCount; ++language) {
+        ChooseLanguage(language);
+        struct Case {
+            wxWindow* control;
+            int row;
+            int room;
+        };
+        const int sharingLabelRoom = frame->Choice1->GetPosition().x - 4 - 8;
+        const Case labels[] = {
+            {frame->StaticText1, 7, 105},
+            {frame->StaticText2, 8, 105},
+            {frame->StaticText3, 9, sharingLabelRoom},
+            {frame->StaticText4, 46, 155},
+        };
+        for (const Case& c : labels) {
+            const int width = c.control->GetTextExtent(Row(language, c.row)).x;
+            EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+        const Case boxes[] = {
+            {frame->CheckBox1, 10, 224}, {frame->CheckBox2, 11, 240}, {frame->CheckBox3, 32, 330},
+            {frame->CheckBox4, 47, 330}, {frame->CheckBox5, 85, 330}, {frame->CheckBox6, 35, 330},
+            {frame->CheckBox7, 109, 330},
+        };
+        for (const Case& c : boxes) {
+            auto* box = static_cast<wxCheckBox*>(c.control);
+            const int decoration = box->GetBestSize().x - box->GetTextExtent(box->GetLabel()).x;
+            const int width = box->GetTextExtent(Row(language, c.row)).x + decoration;
+            EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+        // Buttons keep a few pixels of their face either side of the text.
+        const Case buttons[] = {
+            {frame->Button1, 14, 0}, {frame->Button2, 15, 0}, {frame->Button3, 74, 0},
+            {frame->Button4, 27, 0}, {frame->Button5, 33, 0},
+        };
+        for (const Case& c : buttons) {
+            const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;
+            EXPECT_LE(width, c.control->GetSize().x) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+    }
+}
