@@ -151,6 +151,11 @@ constexpr Rows english = {
     /* 117 */ "The hotspot's IP address is not known yet. Start a hotspot that shares an Internet connection once, then try again.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
+    /* 120 */ "Device",
+    /* 121 */ "Private address",
+    /* 122 */ "Notify me when a device joins or leaves",
+    /* 123 */ "{device} joined {network}",
+    /* 124 */ "{device} left {network}",
 };
 // clang-format on
 
@@ -276,6 +281,11 @@ constexpr Rows romanian = {
     /* 117 */ "Adresa IP a hotspotului nu este încă cunoscută. Porniți o dată un hotspot care partajează o conexiune la internet, apoi încercați din nou.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
+    /* 120 */ "Dispozitiv",
+    /* 121 */ "Adresă privată",
+    /* 122 */ "Anunță-mă când un dispozitiv se conectează sau pleacă",
+    /* 123 */ "{device} s-a conectat la {network}",
+    /* 124 */ "{device} a părăsit {network}",
 };
 
 constexpr Rows french = {
@@ -399,6 +409,11 @@ constexpr Rows french = {
     /* 117 */ "L'adresse IP du hotspot n'est pas encore connue. Démarrez d'abord un hotspot qui partage une connexion Internet, puis réessayez.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
+    /* 120 */ "Appareil",
+    /* 121 */ "Adresse privée",
+    /* 122 */ "M'avertir quand un appareil se connecte ou se déconnecte",
+    /* 123 */ "{device} a rejoint {network}",
+    /* 124 */ "{device} a quitté {network}",
 };
 
 constexpr Rows polish = {
@@ -522,6 +537,11 @@ constexpr Rows polish = {
     /* 117 */ "Adres IP hotspotu nie jest jeszcze znany. Uruchom raz hotspot udostępniający połączenie internetowe, a następnie spróbuj ponownie.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
+    /* 120 */ "Urządzenie",
+    /* 121 */ "Adres prywatny",
+    /* 122 */ "Powiadamiaj, gdy urządzenie dołącza lub odchodzi",
+    /* 123 */ "Urządzenie {device} dołączyło do sieci {network}",
+    /* 124 */ "Urządzenie {device} opuściło sieć {network}",
 };
 
 constexpr Rows vietnamese = {
@@ -645,6 +665,11 @@ constexpr Rows vietnamese = {
     /* 117 */ "Chưa biết địa chỉ IP của điểm truy cập. Hãy bật điểm truy cập có chia sẻ Internet một lần rồi thử lại.",
     /* 118 */ nullptr,
     /* 119 */ nullptr,
+    /* 120 */ "Thiết bị",
+    /* 121 */ "Địa chỉ riêng tư",
+    /* 122 */ "Thông báo khi có thiết bị kết nối hoặc rời đi",
+    /* 123 */ "{device} đã kết nối vào {network}",
+    /* 124 */ "{device} đã rời khỏi {network}",
 };
 // clang-format on
 

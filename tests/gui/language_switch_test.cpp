@@ -1,5 +1,6 @@
 // Switching the language through the language choice.
 #include <wx/bmpbuttn.h>
+#include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -152,7 +153,7 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         const Case boxes[] = {
             {frame->CheckBox1, 10, 224}, {frame->CheckBox2, 11, 240}, {frame->CheckBox3, 32, 330},
             {frame->CheckBox4, 47, 330}, {frame->CheckBox5, 85, 330}, {frame->CheckBox6, 35, 330},
-            {frame->CheckBox7, 109, 330},
+            {frame->CheckBox7, 109, 330}, {frame->NotifyBox, 122, 376},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);
@@ -160,6 +161,8 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             const int width = box->GetTextExtent(Row(language, c.row)).x + decoration;
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
         }
+        const int deviceHeader = frame->Grid1->GetTextExtent(Row(language, 120)).x + 8;
+        EXPECT_LE(deviceHeader, frame->Grid1->GetColSize(2)) << language << " " << Row(language, 120);
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
             {frame->Button1, 14, 0}, {frame->Button2, 15, 0}, {frame->Button3, 74, 0},
