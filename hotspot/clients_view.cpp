@@ -10,6 +10,7 @@
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_details.h"
+#include "hotspot/join_code.h"
 #include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
@@ -92,6 +93,9 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     details->Move(at.x - 20, at.y + 97);
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspotStatus.ssid)));
     details->Fill(wavenest::DetailsRows(hotspotStatus, icsScopeAddress, icsDhcpAddress, SharedConnection()));
+    // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
+    if (!hotspotStatus.ssid.empty() && !hotspotStatus.userSecurityKey.empty())
+        details->ShowJoinCode(wavenest::WifiJoinText(hotspotStatus.ssid, hotspotStatus.userSecurityKey));
     details->Show();
 }
 

@@ -4,6 +4,7 @@
 // the branches the way the dispatcher delivers them.
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -498,13 +499,20 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_EQ(details->GetId(), DetailsWindow::detailsWindowId);
     EXPECT_EQ(details->GetParent(), frame);
     EXPECT_EQ(details->GetTitle(), "Cafe details");
-    EXPECT_EQ(details->GetClientSize(), wxSize(397, 228));
+    // The QR code below the rows, whole pixels a module, the button below it.
+    ASSERT_NE(details->JoinCode, nullptr);
+    const wxSize code = details->JoinCode->GetSize();
+    EXPECT_EQ(code.x, code.y);
+    EXPECT_EQ(code.x % 4, 0);
+    EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((397 - code.x) / 2, 192));
+    EXPECT_EQ(details->JoinCode->GetBitmap().GetSize(), code);
+    EXPECT_EQ(details->GetClientSize(), wxSize(397, 192 + code.y + 6 + 25 + 11));
     EXPECT_FALSE(details->HasFlag(wxCLOSE_BOX));
     EXPECT_FALSE(details->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(details->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(details->GetPosition(), wxPoint(at.x - 20, at.y + 97));
     EXPECT_EQ(details->Button1->GetLabel(), "Close");
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192));
+    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192 + code.y + 6));
     EXPECT_EQ(details->Grid1->GetPosition(), wxPoint(2, 2));
     EXPECT_EQ(details->Grid1->GetSize(), wxSize(388, 185));
     EXPECT_EQ(details->Grid1->GetColSize(0), 185);
@@ -535,6 +543,16 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     // Its own button closes it.
     Click(details->Button1, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr);
+
+    // Without a key there is nothing to join: the window as it always was.
+    wxYield();
+    frame->hotspotStatus.userSecurityKey.clear();
+    Click(frame->Button3, wxEVT_BUTTON);
+    details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->JoinCode, nullptr);
+    EXPECT_EQ(details->GetClientSize(), wxSize(397, 228));
+    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192));
 }
 
 TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
