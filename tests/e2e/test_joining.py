@@ -4,12 +4,14 @@ Clients page, a desktop notification when one joins or leaves (read from a
 notification server of the test's own on its D-Bus session), and none with
 the box cleared."""
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, wait_until  # noqa: E402
-from test_hotspot import (CLIENTS, NAME, clients_devices, clients_grid, ready_window,  # noqa: E402
-                          screenshot_of_window, start_hotspot)
+from test_hotspot import (CLIENTS, NAME, clients_devices, clients_grid, fill_inputs, ready_window,  # noqa: E402
+                          screenshot_of_window, skip, start_hotspot, wait_for_label)
 
 NOTIFY_BOX = "Notify me when a device joins or leaves"
 # The default machine's clients: their prefixes belong to these makers.
@@ -68,5 +70,28 @@ def devices_notices_and_the_box(s):
     check(len(notifications()) == count, f"no notice with the box cleared: {notifications()[count:]}")
 
 
+def the_details_window_shows_a_qr_code_that_joins(s):
+    if not shutil.which("zbarimg"):
+        skip("zbarimg (zbar-tools) is not installed")
+    key = "a;b,c:d|e!"  # a ';' ends the field unless escaped
+    program, frame, start = ready_window(s)
+    fill_inputs(s, frame, NAME, key, "Ethernet")
+    s.click(start)
+    wait_for_label(s, frame, NAME + " is active")
+    details_button = wait_until(lambda: next((b for b in s.nodes(frame, "push button", "Details")
+                                              if s.is_enabled(b)), None), what="Details enabled")
+    s.click(details_button)
+    details = s.find_frame(f"{NAME} details")
+    picture = os.path.join(s.tmp, "details.png")
+    wait_until(lambda: details.queryComponent().getExtents(0)[3] > 300, what="the window grown for the code")
+    screenshot_of_window(s, details, picture)
+    decoded = subprocess.run(["zbarimg", "--quiet", "--raw", picture], capture_output=True, text=True).stdout.strip()
+    expected = f"WIFI:T:WPA;S:{NAME};P:a\\;b\\,c\\:d|e!;;"
+    check(decoded == expected, f"decoded {decoded!r}, not {expected!r}")
+    print(f"decoded QR code: {decoded}")
+    if os.environ.get("WAVENEST_DETAILS_SCREENSHOT"):
+        shutil.copy(picture, os.environ["WAVENEST_DETAILS_SCREENSHOT"])
+
+
 if __name__ == "__main__":
-    run_cases(devices_notices_and_the_box)
+    run_cases(devices_notices_and_the_box, the_details_window_shows_a_qr_code_that_joins)
