@@ -161,8 +161,13 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             const int width = box->GetTextExtent(Row(language, c.row)).x + decoration;
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
         }
-        const int deviceHeader = frame->Grid1->GetTextExtent(Row(language, 120)).x + 8;
-        EXPECT_LE(deviceHeader, frame->Grid1->GetColSize(2)) << language << " " << Row(language, 120);
+        // The Device column's header and the one text of its own it shows.
+        for (const int row : {120, 121}) {
+            const wxFont font = row == 120 ? frame->Grid1->GetLabelFont() : frame->Grid1->GetDefaultCellFont();
+            int width = 0, height = 0;
+            frame->Grid1->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
+            EXPECT_LE(width + 8, frame->Grid1->GetColSize(2)) << language << " " << Row(language, row);
+        }
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
             {frame->Button1, 14, 0}, {frame->Button2, 15, 0}, {frame->Button3, 74, 0},
