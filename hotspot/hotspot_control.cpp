@@ -70,6 +70,7 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
     statusRow = rowCreatingHotspot;
     statusKind = 0;
     hotspotState = 0;
+    noticedClients.reset();  // the new network's first refresh is not a change
 
     wavenest::CommandQueue& queue = engine->mainQueue;
     const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key);

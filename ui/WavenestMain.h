@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -16,6 +17,7 @@
 #include "app/working_files.h"
 #include "engine/operation_dispatcher.h"
 #include "hotspot/client_table.h"
+#include "hotspot/device_names.h"
 #include "hotspot/hosted_network_status.h"
 #include "network/connection_table.h"
 #include "network/sharing.h"
@@ -82,6 +84,7 @@ public:
     static const long ID_CHECKBOX6;
     static const long ID_STATICTEXT8;
     static const long ID_CHECKBOX7;
+    static const long ID_CHECKBOX8;
     static const long ID_PANEL4;
     static const long ID_HTMLWINDOW1;
     static const long ID_STATUSBAR1;
@@ -128,6 +131,7 @@ public:
     wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
     wxStaticText* StaticText8 = nullptr;
     wxCheckBox* CheckBox7 = nullptr;  // auto-refresh clients
+    wxCheckBox* NotifyBox = nullptr;  // notices when a device joins or leaves
     wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
     wxStatusBar* StatusBar1 = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line
@@ -157,6 +161,9 @@ public:
     // output, and the connected clients.
     wavenest::HotspotStatus hotspotStatus;
     wavenest::ClientTable clientTable;
+    // The makers by address prefix, read from resources/ when the grid first
+    // shows a client.
+    std::optional<wavenest::MakerTable> makers;
     std::string icsScopeAddress;  // the address sharing gives the hosted network
     std::string icsDhcpAddress;   // the first address its DHCP hands out
     // The hosted network's adapter: its interface GUID and connection name.
@@ -251,6 +258,17 @@ public:
     // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
     void LoadClients();
     void FillClientsGrid();
+    std::string DeviceText(const std::string& mac);  // the Device column's text
+
+    // ---- Join and leave notices (hotspot/client_notices.cpp) ----
+    // The clients of the last refresh since the hotspot started; nothing until
+    // the first refresh after a start, which is not noticed.
+    std::optional<std::vector<std::string>> noticedClients;
+    void NoticeClientChanges();
+    void OnNotifyChecked(wxCommandEvent& event);
+    void LoadNotifySetting();
+    // Shows a desktop notification. Tests put a recorder here; empty means the real one.
+    std::function<void(const wxString& title, const wxString& message)> showNotice;
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
 

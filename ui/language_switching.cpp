@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -74,6 +75,9 @@ void WavenestFrame::ApplyLanguage() {
     // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
     StaticText6->SetLabelText(RowText(28));
+    NotifyBox->SetLabelText(RowText(122));
+    Grid1->SetColLabelValue(2, RowText(120));
+    FillClientsGrid();  // "Private address" in the new language
     StaticText4->SetLabelText(RowText(46));
     StaticText13->SetLabelText(hotspotState == 1 ? wxString() : RowText(106));
 
