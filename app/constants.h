@@ -12,6 +12,8 @@ inline constexpr const char* valueSharedConnection = "SharedConnection";
 inline constexpr const char* valueShowUpdateDialog = "ShowUpdateDialog";
 inline constexpr const char* valueSelfAssignIPAddress = "SelfAssignIPAddress";
 inline constexpr const char* valueBackupTcpipHostedNetwork = "BackupTcpipHostedNetwork";
+// "0": no notices when a device joins or leaves; anything else, or none: notices.
+inline constexpr const char* valueNotifyClients = "NotifyClients";
 
 inline constexpr const char* runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr const char* runValueName = "Wavenest";

@@ -1,16 +1,17 @@
 #pragma once
-// Case-insensitive comparison of names (connection names, choice items).
-// Letters outside ASCII compare as they are.
+// Case-insensitive comparison of names (connection names, choice items,
+// schemes). The letters of today's alphabets written in the Latin script
+// (Vietnamese included), Greek and Cyrillic fold to one case by Unicode's
+// simple case folding, so "POŁĄCZENIE" matches "Połączenie"; rarer letters
+// (African Latin, archaic Greek), other scripts and bytes that are not UTF-8
+// compare as they are.
 #include <string_view>
 
 namespace wavenest {
 
-inline bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
+// The simple case folding of one code point (itself when it has none here).
+char32_t FoldCase(char32_t c);
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace wavenest

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "app/constants.h"
 #include "app/system_operations.h"
 #include "app/system_protect.h"
+#include "app/utf8_path.h"
 
 #ifndef WAVENEST_DEFAULT_PASSWORD_PREFIX
 #define WAVENEST_DEFAULT_PASSWORD_PREFIX "wave"
@@ -26,19 +26,19 @@ bool ReplaceFileContent(const std::string& path, const std::string& content) {
     const std::string temp = path + ".new";
     std::error_code ignored;
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        std::ofstream out = OpenToReplace(temp);
+        if (!out) return false;  // nothing of ours to clean up
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.close();
         if (!out) {
-            std::filesystem::remove(temp, ignored);
+            std::filesystem::remove(PathFromUtf8(temp), ignored);
             return false;
         }
     }
     std::error_code error;
-    std::filesystem::rename(temp, path, error);
+    std::filesystem::rename(PathFromUtf8(temp), PathFromUtf8(path), error);
     if (error) {
-        std::filesystem::remove(temp, ignored);
+        std::filesystem::remove(PathFromUtf8(temp), ignored);
         return false;
     }
     return true;
@@ -53,11 +53,11 @@ bool SaveSettingsFile(const std::string& path, SavedSettings settings) {
 SettingsFileRead LoadSettingsFile(const std::string& path) {
     SettingsFileRead read;
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(PathFromUtf8(path), error);
     if (error || !std::filesystem::exists(status)) return read;
     read.state = SettingsFileState::unreadable;
     if (std::filesystem::is_directory(status)) return read;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = OpenToRead(path);
     if (!in) return read;
     std::string text(settingsReadLimit, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -2,6 +2,7 @@
 
 #include <wx/toplevel.h>
 
+#include "app/instance_decision.h"
 #include "app/system_operations.h"
 
 #ifdef _WIN32
@@ -11,6 +12,7 @@
 
 #include <string>
 
+#include "app/system_instance_win32.h"
 #include "app/utf16.h"
 
 namespace wavenest {
@@ -31,7 +33,7 @@ BOOL CALLBACK FindMarked(HWND window, LPARAM found) {
 }  // namespace
 
 struct SingleInstance::State {
-    HANDLE semaphore = nullptr;
+    std::unique_ptr<InstanceSemaphore> semaphore;
 };
 
 SingleInstance::SingleInstance() : state_(std::make_unique<State>()) {}
@@ -41,8 +43,8 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Claim() {
-    state_->semaphore = ::CreateSemaphoreW(nullptr, 1, 1, semaphoreName);
-    if (state_->semaphore && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+    state_->semaphore = std::make_unique<InstanceSemaphore>(semaphoreName);
+    if (DecideInstance(state_->semaphore->Result()) == InstanceDecision::alreadyRunning) {
         Release();
         return false;
     }
@@ -50,8 +52,7 @@ bool SingleInstance::Claim() {
 }
 
 void SingleInstance::Release() {
-    if (state_->semaphore) ::CloseHandle(state_->semaphore);
-    state_->semaphore = nullptr;
+    state_->semaphore.reset();
 }
 
 void SingleInstance::ServeWindow(wxTopLevelWindow* window) {
@@ -162,17 +163,14 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::Claim() {
     state_->checker = std::make_unique<wxSingleInstanceChecker>();
+    InstanceObjectResult result = InstanceObjectResult::created;
     if (!state_->checker->Create(wxString::FromUTF8(InstanceName() + ".lock"),
-                                 wxString::FromUTF8(RuntimeFolder()))) {
-        // No lock can be taken at all: run rather than refuse to start.
-        state_->checker.reset();
-        return true;
-    }
-    if (state_->checker->IsAnotherRunning()) {
-        state_->checker.reset();
-        return false;
-    }
-    return true;
+                                 wxString::FromUTF8(RuntimeFolder())))
+        result = InstanceObjectResult::failed;
+    else if (state_->checker->IsAnotherRunning())
+        result = InstanceObjectResult::alreadyExists;
+    if (result != InstanceObjectResult::created) state_->checker.reset();
+    return DecideInstance(result) == InstanceDecision::first;
 }
 
 void SingleInstance::Release() {

@@ -103,6 +103,10 @@ void SetAccessibleDescription(wxWindow* window, const wxString& text) {
     if (!getAccessible || !setDescription || !window || !window->GetHandle()) return;
     void* accessible = getAccessible(window->GetHandle());
     if (accessible) setDescription(accessible, text.utf8_str());
+#elif defined(__WXMSW__)
+    // A window the toolkit draws itself has no accessible object of its own:
+    // assistive technology names it by its window text, which it never shows.
+    if (window && window->GetHandle()) ::SetWindowTextW(static_cast<HWND>(window->GetHandle()), text.wc_str());
 #else
     (void)window;
     (void)text;

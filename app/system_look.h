@@ -33,8 +33,9 @@ bool SetPasswordMask(wxTextCtrl* field, bool shown);
 
 // Gives assistive technology (screen readers, and the end-to-end tests, which
 // read the window the same way) the content of a control the toolkit draws
-// itself, such as a grid, whose cells it cannot otherwise read. Where the
-// platform offers no such bridge this does nothing.
+// itself, such as a grid, whose cells it cannot otherwise read: its accessible
+// description on GTK, its window text on Windows. Where the platform offers no
+// such bridge this does nothing.
 void SetAccessibleDescription(wxWindow* window, const wxString& text);
 
 }  // namespace wavenest

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/hosted_network_facts.h"
 
@@ -114,6 +115,15 @@ int RunAndWait(const std::string& verb, const std::string& file, const std::stri
 // change what runs. -1 at once when it cannot be started.
 int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
                          int pauseMs);
+
+// ---- Text of the system's 8-bit programs ------------------------------------
+
+// Text in the system's ANSI code page, as scripts write their plain text
+// files (the connection script's list), converted to UTF-8.
+std::string AnsiToUtf8(std::string_view bytes);
+// UTF-8 text written the way those programs write it; characters the code
+// page lacks become its default character.
+std::string Utf8ToAnsi(std::string_view text);
 
 // ---- The system ------------------------------------------------------------
 

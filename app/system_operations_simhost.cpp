@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/registry_store.h"
+#include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
 #include "simhost/wlan_facts.h"
@@ -315,6 +316,26 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
+
+// ---- Text of the system's 8-bit programs ------------------------------------
+
+namespace {
+
+// The machine's "ansiCodePage" switch; a machine without one, or with one the
+// simulation lacks, has Western Windows' 1252.
+int MachineAnsiCodePage() {
+    int codePage = defaultAnsiCodePage;
+    bool flag = false;
+    if (!MachineSwitch("ansiCodePage", codePage, flag) || !IsSimulatedAnsiCodePage(codePage))
+        return defaultAnsiCodePage;
+    return codePage;
+}
+
+}  // namespace
+
+std::string AnsiToUtf8(std::string_view bytes) { return CodePageToUtf8(MachineAnsiCodePage(), bytes); }
+
+std::string Utf8ToAnsi(std::string_view text) { return Utf8ToCodePage(MachineAnsiCodePage(), text); }
 
 // ---- The system ------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <versionhelpers.h>
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -219,6 +220,28 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
     const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
     if (length == 0 || length >= size) return std::nullopt;
     return Narrow(value.data(), length);
+}
+
+std::string AnsiToUtf8(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::string();
+    const int size = static_cast<int>(bytes.size());
+    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    if (units <= 0) return std::string();
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    if (MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), units) != units) return std::string();
+    return Narrow(wide.data(), wide.size());
+}
+
+std::string Utf8ToAnsi(std::string_view text) {
+    const std::wstring wide = Wide(std::string(text));
+    if (wide.empty() || wide.size() > INT_MAX) return std::string();
+    const int units = static_cast<int>(wide.size());
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return std::string();
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (WideCharToMultiByte(CP_ACP, 0, wide.data(), units, bytes.data(), size, nullptr, nullptr) != size)
+        return std::string();
+    return bytes;
 }
 
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,

@@ -1,130 +1,37 @@
 // The hosted network's facts through the Native Wifi interface (wlanapi.dll,
 // loaded at run time: mingw-w64's headers do not declare the hosted network
 // calls) and the neighbour table of the IP helper (iphlpapi.dll, also at run
-// time: Windows XP has no GetIpNetTable2). Only what is used is
-// declared here, from Microsoft's documentation; the layouts are checked
-// against the documented field offsets.
-#include <windows.h>
+// time: Windows XP has no GetIpNetTable2). The declarations are in
+// system_wlan_win32.h.
+#include "app/system_wlan_win32.h"
 
-#include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "app/system_operations.h"
+#include "app/system_tool_path_win32.h"
 
 namespace wavenest {
 
 namespace {
 
-// ---- Declarations from the Native Wifi documentation ----------------------
-
-constexpr DWORD wlanClientVersion = 2;  // Windows Vista and later
-constexpr DWORD errorServiceNotActive = 1062;
-
-enum : int { hostedUnavailable = 0, hostedIdle = 1, hostedActive = 2 };
-enum : int { opcodeConnectionSettings = 0, opcodeSecuritySettings = 1, opcodeEnable = 3 };
-enum : int { peerAuthenticated = 1 };
-
-struct Dot11Ssid {
-    ULONG length;
-    UCHAR ssid[32];
-};
-
-struct HostedConnectionSettings {
-    Dot11Ssid ssid;
-    DWORD maxNumberOfPeers;
-};
-static_assert(offsetof(HostedConnectionSettings, maxNumberOfPeers) == 36 && sizeof(HostedConnectionSettings) == 40);
-
-struct HostedSecuritySettings {
-    DWORD authAlgorithm;    // DOT11_AUTH_ALGORITHM
-    DWORD cipherAlgorithm;  // DOT11_CIPHER_ALGORITHM
-};
-static_assert(sizeof(HostedSecuritySettings) == 8);
-
-struct HostedPeerState {
-    UCHAR macAddress[6];
-    int authState;
-};
-static_assert(offsetof(HostedPeerState, authState) == 8 && sizeof(HostedPeerState) == 12);
-
-struct HostedStatus {
-    int state;
-    GUID ipDeviceId;
-    UCHAR bssid[6];
-    int phyType;
-    ULONG channelFrequency;
-    DWORD numberOfPeers;
-    HostedPeerState peers[1];
-};
-static_assert(offsetof(HostedStatus, ipDeviceId) == 4 && offsetof(HostedStatus, bssid) == 20 &&
-              offsetof(HostedStatus, phyType) == 28 && offsetof(HostedStatus, channelFrequency) == 32 &&
-              offsetof(HostedStatus, numberOfPeers) == 36 && offsetof(HostedStatus, peers) == 40);
-
-struct InterfaceInfo {
-    GUID interfaceGuid;
-    WCHAR description[256];
-    int state;
-};
-struct InterfaceInfoList {
-    DWORD numberOfItems;
-    DWORD index;
-    InterfaceInfo items[1];
-};
-static_assert(sizeof(InterfaceInfo) == 532 && offsetof(InterfaceInfoList, items) == 8);
-
-// ---- Declarations from the IP helper documentation ------------------------
-
-constexpr USHORT addressFamilyInet = 2;  // AF_INET
-enum : int { neighbourUnreachable = 0, neighbourIncomplete = 1 };
-
-// SOCKADDR_INET: the IPv4 form, padded to the IPv6 form's 28 bytes.
-struct SocketAddressInet {
-    USHORT family;
-    USHORT port;
-    UCHAR ipv4[4];
-    UCHAR rest[20];
-};
-static_assert(sizeof(SocketAddressInet) == 28);
-
-struct NeighbourRow {
-    SocketAddressInet address;
-    ULONG interfaceIndex;
-    ULONG64 interfaceLuid;
-    UCHAR physicalAddress[32];
-    ULONG physicalAddressLength;
-    int state;
-    UCHAR flags;
-    ULONG reachabilityTime;
-};
-static_assert(offsetof(NeighbourRow, interfaceIndex) == 28 && offsetof(NeighbourRow, interfaceLuid) == 32 &&
-              offsetof(NeighbourRow, physicalAddress) == 40 && offsetof(NeighbourRow, physicalAddressLength) == 72 &&
-              offsetof(NeighbourRow, state) == 76 && offsetof(NeighbourRow, flags) == 80 &&
-              offsetof(NeighbourRow, reachabilityTime) == 84 && sizeof(NeighbourRow) == 88);
-
-struct NeighbourTable {
-    ULONG numEntries;
-    NeighbourRow rows[1];
-};
-static_assert(offsetof(NeighbourTable, rows) == 8);
-
-using GetIpNetTable2Fn = DWORD(WINAPI*)(USHORT, NeighbourTable**);
-using FreeMibTableFn = VOID(WINAPI*)(PVOID);
-using GuidToLuidFn = DWORD(WINAPI*)(const GUID*, ULONG64*);
-
-using OpenHandleFn = DWORD(WINAPI*)(DWORD, PVOID, PDWORD, PHANDLE);
-using CloseHandleFn = DWORD(WINAPI*)(HANDLE, PVOID);
-using FreeMemoryFn = VOID(WINAPI*)(PVOID);
-using EnumInterfacesFn = DWORD(WINAPI*)(HANDLE, PVOID, InterfaceInfoList**);
-using QueryPropertyFn = DWORD(WINAPI*)(HANDLE, int, PDWORD, PVOID*, int*, PVOID);
-using QueryStatusFn = DWORD(WINAPI*)(HANDLE, HostedStatus**, PVOID);
-using QuerySecondaryKeyFn = DWORD(WINAPI*)(HANDLE, PDWORD, PUCHAR*, PBOOL, PBOOL, int*, PVOID);
+using namespace wlanapi;
 
 struct LibraryFreer {
     void operator()(HMODULE module) const { FreeLibrary(module); }
 };
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
+
+// Neither library is one the system always maps from its own folder, and the
+// program runs elevated from wherever it was unpacked: by a bare name, a file
+// of that name in the program's folder would be loaded first.
+UniqueLibrary LoadSystemLibrary(const wchar_t* name) {
+    const std::wstring folder = SystemDirectory();
+    if (folder.empty()) return UniqueLibrary();
+    return UniqueLibrary(LoadLibraryW((folder + L"\\" + name).c_str()));
+}
 
 template <typename Fn>
 Fn Entry(HMODULE module, const char* name) {
@@ -142,7 +49,7 @@ struct Wlan {
     QuerySecondaryKeyFn querySecondaryKey = nullptr;
 
     bool Load() {
-        library.reset(LoadLibraryW(L"wlanapi.dll"));
+        library = LoadSystemLibrary(L"wlanapi.dll");
         if (!library) return false;
         HMODULE m = library.get();
         open = Entry<OpenHandleFn>(m, "WlanOpenHandle");
@@ -191,7 +98,7 @@ int ChannelOf(ULONG frequency) {
 }
 
 void AddNeighbours(const GUID& device, HostedNetworkFacts& facts) {
-    const UniqueLibrary library(LoadLibraryW(L"iphlpapi.dll"));
+    const UniqueLibrary library = LoadSystemLibrary(L"iphlpapi.dll");
     if (!library) return;
     const auto getTable = Entry<GetIpNetTable2Fn>(library.get(), "GetIpNetTable2");
     const auto freeTable = Entry<FreeMibTableFn>(library.get(), "FreeMibTable");
@@ -222,7 +129,7 @@ std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     HostedNetworkFacts facts;
     WlanSession session{wlan};
     DWORD negotiated = 0;
-    const DWORD opened = wlan.open(wlanClientVersion, nullptr, &negotiated, &session.handle);
+    const DWORD opened = wlan.open(clientVersion, nullptr, &negotiated, &session.handle);
     if (opened == errorServiceNotActive) return facts;  // the service is stopped: that is all there is to know
     if (opened != ERROR_SUCCESS) return std::nullopt;
     facts.serviceRunning = true;

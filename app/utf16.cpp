@@ -4,13 +4,7 @@
 
 namespace wavenest {
 
-namespace {
-
-constexpr char32_t replacement = 0xFFFD;
-
-// Decodes one code point at text[i], advancing i; invalid bytes give U+FFFD
-// and consume one byte.
-char32_t DecodeOne(std::string_view text, std::size_t& i) {
+std::optional<char32_t> NextUtf8CodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
     const std::uint8_t b0 = byte(i);
     if (b0 < 0x80) {
@@ -28,25 +22,33 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
         extra = 3, cp = b0 & 0x07, minimum = 0x10000;
     } else {
         ++i;
-        return replacement;
+        return std::nullopt;
     }
     if (i + extra >= text.size()) {
         ++i;
-        return replacement;
+        return std::nullopt;
     }
     for (int k = 1; k <= extra; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) {
             ++i;
-            return replacement;
+            return std::nullopt;
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         ++i;
-        return replacement;
+        return std::nullopt;
     }
     i += extra + 1;
     return cp;
+}
+
+namespace {
+
+constexpr char32_t replacement = 0xFFFD;
+
+char32_t DecodeOne(std::string_view text, std::size_t& i) {
+    return NextUtf8CodePoint(text, i).value_or(replacement);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -99,6 +101,13 @@ std::string Utf16ToUtf8(std::u16string_view text) {
             AppendUtf8(out, u);
         }
     }
+    return out;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, DecodeOne(text, i));
     return out;
 }
 

@@ -1,22 +1,13 @@
 #include "app/working_files.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/paths.h"
 #include "app/system_operations.h"
+#include "app/utf8_path.h"
 #include "resources/resource_bytes.h"
 
 namespace wavenest {
-
-namespace {
-
-// Paths are UTF-8; on Windows the library would otherwise take the code page.
-std::filesystem::path FsPath(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-}  // namespace
 
 std::string WorkingFiles::SettingsFile() const { return programFolder + settingsFileName; }
 std::string WorkingFiles::WlanInfoFile() const { return programFolder + wlanInfoFileName; }
@@ -47,23 +38,23 @@ WorkingFiles ProcessWorkingFiles() { return {ProgramFolderFrom(ExecutablePath())
 
 bool IsDirectory(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(FsPath(path), error);
+    return std::filesystem::is_directory(PathFromUtf8(path), error);
 }
 
 bool WriteResourceToFile(const std::string& path, int resourceId) {
     const std::string_view bytes = ResourceBytes(resourceId);
     if (bytes.empty()) return false;
-    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return WriteWholeFile(path, bytes);
+}
+
+bool WriteDriverReport(const WorkingFiles& files, const std::string& report) {
+    return WriteWholeFile(files.WlanInfoFile(), report);
 }
 
 void PrepareDataFolder(const WorkingFiles& files) {
     if (!IsDirectory(files.dataFolder)) {
         std::error_code error;
-        std::filesystem::create_directory(FsPath(files.dataFolder), error);
+        std::filesystem::create_directory(PathFromUtf8(files.dataFolder), error);
         if (!IsDirectory(files.dataFolder)) return;
     }
     WriteResourceToFile(files.SharingScript(), sharingScriptResource);

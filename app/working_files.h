@@ -51,6 +51,10 @@ bool IsDirectory(const std::string& path);
 // byte for byte. False when the resource is unknown or the file cannot be written.
 bool WriteResourceToFile(const std::string& path, int resourceId);
 
+// Replaces "wlan_info.txt" with the driver report's text. False when it could
+// not be written.
+bool WriteDriverReport(const WorkingFiles& files, const std::string& report);
+
 // Creates the data folder (one level) when it is not a directory, then writes
 // both scripts into it afresh. Silent: a folder that cannot be made (a plain
 // file in its place, say) leaves the step undone and writes nothing.

@@ -10,6 +10,7 @@
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_details.h"
+#include "hotspot/join_code.h"
 #include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
@@ -45,8 +46,8 @@ void WavenestFrame::LoadClients() {
 }
 
 // Shows the client table in the grid (no rows when the table is empty).
-// The same rows, one line each ("IP<TAB>MAC"), are the grid's accessible
-// description, since the grid's cells are not readable otherwise.
+// The same rows, one line each ("IP<TAB>MAC<TAB>Device"), are the grid's
+// accessible description, since the grid's cells are not readable otherwise.
 void WavenestFrame::FillClientsGrid() {
     if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
     const int last = std::min(hotspot.clientTable.lastClientIndex, wavenest::clientSlots - 1);
@@ -56,11 +57,19 @@ void WavenestFrame::FillClientsGrid() {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating) : wxString::FromUTF8(client.ip);
         const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
+        const wxString device = wxString::FromUTF8(DeviceText(client.mac));
         Grid1->SetCellValue(i, 0, ip);
         Grid1->SetCellValue(i, 1, mac);
-        described << ip << '\t' << mac << '\n';
+        Grid1->SetCellValue(i, 2, device);
+        described << ip << '\t' << mac << '\t' << device << '\n';
     }
     wavenest::SetAccessibleDescription(Grid1, described);
+}
+
+std::string WavenestFrame::DeviceText(const std::string& mac) {
+    // Read once, on first need: most runs never list a client.
+    if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
+    return wavenest::DeviceText(*makers, mac, wavenest::currentLanguage);
 }
 
 // Opens the details window, or closes the open one.
@@ -78,6 +87,9 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
     details->Fill(
         wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, SharedConnection()));
+    // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
+    if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
+        details->ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
     details->Show();
 }
 
@@ -120,7 +132,11 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
             StaticText7->SetForegroundColour(red);
             StaticText7->SetLabel("0");
         }
+        FillClientsGrid();
+        NoticeClientChanges();
+        return;
     } else {
+        hotspot.noticedClients.reset();
         if (statusLine.row == wavenest::rowHotspotRunning) {
             ShowStatus(wavenest::rowReadyToManage, wavenest::StatusKind::ready);
         }

@@ -2,7 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
+
+#include "hotspot/join_code.h"
 
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
@@ -38,6 +42,35 @@ void DetailsWindow::Fill(const std::array<wavenest::DetailsRow, wavenest::detail
         Grid1->SetCellValue(r, 0, RowText(row.labelRow));
         Grid1->SetCellValue(r, 1, wxString::FromUTF8(row.value));
     }
+}
+
+bool DetailsWindow::ShowJoinCode(const std::string& joinText) {
+    const auto symbol = wavenest::EncodeJoinSymbol(joinText);
+    if (!symbol) return false;
+    // Whole pixels per module and no scaling afterwards: a camera needs sharp edges.
+    const int modules = symbol->size + 2 * wavenest::joinQuietZone;
+    const int side = modules * wavenest::joinModulePixels;
+    wxImage image(side, side);
+    unsigned char* rgb = image.GetData();
+    for (int py = 0; py < side; ++py) {
+        for (int px = 0; px < side; ++px) {
+            const int x = px / wavenest::joinModulePixels - wavenest::joinQuietZone;
+            const int y = py / wavenest::joinModulePixels - wavenest::joinQuietZone;
+            const bool dark = x >= 0 && y >= 0 && x < symbol->size && y < symbol->size && symbol->Dark(x, y);
+            const unsigned char value = dark ? 0 : 255;
+            unsigned char* pixel = rgb + (static_cast<std::size_t>(py) * side + px) * 3;
+            pixel[0] = pixel[1] = pixel[2] = value;
+        }
+    }
+    constexpr int top = 192, gap = 6, width = 397;
+    if (!JoinCode)
+        JoinCode = new wxStaticBitmap(this, wxID_ANY, wxBitmap(image), wxPoint((width - side) / 2, top),
+                                      wxSize(side, side), 0, "joinCode");
+    else
+        JoinCode->SetBitmap(wxBitmap(image));
+    Button1->Move(152, top + side + gap);
+    SetClientSize(wxSize(width, top + side + gap + 25 + 11));
+    return true;
 }
 
 void DetailsWindow::OnClose(wxCommandEvent&) {

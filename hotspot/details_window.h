@@ -4,6 +4,7 @@
 // second click on Details or the end of the program closes it. The values are
 // a copy taken when it opens; it is never updated.
 #include <array>
+#include <string>
 
 #include <wx/frame.h>
 
@@ -11,6 +12,7 @@
 
 class wxButton;
 class wxGrid;
+class wxStaticBitmap;
 
 class DetailsWindow : public wxFrame {
 public:
@@ -26,8 +28,14 @@ public:
     // Labels in the current language and the nine values.
     void Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows);
 
+    // The QR code of `joinText` below the rows, the button moved below it and
+    // the window grown to hold both. False (and the window as it was) when the
+    // text does not fit a QR code.
+    bool ShowJoinCode(const std::string& joinText);
+
     wxButton* Button1 = nullptr;  // Close
     wxGrid* Grid1 = nullptr;
+    wxStaticBitmap* JoinCode = nullptr;  // the QR code, once shown
 
 private:
     void OnClose(wxCommandEvent& event);

@@ -58,6 +58,7 @@ void WavenestFrame::StartHotspot() {
 void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
+    hotspot.noticedClients.reset();  // the new network's first refresh is not a change
 
     wavenest::CommandQueue& queue = engine->mainQueue;
     const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key);

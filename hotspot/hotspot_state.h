@@ -1,7 +1,9 @@
 #pragma once
 // The window's picture of the hotspot: whether one runs, what the system
 // last said about it and its clients, and what this run may still try.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
@@ -23,6 +25,9 @@ struct HotspotWindowState {
     HotspotStatus status;                 // the values last read from the status and security output
     ClientTable clientTable;              // the connected clients
     std::string lastDriversOutput;        // written to "wlan_info.txt" at exit
+    // The clients of the last refresh since the hotspot started; nothing until
+    // the first refresh after a start, which is not noticed.
+    std::optional<std::vector<std::string>> noticedClients;
 };
 
 }  // namespace wavenest

@@ -1,19 +1,22 @@
 #include "network/connection_file.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/system_operations.h"
+#include "app/utf8_path.h"
 
 namespace wavenest {
 
 bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table) {
     const std::string path = dataFolder + connectionListName;
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    std::ifstream in = OpenToRead(path);
     if (!in) return false;
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return false;
-    ParseConnectionFile(text.str(), table);
+    // The script writes its list in the system's ANSI code page.
+    ParseConnectionFile(AnsiToUtf8(text.str()), table);
     return true;
 }
 

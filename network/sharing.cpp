@@ -7,23 +7,20 @@
 
 #include "app/constants.h"
 #include "app/system_operations.h"
+#include "app/utf8_path.h"
 #include "app/windows_command_line.h"
 
 namespace wavenest {
 
 namespace {
 
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
-    std::filesystem::remove(PathOf(path), ignored);
+    std::filesystem::remove(PathFromUtf8(path), ignored);
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(PathOf(path), std::ios::binary);
+    std::ifstream in = OpenToRead(path);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

@@ -5,6 +5,7 @@
 #include "simhost/registry_file.h"
 #include "simhost/tool.h"
 
+#include "app/simulated_code_pages.h"
 #include "app/windows_command_line.h"
 
 #include <sys/stat.h>
@@ -36,7 +37,8 @@ const char* const usage =
     "  journal DIR [--json]                  every command run: start ms, end ms, exit status, command line\n"
     "  set DIR KEY VALUE                     change a switch: elevated, windowsMajor, hostedNetworkSupported,\n"
     "                                        serviceRunning, wirelessInterface, sharingInstalled,\n"
-    "                                        displayLanguage (en-US, fr-FR, pl-PL)\n"
+    "                                        displayLanguage (en-US, fr-FR, pl-PL),\n"
+    "                                        ansiCodePage (1250, 1252)\n"
     "  client DIR add MAC [IP]               a client joins the hosted network (now, or when it starts)\n"
     "  client DIR remove MAC                 a client leaves\n"
     "  answer DIR \"PREFIX\" [--exit N] [--stdout FILE] [--stderr FILE] [--delay MS] [--times K]\n"
@@ -239,6 +241,12 @@ int Set(const std::vector<std::string>& args) {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;
+    } else if (key == "ansiCodePage") {
+        char* end = nullptr;
+        const long codePage = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end || !wavenest::IsSimulatedAnsiCodePage(static_cast<int>(codePage)))
+            return Fail("ansiCodePage takes 1250 or 1252", 2);
+        value = codePage;
     } else if (key == "displayLanguage") {
         if (!IsKnownDisplayLanguage(args[2])) return Fail("displayLanguage takes en-US, fr-FR or pl-PL", 2);
         value = args[2];

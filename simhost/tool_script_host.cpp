@@ -3,6 +3,7 @@
 // name and does what they do against the machine's state.
 #include "simhost/tool.h"
 
+#include "app/system_operations.h"
 #include "app/windows_command_line.h"
 
 #include <sys/stat.h>
@@ -60,7 +61,8 @@ int ConnectionList(const Json& machine) {
         Err(FullPath("lconn.vbs") + "(1, 1) Microsoft VBScript runtime error: Permission denied\n");
         return 1;
     }
-    out << text;
+    // CreateTextFile(..., False): the system's ANSI code page, not Unicode.
+    out << wavenest::Utf8ToAnsi(text);
     return 0;
 }
 

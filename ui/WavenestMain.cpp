@@ -1,8 +1,5 @@
 #include "ui/WavenestMain.h"
 
-#include <fstream>
-
-
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -75,6 +72,8 @@ const long MainWindowControls::ID_PANEL4 = wxNewId();
 const long MainWindowControls::ID_HTMLWINDOW1 = wxNewId();
 const long MainWindowControls::ID_STATUSBAR1 = wxNewId();
 [[maybe_unused]] static const long spareIds[2] = {wxNewId(), wxNewId()};
+// Drawn after the others, which keep their numbers.
+const long MainWindowControls::ID_CHECKBOX8 = wxNewId();
 
 wxBEGIN_EVENT_TABLE(WavenestFrame, wxFrame)
     EVT_MY_EVENT(WavenestFrame::OnMyEvent)
@@ -194,8 +193,9 @@ void WavenestFrame::CreateControls() {
 
     // Connected clients page.
     Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
-    Grid1 = new wxGrid(Panel2, ID_GRID1, wxPoint(0, 48), wxSize(384, 192), wxHSCROLL, "ID_GRID1");
-    Grid1->CreateGrid(0, 2, wxGrid::wxGridSelectCells);
+    // Shorter than the page allows, to leave a line for the notices box.
+    Grid1 = new wxGrid(Panel2, ID_GRID1, wxPoint(0, 48), wxSize(384, 172), wxHSCROLL, "ID_GRID1");
+    Grid1->CreateGrid(0, 3, wxGrid::wxGridSelectCells);
     Grid1->EnableEditing(false);
     Grid1->EnableGridLines(true);
     Grid1->SetColLabelSize(25);
@@ -204,6 +204,10 @@ void WavenestFrame::CreateControls() {
     Grid1->SetDefaultColSize(175, true);
     Grid1->SetColLabelValue(0, "IP");
     Grid1->SetColLabelValue(1, "MAC");
+    Grid1->SetColLabelValue(2, "Device");
+    Grid1->SetColSize(0, 105);
+    Grid1->SetColSize(1, 122);
+    Grid1->SetColSize(2, 130);
     Grid1->SetDefaultCellFont(Grid1->GetFont());
     Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
     Grid1->Disable();
@@ -220,6 +224,9 @@ void WavenestFrame::CreateControls() {
     StaticText6->Disable();
     Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxPoint(264, 16), wxSize(110, 25), 0,
                            wxDefaultValidator, "ID_BUTTON4");
+    NotifyBox = new wxCheckBox(Panel2, ID_CHECKBOX8, "Notify me when a device joins or leaves", wxPoint(8, 223),
+                               wxSize(376, 18), 0, wxDefaultValidator, "ID_CHECKBOX8");
+    NotifyBox->SetValue(true);
 
     // Settings page.
     Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
@@ -294,6 +301,7 @@ void WavenestFrame::ConnectEvents() {
     Bind(wxEVT_CHECKBOX, &WavenestFrame::OnRunAtStartupChecked, this, ID_CHECKBOX3);
     Bind(wxEVT_CHECKBOX, &WavenestFrame::OnSelfAssignChecked, this, ID_CHECKBOX6);
     Bind(wxEVT_CHECKBOX, &WavenestFrame::OnAutoRefreshChecked, this, ID_CHECKBOX7);
+    Bind(wxEVT_CHECKBOX, &WavenestFrame::OnNotifyChecked, this, ID_CHECKBOX8);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &WavenestFrame::OnPageChanged, this, ID_NOTEBOOK1);
     Bind(wxEVT_SET_FOCUS, &WavenestFrame::OnFocusRefresh, this);
     Bind(wxEVT_CLOSE_WINDOW, &WavenestFrame::OnCloseWindow, this);
@@ -317,6 +325,7 @@ void WavenestFrame::RunStartupWork() {
     QueueHotspotInfo();
     ReadNetworkConfiguration();
     LoadStartupState();
+    LoadNotifySetting();
 }
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}
@@ -333,8 +342,7 @@ WavenestFrame::~WavenestFrame() {
 }
 
 void WavenestFrame::WriteDriverReport() const {
-    std::ofstream report(files.WlanInfoFile(), std::ios::binary | std::ios::trunc);
-    if (report) report << hotspot.lastDriversOutput;
+    wavenest::WriteDriverReport(files, hotspot.lastDriversOutput);
 }
 
 // ---- Handlers of the window itself ----

@@ -20,6 +20,7 @@
 #include "engine/command_engine.h"
 #include "engine/operation_dispatcher.h"
 #include "engine/tick_schedule.h"
+#include "hotspot/device_names.h"
 #include "hotspot/hotspot_state.h"
 #include "network/network_state.h"
 #include "ui/close_deferral.h"
@@ -110,8 +111,14 @@ public:
     // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
     void LoadClients();
     void FillClientsGrid();
+    std::string DeviceText(const std::string& mac);  // the Device column's text
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
+
+    // ---- Join and leave notices (hotspot/client_notices.cpp) ----
+    void NoticeClientChanges();
+    void OnNotifyChecked(wxCommandEvent& event);
+    void LoadNotifySetting();
 
     // ---- Command engine state (engine/engine_window.cpp) ----
     bool MainQueueIdle() const;
@@ -206,10 +213,15 @@ private:
     wavenest::UpdateOffer updateOffer;  // the update notice on the About page
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
+    // The makers by address prefix, read from resources/ when the grid first
+    // shows a client.
+    std::optional<wavenest::MakerTable> makers;
 
     // The modal message boxes of the results (OK button, centred, no parent).
     // Tests put a recorder here; empty means the real box.
     std::function<void(const wxString& text, const wxString& caption)> messageBox;
+    // Shows a desktop notification. Tests put a recorder here; empty means the real one.
+    std::function<void(const wxString& title, const wxString& message)> showNotice;
 
     wavenest::CloseDeferral closeDeferral;
 

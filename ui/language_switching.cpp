@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -80,6 +81,9 @@ void WavenestFrame::ApplyLanguage() {
     // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
     StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
+    NotifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
+    Grid1->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
+    FillClientsGrid();  // "Private address" in the new language
     StaticText4->SetLabelText(RowText(wavenest::rowPasswordHint));
     StaticText13->SetLabelText(
         hotspot.state == wavenest::HotspotState::running ? wxString() : RowText(wavenest::rowNoActivatedHotspot));

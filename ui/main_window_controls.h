@@ -59,6 +59,7 @@ struct MainWindowControls {
     static const long ID_PANEL4;
     static const long ID_HTMLWINDOW1;
     static const long ID_STATUSBAR1;
+    static const long ID_CHECKBOX8;  // drawn after the others, which keep their numbers
 
     // The controls: children of the frame, which the toolkit destroys.
     wxNotebook* Notebook1 = nullptr;
@@ -99,6 +100,7 @@ struct MainWindowControls {
     wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
     wxStaticText* StaticText8 = nullptr;
     wxCheckBox* CheckBox7 = nullptr;      // auto-refresh clients
+    wxCheckBox* NotifyBox = nullptr;      // notices when a device joins or leaves
     wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
     wxStatusBar* StatusBar1 = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line

@@ -42,6 +42,9 @@ inline constexpr int rowAutoRefreshBox = 109;       // "Enable auto-refresh of c
 inline constexpr int rowDetailsButton = 74;         // "Details"
 inline constexpr int rowNoActivatedHotspot = 106;   // "* There is no activated Hotspot "
 inline constexpr int rowAuthenticating = 95;        // "Authenticating..."
+inline constexpr int rowDeviceColumn = 120;         // "Device"
+inline constexpr int rowPrivateAddress = 121;       // "Private address"
+inline constexpr int rowNotifyBox = 122;            // "Notify me when a device joins or leaves"
 
 // The hotspot label.
 inline constexpr int rowNoHotspotActive = 72;       // "No HotSpot is active"
@@ -86,6 +89,10 @@ inline constexpr int rowSharingNotApplied = 113;    // "The internet sharing cou
 inline constexpr int rowSelfAssignQuestion = 115;   // "This setting will establish the IP address used ... Are you sure ...?"
 inline constexpr int rowStopHotspotFirst = 116;     // "To apply this option the running hotspot must be first stoped!"
 inline constexpr int rowAddressUnknown = 117;       // "The hotspot's IP address is not known yet. ..."
+
+// The notices when a device joins or leaves.
+inline constexpr int rowJoined = 123;               // "{device} joined {network}"
+inline constexpr int rowLeft = 124;                 // "{device} left {network}"
 
 // The update question.
 inline constexpr int rowNewVersionQuestion = 91;    // "There is a new version available. Do you want to download it?"

@@ -5,6 +5,7 @@
 
 #include "app/leading_number.h"
 #include "app/no_case.h"
+#include "app/utf16.h"
 
 namespace wavenest {
 
@@ -29,7 +30,8 @@ UpdateOffer ParseUpdateCentre(const std::string& text, const std::string& progra
         // An address we would refuse to open is no offer at all.
         if (pieces.size() == 4 && LeadingNumber(pieces[1]) > 2 && IsWebAddress(std::string(pieces[3]))) {
             offer.updateAvailable = true;
-            offer.newVersion = pieces[2];
+            // Bytes that are not UTF-8 would make the whole About page unreadable.
+            offer.newVersion = ValidUtf8(pieces[2]);
             offer.downloadUrl = pieces[3];
         }
         return offer;  // only the first key line is used

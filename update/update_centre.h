@@ -20,6 +20,7 @@ struct UpdateOffer {
 // "-->": the key, the update level, the new version, the download address.
 // A level above 2 announces the update, provided the line holds both the
 // version and an address IsWebAddress accepts; otherwise there is no update.
+// The version's bytes that are not UTF-8 each read as U+FFFD.
 UpdateOffer ParseUpdateCentre(const std::string& text, const std::string& programVersion);
 
 // True only for a well-formed http:// or https:// address (scheme in any

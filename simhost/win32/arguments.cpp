@@ -5,7 +5,23 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 namespace simhost {
+
+namespace {
+
+// Binary standard streams: the tools write the CRLF line ends of the real
+// tools themselves and read pipes byte for byte.
+const int binaryStreams = [] {
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
+    return 0;
+}();
+
+}  // namespace
 
 std::string RestFromArguments(int, char**) {
     const wchar_t* line = GetCommandLineW();

@@ -1,9 +1,6 @@
-// The POSIX calls of posix_compat.h on Windows, and binary standard streams:
-// the tools write the CRLF line ends of the real tools themselves and read
-// pipes byte for byte.
+// The POSIX calls of posix_compat.h on Windows.
 #include <windows.h>
 
-#include <fcntl.h>
 #include <io.h>
 
 #include <cwchar>
@@ -12,13 +9,6 @@
 #undef rename
 
 namespace {
-
-const int binaryStreams = [] {
-    _setmode(0, _O_BINARY);
-    _setmode(1, _O_BINARY);
-    _setmode(2, _O_BINARY);
-    return 0;
-}();
 
 std::wstring Wide(const char* text) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);

@@ -95,14 +95,26 @@ def start_hotspot(s, frame, start, connection="Ethernet"):
 
 def clients_grid(s, frame):
     """The client grid's rows as {MAC: IP}, read from its accessible
-    description (one "IP<TAB>MAC" line per row)."""
+    description (one "IP<TAB>MAC<TAB>Device" line per row)."""
     page = s.find(frame, "page tab", "Connected clients")
     panes = s.nodes(page, "scroll pane")
     check(panes, "the client grid is showing")
     rows = {}
     for line in (panes[0].description or "").splitlines():
-        ip, _, mac = line.partition("\t")
+        ip, mac = line.split("\t")[:2]
         rows[mac] = ip
+    return rows
+
+
+def clients_devices(s, frame):
+    """The client grid's Device column as {MAC: device}."""
+    page = s.find(frame, "page tab", "Connected clients")
+    panes = s.nodes(page, "scroll pane")
+    check(panes, "the client grid is showing")
+    rows = {}
+    for line in (panes[0].description or "").splitlines():
+        fields = line.split("\t")
+        rows[fields[1]] = fields[2] if len(fields) > 2 else None
     return rows
 
 

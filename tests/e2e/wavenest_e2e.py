@@ -388,6 +388,26 @@ class Session:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
 
+    def listen_for_notifications(self):
+        """Starts a notification server of the session's own on its bus;
+        returns a function that gives the notifications received so far, as
+        dicts with "app", "summary" and "body"."""
+        import json
+
+        received = os.path.join(self.tmp, "notifications.jsonl")
+        open(received, "w").close()
+        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "notification_listener.py"), received],
+                                    env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.children.append(listener)
+        if listener.stdout.readline().strip() != "ready":
+            raise RuntimeError("the notification listener did not start")
+
+        def notifications():
+            with open(received, encoding="utf-8") as f:
+                return [json.loads(line) for line in f if line.strip()]
+
+        return notifications
+
 
 def serve_update_centre(s, announcement):
     """An update centre on 127.0.0.1 whose file holds `announcement`, stopped

@@ -5,11 +5,19 @@ wavenest.exe starts on a virtual display with the simulated tools (netsh.exe,
 arp.exe, ...) first on its PATH: its window appears, its start-up driver query
 runs through Wine's own cmd.exe and our netsh.exe, and when the window is
 closed as a window manager would close it, "wlan_info.txt" beside the
-executable holds that driver report. The tools also stand in the prefix's
-system folder, where command lines started without "cmd /c" find them.
+executable holds that driver report and "settings.dat" the settings, in a
+folder whose name has letters outside the ANSI code page. The tools also
+stand in the prefix's system folder, where command lines started without
+"cmd /c" find them.
+
+On a French machine netsh and arp answer in French, and the program reads
+the hosted network through the Native Wifi interface instead: there the
+simulated wlanapi.dll stands in the prefix's system folder, and the window's
+texts are read with window_texts.exe (Wine has no accessibility bridge).
 
 Environment:
-  WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe (build-win)
+  WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe,
+                              wlanapi.dll and window_texts.exe (build-win)
   WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
   WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
   WAVENEST_SCREENSHOT         where to save a picture of the window (optional)
@@ -17,9 +25,11 @@ Environment:
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,6 +38,12 @@ from wavenest_e2e import Session, check, run_cases, serve_update_centre, wait_un
 TITLE = "Wavenest Router"
 DRIVERS = "netsh wlan show drivers"
 SECURITY = "netsh wlan show hostednetwork setting=security"
+READY_TO_MANAGE = "Application is ready to manage WiFi Hotspots"
+RUNNING = "A hotspot is currently running on this computer"
+NAME = "Cafe_Net"
+KEY = "a&b|c(d)e!"
+# The default machine's clients: they join 3 and 5 s after each start.
+CLIENTS = {"8C:85:90:12:34:56": "192.168.137.23", "A4:C3:F0:AA:BB:CC": "192.168.137.88"}
 
 
 def windows_path(path):
@@ -48,6 +64,27 @@ def install_tools_in_system_folder(env, tools):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for tool in TOOLS:
         shutil.copy2(os.path.join(tools, tool + ".exe"), os.path.join(system32, tool + ".exe"))
+
+
+def system_library_installed(env, dll):
+    """Puts `dll` in the prefix's system folder, where the program loads it
+    from; returns how to put back the one that was there (the prefix is
+    shared with the other cases, which keep Wine's own)."""
+    system32 = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "system32")
+    target = os.path.join(system32, os.path.basename(dll))
+    saved = None
+    if os.path.exists(target):
+        with open(target, "rb") as f:
+            saved = f.read()
+    shutil.copy2(dll, target)
+
+    def restore():
+        if saved is None:
+            os.remove(target)
+        else:
+            with open(target, "wb") as f:
+                f.write(saved)
+    return restore
 
 
 def wine_env(session, machine, tools):
@@ -98,9 +135,11 @@ def stop_wine(env, program):
 
 
 def install_program(s):
-    """wavenest.exe and its resources in a folder of the test's own."""
+    """wavenest.exe and its resources in a folder of the test's own, named
+    like a download in the profile of a user whose name is outside the ANSI
+    code page."""
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
-    folder = os.path.join(s.tmp, "Program")
+    folder = os.path.join(s.tmp, "Łukasz", "Downloads", "wavenest")
     os.makedirs(folder)
     shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
     # The run-time files (icon, reset script) the build put in resources/,
@@ -153,6 +192,7 @@ def program_runs_and_writes_the_report_at_exit(s, folder):
         subprocess.run(["wineserver", "-w"], env=env, timeout=60)
         program.wait(timeout=10)
         check(os.path.exists(report), "wlan_info.txt written at exit")
+        check(os.path.isfile(os.path.join(folder, "settings.dat")), "settings.dat written at exit")
         with open(report, "rb") as f:
             text = f.read().decode("latin-1")
         expected = subprocess.run([simhost, "run", machine, "cmd /c " + DRIVERS], check=True,
@@ -196,6 +236,115 @@ def the_update_check_reaches_the_centre_through_winhttp(s):
         stop_wine(env, program)
 
 
+class Control:
+    def __init__(self, line):
+        kind, enabled, showing, text = line.split("\t", 3)
+        self.kind, self.enabled, self.showing = kind, enabled == "1", showing == "1"
+        escapes = {"\\\\": "\\", "\\t": "\t", "\\r": "\r", "\\n": "\n"}
+        self.text = re.sub(r"\\[\\trn]", lambda m: escapes[m.group(0)], text)
+
+
+def window_texts(env, *args):
+    """window_texts.exe on the program's window: (exit status, controls)."""
+    reader = os.path.join(os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win"), "window_texts.exe")
+    # Into a file, not a pipe: a Wine server this start may launch keeps the
+    # descriptors it inherits open for as long as it runs.
+    with tempfile.TemporaryFile() as out:
+        done = subprocess.run(["wine", reader, TITLE, *args], env=env, stdout=out, stderr=subprocess.DEVNULL,
+                              timeout=60)
+        out.seek(0)
+        lines = out.read().decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
+    return done.returncode, [Control(line) for line in lines if line.count("\t") >= 3]
+
+
+def shown_texts(env):
+    return {c.text for c in window_texts(env)[1] if c.showing}
+
+
+def wait_for_texts(env, wanted, timeout):
+    """Until every text in `wanted` shows in the window; the texts last seen
+    are in the error."""
+    seen = set()
+
+    def shown():
+        nonlocal seen
+        seen = shown_texts(env)
+        return wanted <= seen
+    try:
+        wait_until(shown, timeout=timeout, interval=0.5)
+    except TimeoutError:
+        raise AssertionError(f"{sorted(wanted - seen)} never showed; the window showed {sorted(seen)}") from None
+
+
+def enabled_buttons(env):
+    return {c.text for c in window_texts(env)[1] if c.kind.lower() == "button" and c.enabled}
+
+
+def clients_grid(env):
+    """The client grid's rows as {MAC: IP}, from its window text (one
+    "IP<TAB>MAC" line per row): the control whose text is such lines."""
+    for control in window_texts(env)[1]:
+        rows = [line.split("\t") for line in control.text.splitlines()]
+        if rows and all(len(row) == 2 and re.fullmatch(r"[0-9A-F]{2}(:[0-9A-F]{2}){5}", row[1]) for row in rows):
+            return {mac: ip for ip, mac in rows}
+    return {}
+
+
+def french_machine_runs_the_hotspot_through_the_wlan_api(s):
+    """On a machine whose display language is French, the verdict, the
+    running hotspot and its clients' addresses come through wlanapi.dll and
+    the ARP table: the window reaches "Application is ready to manage WiFi
+    Hotspots", and after a Start shows the hotspot active and both clients."""
+    started = time.monotonic()
+    build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([simhost, "set", machine, "displayLanguage", "fr-FR"], check=True, stdout=subprocess.DEVNULL)
+    folder = install_program(s)
+    # Remembered name, key and shared connection, so that Start is one press.
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write(f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#")
+    env = wine_env(s, machine, tools)
+    env["WINEDLLOVERRIDES"] += ";wlanapi=n"
+    install_tools_in_system_folder(env, tools)
+    restore = system_library_installed(env, os.path.join(build_dir, "wlanapi.dll"))
+    program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_for_texts(env, {READY_TO_MANAGE}, timeout=60)
+        french = subprocess.run([simhost, "run", machine, "cmd /c " + DRIVERS], capture_output=True).stdout
+        check(b"Hosted network supported" not in french, "the driver report is not in English")
+
+        wait_until(lambda: window_texts(env, "click", "Start Wi-Fi")[0] == 0, timeout=30, interval=0.5,
+                   what="Start enabled")
+        wait_for_texts(env, {RUNNING, NAME + " is active"}, timeout=60)
+        check({"Stop Wi-Fi", "Details"} <= enabled_buttons(env), f"Stop and Details enabled: {enabled_buttons(env)}")
+
+        # The clients page, refreshed until both clients have their addresses.
+        check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")
+
+        grid = {}
+
+        def both_clients():
+            nonlocal grid
+            grid = clients_grid(env)
+            if grid != CLIENTS:
+                window_texts(env, "click", "Refresh")
+            return grid == CLIENTS
+        try:
+            wait_until(both_clients, timeout=60, interval=1.5)
+        except TimeoutError:
+            raise AssertionError(f"the clients grid showed {grid}, not {CLIENTS}") from None
+        check("2" in shown_texts(env), "the client count")
+        print(f"french_machine_runs_the_hotspot_through_the_wlan_api: {time.monotonic() - started:.1f} s")
+    finally:
+        stop_wine(env, program)
+        restore()
+
+
 class DisplayOnlySession(Session):
     def __enter__(self):
         self.start_display()
@@ -207,4 +356,5 @@ if __name__ == "__main__":
 
     wavenest_e2e.Session = DisplayOnlySession
     run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit,
-              the_update_check_reaches_the_centre_through_winhttp)
+              the_update_check_reaches_the_centre_through_winhttp,
+              french_machine_runs_the_hotspot_through_the_wlan_api)

@@ -1,5 +1,7 @@
 // UTF-8 <-> UTF-16: every input converts; well-formed text survives the round
-// trip in both directions.
+// trip in both directions. Made-whole UTF-8 is what the round trip gives, and
+// every text equals itself without regard to case.
+#include "app/no_case.h"
 #include "app/utf16.h"
 #include "fuzz_input.h"
 
@@ -31,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Utf8ToUtf16(narrow) == wide, "UTF-8 -> UTF-16 -> UTF-8 is not stable");
     // For well-formed UTF-8 (what the UTF-16 gives back) the trip is exact.
     Require(Utf16ToUtf8(Utf8ToUtf16(narrow)) == narrow, "UTF-8 round trip", narrow);
+    Require(ValidUtf8(bytes) == narrow, "made-whole UTF-8 differs from the round trip", bytes);
+    Require(EqualsNoCase(bytes, bytes), "a text differs from itself without regard to case", bytes);
 
     std::u16string units(size / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)

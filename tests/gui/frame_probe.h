@@ -24,6 +24,8 @@ struct WavenestFrameProbe {
     wavenest::OperationDispatcher& dispatcher() const { return frame.dispatcher; }
     wavenest::CommandEngine& engine() const { return *frame.engine; }
     std::function<void(const wxString&, const wxString&)>& messageBox() const { return frame.messageBox; }
+    std::function<void(const wxString&, const wxString&)>& showNotice() const { return frame.showNotice; }
+    std::optional<wavenest::MakerTable>& makers() const { return frame.makers; }
     wxTimer& secondTimer() const { return frame.secondTimer; }
     wxTimer& idleWakeTimer() const { return frame.idleWakeTimer; }
 

@@ -4,6 +4,7 @@
 // the branches the way the dispatcher delivers them.
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -12,8 +13,11 @@
 #include <functional>
 #include <vector>
 
+#include "app/constants.h"
+#include "app/system_operations.h"
 #include "engine/operation_ids.h"
 #include "frame_fixture.h"
+#include "simulated_host.h"
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "../unit/command_list_eq.h"
@@ -381,6 +385,28 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
     EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), red);
 }
 
+TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLanguageShown) {
+    Probe(frame).makers() = wavenest::MakerTable::FromText("Acme Radio\tAABBCC\n");
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.clientCount = "3";
+    auto& t = Probe(frame).hotspot().clientTable;
+    t.clients[0] = {"192.168.137.23", "aa:bb:cc:dd:ee:01"};
+    t.clients[1] = {"192.168.137.40", "da:a1:19:00:00:02"};  // randomised
+    t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
+    t.lastClientIndex = 2;
+    frame->OnLoadClientsResult("", "", 0);
+    ASSERT_EQ(Ui(frame).Grid1->GetNumberCols(), 3);
+    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Device");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), "Private address");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 2), "");
+
+    ChooseLanguage(2);  // French: the header and the text follow at once
+    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Appareil");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), wxString::FromUTF8("Adresse privée"));
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
+}
+
 TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
     struct Case {
         const char* name;
@@ -507,13 +533,20 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_EQ(details->GetId(), DetailsWindow::detailsWindowId);
     EXPECT_EQ(details->GetParent(), frame);
     EXPECT_EQ(details->GetTitle(), "Cafe details");
-    EXPECT_EQ(details->GetClientSize(), wxSize(397, 228));
+    // The QR code below the rows, whole pixels a module, the button below it.
+    ASSERT_NE(details->JoinCode, nullptr);
+    const wxSize code = details->JoinCode->GetSize();
+    EXPECT_EQ(code.x, code.y);
+    EXPECT_EQ(code.x % 4, 0);
+    EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((397 - code.x) / 2, 192));
+    EXPECT_EQ(details->JoinCode->GetBitmap().GetSize(), code);
+    EXPECT_EQ(details->GetClientSize(), wxSize(397, 192 + code.y + 6 + 25 + 11));
     EXPECT_FALSE(details->HasFlag(wxCLOSE_BOX));
     EXPECT_FALSE(details->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(details->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(details->GetPosition(), wxPoint(at.x - 20, at.y + 97));
     EXPECT_EQ(details->Button1->GetLabel(), "Close");
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192));
+    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192 + code.y + 6));
     EXPECT_EQ(details->Grid1->GetPosition(), wxPoint(2, 2));
     EXPECT_EQ(details->Grid1->GetSize(), wxSize(388, 185));
     EXPECT_EQ(details->Grid1->GetColSize(0), 185);
@@ -544,6 +577,16 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     // Its own button closes it.
     Click(details->Button1, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr);
+
+    // Without a key there is nothing to join: the window as it always was.
+    wxYield();
+    Probe(frame).hotspot().status.userSecurityKey.clear();
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->JoinCode, nullptr);
+    EXPECT_EQ(details->GetClientSize(), wxSize(397, 228));
+    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192));
 }
 
 TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
@@ -719,4 +762,47 @@ TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
     EXPECT_EQ(script.Runs("set hostednetwork mode=allow ssid=\"Cafe\" key=\"secret123\""), 1);
     EXPECT_EQ(script.Runs("not checked"), 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+}
+
+TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept) {
+    SimulatedHost host;  // the registry the box is kept in
+    std::vector<wxString> notices;
+    Probe(frame).showNotice() = [&](const wxString& title, const wxString& message) {
+        notices.push_back(title + " | " + message);
+    };
+    Probe(frame).makers() = wavenest::MakerTable::FromText("Apple\t8C8590\n");
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.ssid = "Cafe";
+    auto& t = Probe(frame).hotspot().clientTable;
+    const auto refresh = [&](std::vector<std::string> macs) {
+        t.lastClientIndex = static_cast<int>(macs.size()) - 1;
+        for (std::size_t i = 0; i < macs.size(); ++i) t.clients[i] = {"", macs[i]};
+        Probe(frame).hotspot().status.clientCount = std::to_string(macs.size());
+        frame->OnLoadClientsResult("", "", 0);
+    };
+    EXPECT_TRUE(Ui(frame).NotifyBox->GetValue()) << "on by default";
+
+    refresh({"aa:00:00:00:00:01"});  // the first after a start: what is there already
+    EXPECT_TRUE(notices.empty());
+    refresh({"aa:00:00:00:00:01", "8c:85:90:12:34:56"});
+    refresh({"8c:85:90:12:34:56"});
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], "Apple joined Cafe | 8C:85:90:12:34:56");
+    EXPECT_EQ(notices[1], "AA:00:00:00:00:01 left Cafe | AA:00:00:00:00:01");
+
+    ClickCheckBox(Ui(frame).NotifyBox, false);
+    EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients), "0");
+    refresh({});
+    EXPECT_EQ(notices.size(), 2u) << "none with the box cleared";
+    frame->LoadNotifySetting();
+    EXPECT_FALSE(Ui(frame).NotifyBox->GetValue()) << "kept in the registry";
+
+    // A stop forgets the clients: the next start's first refresh says nothing.
+    ClickCheckBox(Ui(frame).NotifyBox, true);
+    Probe(frame).hotspot().state = wavenest::HotspotState::none;
+    frame->OnLoadClientsResult("", "", 0);
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    refresh({"aa:00:00:00:00:09"});
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients), "1");
 }

@@ -1,5 +1,6 @@
 // Switching the language through the language choice.
 #include <wx/bmpbuttn.h>
+#include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -127,4 +128,56 @@ TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
     EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(145, 96));
     EXPECT_EQ(Ui(frame).StaticText1->GetLabel(), Row(english, 7));
     EXPECT_EQ(Ui(frame).Choice2->GetSelection(), wxNOT_FOUND);
+}
+
+// The window has no sizers: every label must fit the room its fixed place
+// gives it, in every language. A check box's room loses its box and gap (its
+// best size less its text).
+TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
+    for (int language = 0; language < wavenest::languageCount; ++language) {
+        ChooseLanguage(language);
+        struct Case {
+            wxWindow* control;
+            int row;
+            int room;
+        };
+        const int sharingLabelRoom = Ui(frame).Choice1->GetPosition().x - 4 - 8;
+        const Case labels[] = {
+            {Ui(frame).StaticText1, 7, 105},
+            {Ui(frame).StaticText2, 8, 105},
+            {Ui(frame).StaticText3, 9, sharingLabelRoom},
+            {Ui(frame).StaticText4, 46, 155},
+        };
+        for (const Case& c : labels) {
+            const int width = c.control->GetTextExtent(Row(language, c.row)).x;
+            EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+        const Case boxes[] = {
+            {Ui(frame).CheckBox1, 10, 224}, {Ui(frame).CheckBox2, 11, 240}, {Ui(frame).CheckBox3, 32, 330},
+            {Ui(frame).CheckBox4, 47, 330}, {Ui(frame).CheckBox5, 85, 330}, {Ui(frame).CheckBox6, 35, 330},
+            {Ui(frame).CheckBox7, 109, 330}, {Ui(frame).NotifyBox, 122, 376},
+        };
+        for (const Case& c : boxes) {
+            auto* box = static_cast<wxCheckBox*>(c.control);
+            const int decoration = box->GetBestSize().x - box->GetTextExtent(box->GetLabel()).x;
+            const int width = box->GetTextExtent(Row(language, c.row)).x + decoration;
+            EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+        // The Device column's header and the one text of its own it shows.
+        for (const int row : {120, 121}) {
+            const wxFont font = row == 120 ? Ui(frame).Grid1->GetLabelFont() : Ui(frame).Grid1->GetDefaultCellFont();
+            int width = 0, height = 0;
+            Ui(frame).Grid1->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
+            EXPECT_LE(width + 8, Ui(frame).Grid1->GetColSize(2)) << language << " " << Row(language, row);
+        }
+        // Buttons keep a few pixels of their face either side of the text.
+        const Case buttons[] = {
+            {Ui(frame).Button1, 14, 0}, {Ui(frame).Button2, 15, 0}, {Ui(frame).Button3, 74, 0},
+            {Ui(frame).Button4, 27, 0}, {Ui(frame).Button5, 33, 0},
+        };
+        for (const Case& c : buttons) {
+            const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;
+            EXPECT_LE(width, c.control->GetSize().x) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+    }
 }

@@ -199,6 +199,24 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
     ::unsetenv("WAVENEST_UPDATE_PROBE_URL");
 }
 
+TEST_F(UpdateServer, AVersionThatIsNotUtf8LeavesTheAboutPageWhole) {
+    Write(centre, "# WNH_App2.9.5-->3-->3.1\xff-->https://127.0.0.1/dl-->\n");
+    ::setenv("WAVENEST_UPDATE_CENTRE_URL", Url(centre).c_str(), 1);
+    ::setenv("WAVENEST_UPDATE_PROBE_URL", Url("robots.txt").c_str(), 1);
+    auto* frame = new WavenestFrame(nullptr);
+    Probe(frame).files().programFolder = root.string() + "/";
+    Ui(frame).CheckBox4->SetValue(true);
+    Probe(frame).settings().showUpdateDialog = false;
+    frame->RunUpdateCheck();
+    const wxString about = Ui(frame).HtmlWindow1->ToText();
+    EXPECT_TRUE(about.Contains("Application details")) << about;
+    EXPECT_TRUE(about.Contains(wxString::FromUTF8("3.1\uFFFD"))) << about;
+    EXPECT_TRUE(about.Contains("Download")) << about;
+    delete frame;
+    ::unsetenv("WAVENEST_UPDATE_CENTRE_URL");
+    ::unsetenv("WAVENEST_UPDATE_PROBE_URL");
+}
+
 TEST(FetchUrlText, OnlyWebAddressesAreFetched) {
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "/etc/hostname", "", "http://"})
         EXPECT_FALSE(FetchUrlText(url, WithinTheCheckTime())) << url;

@@ -672,6 +672,31 @@ test_scripts() {
     printf '[INTCON]-%%>Ethernet-%%>Intel(R) Ethernet Connection (4) I219-V-%%>2-%%>1-%%>25-%%>\r\n[INTCON]-%%>Wi-Fi-%%>Intel(R) Dual Band Wireless-AC 8265-%%>2-%%>2-%%>35-%%>\r\n[NETCON]-%%>Ethernet 2-%%>Realtek USB GbE Family Controller-%%>7-%%>3-%%>-1-%%>\r\n' >"$work/conn.want"
     cmp -s "$work/conn.want" "$data/conn.txt" || { fail "conn.txt differs"; show_diff "$work/conn.want" "$data/conn.txt"; }
 
+    # In the machine's ANSI code page: Central European spells the Polish
+    # name; Western European has no byte for two of its letters.
+    python3 - "$M/machine.json" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))
+m["connections"][0]["name"] = "Połączenie lokalne"
+json.dump(m, open(sys.argv[1], "w"))
+PY
+    "$SIMHOST" set "$M" ansiCodePage 866 2>/dev/null && fail "a code page the machine lacks was accepted"
+    local codePage
+    for codePage in 1250 1252; do
+        "$SIMHOST" set "$M" ansiCodePage $codePage || fail "ansiCodePage $codePage refused"
+        RUN_DIR=$data run "lconn.vbs in code page $codePage" "wscript $data/lconn.vbs"
+        head -c 32 "$data/conn.txt" >"$work/conn.head"
+        if [ $codePage = 1250 ]; then printf '[INTCON]-%%>Po\xb3\xb9czenie lokalne-%%>' >"$work/conn.want"
+        else printf '[INTCON]-%%>Po??czenie lokalne-%%>' >"$work/conn.want"; fi
+        cmp -s "$work/conn.want" "$work/conn.head" || fail "conn.txt in $codePage: $(od -c "$work/conn.head")"
+    done
+    python3 - "$M/machine.json" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))
+m["connections"][0]["name"] = "Ethernet"
+json.dump(m, open(sys.argv[1], "w"))
+PY
+
     RUN_DIR=$data run "lconn.vbs under cscript" "cscript lconn.vbs"
     out_is <<'EOF'
 Microsoft (R) Windows Script Host Version 5.812

@@ -123,6 +123,21 @@ TEST_F(SettingsStore, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_FALSE(SaveSettingsFile((folder / "gone" / settingsFileName).string(), other));
 }
 
+// A program folder such as "C:\Users\Łukasz\Downloads\wavenest": letters
+// outside the ANSI code page.
+TEST_F(SettingsStore, AFolderWithLettersOutsideTheCodePageSavesAndLoads) {
+    const fs::path program = folder / fs::path(u8"Łukasz ąę");
+    fs::create_directories(program);
+    const std::u8string name = (program / settingsFileName).u8string();
+    const std::string path(name.begin(), name.end());
+    ASSERT_TRUE(SaveSettingsFile(path, Example()));
+    EXPECT_TRUE(fs::is_regular_file(program / settingsFileName));
+    const SettingsFileRead read = LoadSettingsFile(path);
+    EXPECT_EQ(read.state, SettingsFileState::loaded);
+    EXPECT_EQ(read.settings.networkName, "Cafe");
+    EXPECT_EQ(read.settings.language, 3);
+}
+
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>

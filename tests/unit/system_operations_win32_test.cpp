@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
+#include "app/instance_decision.h"
+#include "app/system_instance_win32.h"
 #include "app/system_operations.h"
 #include "network/sharing.h"
 
@@ -70,4 +73,41 @@ TEST(Win32Shell, ADirectlyStartedScriptHostGetsPathsAndNamesAsTheyAre) {
     const std::string answer((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(answer.find("[" + name + "][Local Area Connection* 12]"), std::string::npos) << answer;
     EXPECT_EQ(answer.find("injected\r"), std::string::npos) << answer;
+}
+
+// A copy started without elevation while the elevated one runs is refused
+// the elevated copy's semaphore, and must still know a copy is running.
+TEST(Win32Instance, ASemaphoreThatRefusesUsMeansACopyIsRunning) {
+    using wavenest::InstanceObjectResult;
+    const std::wstring name = L"wavenest-instance-test-" + std::to_wstring(GetCurrentProcessId());
+    {
+        const wavenest::InstanceSemaphore first(name.c_str());
+        EXPECT_EQ(first.Result(), InstanceObjectResult::created);
+        const wavenest::InstanceSemaphore second(name.c_str());
+        EXPECT_EQ(second.Result(), InstanceObjectResult::alreadyExists);
+    }
+    // An elevated process's default rights leave out other users' tokens; a
+    // list of rights without entries stands for that here: it lets no one in.
+    SECURITY_DESCRIPTOR descriptor{};
+    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+    ACL empty{};
+    ASSERT_TRUE(InitializeAcl(&empty, sizeof empty, ACL_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, &empty, FALSE));
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
+    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateSemaphoreW(&attributes, 1, 1, name.c_str()),
+                                                             &CloseHandle);
+    ASSERT_TRUE(held);
+    const wavenest::InstanceSemaphore refused(name.c_str());
+    EXPECT_EQ(refused.Result(), InstanceObjectResult::accessDenied);
+    EXPECT_EQ(wavenest::DecideInstance(refused.Result()), wavenest::InstanceDecision::alreadyRunning);
+}
+
+// The connection script's list is in the system's ANSI code page.
+TEST(Win32Text, TheAnsiCodePageIsReadAsTheSystemWritesIt) {
+    EXPECT_EQ(wavenest::AnsiToUtf8(wavenest::Utf8ToAnsi("R\u00e9seau 2")), "R\u00e9seau 2");
+    EXPECT_EQ(wavenest::AnsiToUtf8(""), "");
+    if (GetACP() == 1250 || GetACP() == 1252) {
+        EXPECT_EQ(wavenest::AnsiToUtf8("R\xe9seau"), "R\u00e9seau");
+        EXPECT_EQ(wavenest::Utf8ToAnsi("R\u00e9seau"), "R\xe9seau");
+    }
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/utf16.h"
 #include "ui/html_text.h"
+#include "ui/language_layout.h"
 #include "update/update_centre.h"
 
 using namespace wavenest;
@@ -37,6 +39,10 @@ TEST(UpdateCentre, ReadsTheLineOfThisVersion) {
         {"last line without a line feed", "# WNH_App2.9.5-->3-->3.0.0-->https://a-->", false, "", ""},
         {"probe file", "User-agent: *\nDisallow:\n", false, "", ""},
         {"binary answer", std::string("\0\xff\xfe# WNH_App\n\x01", 15), false, "", ""},
+        // A version that is not UTF-8 (Latin-1, a cut sequence, a surrogate)
+        // is still offered, its stray bytes replaced.
+        {"version not in UTF-8", "# WNH_App2.9.5-->3-->3.0 b\xe9ta \xe2\x82 \xed\xa0\x80 \xc3\xa9-->https://a-->\n",
+         true, "3.0 b\uFFFDta \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \u00e9", "https://a"},
         {"empty", "", false, "", ""},
     };
     for (const auto& c : cases) {
@@ -72,4 +78,14 @@ TEST(UpdateCentre, OnlyWellFormedWebAddressesAreOpened) {
 TEST(UpdateCentre, HtmlEscapeNeutralisesMarkup) {
     EXPECT_EQ(HtmlEscape("3.0.0"), "3.0.0");
     EXPECT_EQ(HtmlEscape(R"(<a href="x">'&'</a>)"), "&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
+}
+
+TEST(UpdateCentre, AVersionThatIsNotUtf8LeavesTheAboutPageWholeUtf8InEveryLanguage) {
+    const UpdateOffer offer = ParseUpdateCentre("# WNH_App2.9.5-->3-->3.1\xff\xfe-->https://a.example/dl-->\n", "2.9.5");
+    ASSERT_TRUE(offer.updateAvailable);
+    for (int language = 0; language < 5; ++language) {
+        const std::string page = AboutPageText(language, true, offer.newVersion, offer.downloadUrl);
+        EXPECT_EQ(ValidUtf8(page), page) << language;
+        EXPECT_NE(page.find("3.1\uFFFD\uFFFD"), std::string::npos) << language;
+    }
 }

@@ -78,6 +78,24 @@ TEST_F(DataFolder, APlainFileInItsPlaceIsLeftAloneAndNothingIsWritten) {
     EXPECT_EQ(std::distance(fs::directory_iterator(base_), fs::directory_iterator()), 1);
 }
 
+// A program folder and a profile such as "C:\Users\Łukasz": letters outside
+// the ANSI code page.
+TEST_F(DataFolder, FoldersWithLettersOutsideTheCodePage) {
+    const fs::path program = base_ / fs::path(u8"Łukasz ąę");
+    fs::create_directory(program);
+    const auto utf8 = [](const fs::path& path) {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end()) + PathSeparator();
+    };
+    const WorkingFiles files{utf8(program), utf8(program / "Wavenest")};
+    EXPECT_TRUE(WriteDriverReport(files, "Interface name : Wi-Fi\r\n"));
+    EXPECT_EQ(ReadAll(program / wlanInfoFileName), "Interface name : Wi-Fi\r\n");
+    PrepareDataFolder(files);
+    EXPECT_TRUE(IsDirectory(files.dataFolder));
+    EXPECT_TRUE(FileExists(files.ConnectionScript()));
+    EXPECT_EQ(ReadAll(program / "Wavenest" / sharingScriptName), ResourceBytes(sharingScriptResource));
+}
+
 TEST_F(DataFolder, OnlyOneLevelIsCreated) {
     files_.dataFolder = (base_ / "missing" / "Wavenest").string() + PathSeparator();
     PrepareDataFolder(files_);

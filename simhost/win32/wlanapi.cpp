@@ -1,0 +1,274 @@
+// The simulated machine's Native Wifi interface: a wlanapi.dll for the Windows
+// build of the program under Wine, where the system's own knows no hosted
+// network. It answers the calls the program makes from the same machine.json
+// the simulated tools read (the folder WAVENEST_HOST names), read afresh on
+// every call, so that a Start by netsh shows in the next status query. The
+// declarations are the program's own (app/system_wlan_win32.h).
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "app/system_wlan_win32.h"
+#include "simhost/machine.h"
+#include "simhost/wlan_facts.h"
+
+namespace {
+
+using namespace wavenest::wlanapi;
+using simhost::Json;
+
+// What a machine that cannot be found or read answers: the program then
+// keeps to the tools' texts.
+constexpr DWORD machineUnreadable = ERROR_BAD_CONFIGURATION;
+
+// The built-in machine's wireless adapter and hosted network adapter, as its
+// registry names them.
+constexpr GUID wirelessAdapter = {0x5B7C9D1E, 0x2F3A, 0x4B5C, {0x8D, 0x6E, 0x7F, 0x80, 0x91, 0xA2, 0xB3, 0xC4}};
+constexpr GUID hostedAdapter = {0x8E2D4C6A, 0x1B3F, 0x4A5E, {0x9C, 0x7D, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A}};
+
+// Handles given out and not yet closed; a handle is only a number.
+std::mutex handlesMutex;
+std::set<std::uintptr_t> openHandles;
+std::uintptr_t nextHandle = 0x5100;
+
+bool IsOpen(HANDLE handle) {
+    const std::lock_guard<std::mutex> lock(handlesMutex);
+    return openHandles.count(reinterpret_cast<std::uintptr_t>(handle)) > 0;
+}
+
+// Memory handed to the caller, given back through WlanFreeMemory.
+void* Allocate(std::size_t size) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size); }
+
+std::optional<Json> ReadState() {
+    const std::string dir = simhost::MachineDirFromEnvironment();
+    if (dir.empty()) return std::nullopt;
+    return simhost::ReadMachine(dir, nullptr);
+}
+
+const Json& Member(const Json& object, const char* key) {
+    static const Json empty = Json::object();
+    const auto it = object.find(key);
+    return it != object.end() && it->is_object() ? *it : empty;
+}
+
+std::string Text(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "8c:85:90:12:34:56" (or with hyphens) into six bytes; false for anything else.
+bool MacBytes(const std::string& text, UCHAR (&bytes)[6]) {
+    if (text.size() != 17) return false;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int high = HexDigit(text[i * 3]);
+        const int low = HexDigit(text[i * 3 + 1]);
+        if (high < 0 || low < 0 || (i < 5 && text[i * 3 + 2] != ':' && text[i * 3 + 2] != '-')) return false;
+        bytes[i] = static_cast<UCHAR>(high * 16 + low);
+    }
+    return true;
+}
+
+// kHz, as the other Native Wifi structures give frequencies.
+ULONG FrequencyOf(int channel) {
+    if (channel == 14) return 2484000;
+    if (channel >= 1 && channel <= 13) return static_cast<ULONG>(2407 + 5 * channel) * 1000;
+    return static_cast<ULONG>(5000 + 5 * channel) * 1000;
+}
+
+// The common start of every query: the handle, then the machine with its
+// service running.
+DWORD Machine(HANDLE handle, std::optional<Json>& state) {
+    if (!IsOpen(handle)) return ERROR_INVALID_HANDLE;
+    state = ReadState();
+    if (!state) return machineUnreadable;
+    if (!simhost::Switch(*state, "serviceRunning")) return errorServiceNotActive;
+    return ERROR_SUCCESS;
+}
+
+// No exception may leave a call into the library.
+template <typename F>
+DWORD Guarded(F&& body) {
+    try {
+        return body();
+    } catch (...) {
+        return ERROR_INTERNAL_ERROR;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+DWORD WINAPI WlanOpenHandle(DWORD version, PVOID reserved, PDWORD negotiated, PHANDLE handle) {
+    return Guarded([&]() -> DWORD {
+        if (reserved || !negotiated || !handle || version < 1 || version > 2) return ERROR_INVALID_PARAMETER;
+        const auto state = ReadState();
+        if (!state) return machineUnreadable;
+        if (!simhost::Switch(*state, "serviceRunning")) return errorServiceNotActive;
+        const std::lock_guard<std::mutex> lock(handlesMutex);
+        const std::uintptr_t id = nextHandle++;
+        openHandles.insert(id);
+        *negotiated = version;
+        *handle = reinterpret_cast<HANDLE>(id);
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD WINAPI WlanCloseHandle(HANDLE handle, PVOID reserved) {
+    if (reserved) return ERROR_INVALID_PARAMETER;
+    const std::lock_guard<std::mutex> lock(handlesMutex);
+    return openHandles.erase(reinterpret_cast<std::uintptr_t>(handle)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+VOID WINAPI WlanFreeMemory(PVOID memory) {
+    if (memory) HeapFree(GetProcessHeap(), 0, memory);
+}
+
+DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID reserved, InterfaceInfoList** list) {
+    return Guarded([&]() -> DWORD {
+        if (reserved || !list) return ERROR_INVALID_PARAMETER;
+        std::optional<Json> state;
+        if (const DWORD failed = Machine(handle, state)) return failed;
+        const DWORD count = simhost::Switch(*state, "wirelessInterface") ? 1 : 0;
+        auto* out = static_cast<InterfaceInfoList*>(
+            Allocate(offsetof(InterfaceInfoList, items) + std::max<DWORD>(count, 1) * sizeof(InterfaceInfo)));
+        if (!out) return ERROR_NOT_ENOUGH_MEMORY;
+        out->numberOfItems = count;
+        if (count) {
+            InterfaceInfo& item = out->items[0];
+            item.interfaceGuid = wirelessAdapter;
+            item.state = interfaceConnected;
+            const std::string driver = Text(Member(*state, "wireless"), "driver");
+            MultiByteToWideChar(CP_UTF8, 0, driver.c_str(), -1, item.description, 255);
+        }
+        *list = out;
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD WINAPI WlanHostedNetworkQueryProperty(HANDLE handle, int opcode, PDWORD size, PVOID* data, int* valueType,
+                                            PVOID reserved) {
+    return Guarded([&]() -> DWORD {
+        if (reserved || !size || !data || !valueType) return ERROR_INVALID_PARAMETER;
+        std::optional<Json> state;
+        if (const DWORD failed = Machine(handle, state)) return failed;
+        const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
+        DWORD bytes = 0;
+        void* out = nullptr;
+        switch (opcode) {
+            case opcodeConnectionSettings: {
+                auto* settings =
+                    static_cast<HostedConnectionSettings*>(Allocate(bytes = sizeof(HostedConnectionSettings)));
+                if (!settings) return ERROR_NOT_ENOUGH_MEMORY;
+                const std::size_t length = std::min<std::size_t>(facts.ssid.size(), sizeof settings->ssid.ssid);
+                settings->ssid.length = static_cast<ULONG>(length);
+                std::memcpy(settings->ssid.ssid, facts.ssid.data(), length);
+                settings->maxNumberOfPeers = static_cast<DWORD>(facts.configured ? facts.maxClients : 100);
+                out = settings;
+                break;
+            }
+            case opcodeSecuritySettings: {
+                // The only security the hosted network offers.
+                auto* security = static_cast<HostedSecuritySettings*>(Allocate(bytes = sizeof(HostedSecuritySettings)));
+                if (!security) return ERROR_NOT_ENOUGH_MEMORY;
+                security->authAlgorithm = authRsnaPsk;
+                security->cipherAlgorithm = cipherCcmp;
+                out = security;
+                break;
+            }
+            case opcodeEnable: {
+                auto* enabled = static_cast<BOOL*>(Allocate(bytes = sizeof(BOOL)));
+                if (!enabled) return ERROR_NOT_ENOUGH_MEMORY;
+                *enabled = Text(Member(*state, "hostedNetwork"), "mode") == "Allowed";
+                out = enabled;
+                break;
+            }
+            default:
+                return ERROR_NOT_SUPPORTED;
+        }
+        *size = bytes;
+        *data = out;
+        *valueType = valueSetByUser;
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD WINAPI WlanHostedNetworkQueryStatus(HANDLE handle, HostedStatus** status, PVOID reserved) {
+    return Guarded([&]() -> DWORD {
+        if (reserved || !status) return ERROR_INVALID_PARAMETER;
+        std::optional<Json> state;
+        if (const DWORD failed = Machine(handle, state)) return failed;
+        const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
+        const bool active = facts.phase == wavenest::HostedNetworkPhase::active;
+        const std::size_t peers = active ? facts.peers.size() : 0;
+        auto* out = static_cast<HostedStatus*>(
+            Allocate(offsetof(HostedStatus, peers) + std::max<std::size_t>(peers, 1) * sizeof(HostedPeerState)));
+        if (!out) return ERROR_NOT_ENOUGH_MEMORY;
+        out->state = active                                              ? hostedActive
+                     : facts.phase == wavenest::HostedNetworkPhase::idle ? hostedIdle
+                                                                         : hostedUnavailable;
+        if (active) {
+            out->ipDeviceId = hostedAdapter;
+            MacBytes(facts.bssid, out->bssid);
+            out->phyType = phyHt;
+            out->channelFrequency = FrequencyOf(facts.channel);
+            DWORD listed = 0;
+            for (const wavenest::HostedNetworkPeer& peer : facts.peers) {
+                HostedPeerState& entry = out->peers[listed];
+                if (!MacBytes(peer.mac, entry.macAddress)) continue;  // a damaged entry is no peer
+                entry.authState = peer.authenticated ? peerAuthenticated : peerInvalid;
+                ++listed;
+            }
+            out->numberOfPeers = listed;
+        }
+        *status = out;
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD WINAPI WlanHostedNetworkQuerySecondaryKey(HANDLE handle, PDWORD length, PUCHAR* key, PBOOL passPhrase,
+                                                PBOOL persistent, int* reason, PVOID reserved) {
+    return Guarded([&]() -> DWORD {
+        if (reserved || !length || !key || !passPhrase || !persistent || !reason) return ERROR_INVALID_PARAMETER;
+        std::optional<Json> state;
+        if (const DWORD failed = Machine(handle, state)) return failed;
+        const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
+        *length = 0;
+        *key = nullptr;
+        *passPhrase = TRUE;
+        *persistent = Text(Member(*state, "hostedNetwork"), "keyUsage") != "Temporary";
+        *reason = reasonSuccess;
+        if (facts.hasUserKey) {
+            // A pass phrase, its closing NUL counted.
+            auto* text = static_cast<UCHAR*>(Allocate(facts.userSecurityKey.size() + 1));
+            if (!text) return ERROR_NOT_ENOUGH_MEMORY;
+            std::memcpy(text, facts.userSecurityKey.data(), facts.userSecurityKey.size());
+            *length = static_cast<DWORD>(facts.userSecurityKey.size() + 1);
+            *key = text;
+        }
+        return ERROR_SUCCESS;
+    });
+}
+
+}  // extern "C"
+
+// The exports are the program's own declarations, signature for signature.
+static_assert(std::is_same_v<decltype(&WlanOpenHandle), OpenHandleFn>);
+static_assert(std::is_same_v<decltype(&WlanCloseHandle), CloseHandleFn>);
+static_assert(std::is_same_v<decltype(&WlanFreeMemory), FreeMemoryFn>);
+static_assert(std::is_same_v<decltype(&WlanEnumInterfaces), EnumInterfacesFn>);
+static_assert(std::is_same_v<decltype(&WlanHostedNetworkQueryProperty), QueryPropertyFn>);
+static_assert(std::is_same_v<decltype(&WlanHostedNetworkQueryStatus), QueryStatusFn>);
+static_assert(std::is_same_v<decltype(&WlanHostedNetworkQuerySecondaryKey), QuerySecondaryKeyFn>);

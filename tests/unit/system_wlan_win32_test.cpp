@@ -1,0 +1,154 @@
+// The hosted network's facts as the program reads them through wlanapi.dll,
+// against the simulated library under Wine: the two share their declarations,
+// and these cases check that the program's reading and the library's answers
+// meet. scripts/test-windows-core puts the simulated library in the prefix's
+// system folder and says so (WAVENEST_SIMULATED_WLANAPI=1); anywhere else the
+// system's own library answers about the real machine, and the cases skip.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/system_operations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SimulatedLibrary() {
+    const char* set = std::getenv("WAVENEST_SIMULATED_WLANAPI");
+    return set && std::string(set) == "1";
+}
+
+long long NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A machine folder of its own, named to the library as the tools are told.
+class SimulatedMachine {
+public:
+    SimulatedMachine() : dir_(fs::temp_directory_path() / ("wavenest-wlan-" + std::to_string(GetCurrentProcessId()))) {
+        fs::create_directories(dir_);
+        _putenv_s("WAVENEST_HOST", dir_.string().c_str());
+    }
+    ~SimulatedMachine() {
+        _putenv_s("WAVENEST_HOST", "");
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    void Write(const std::string& json) const { std::ofstream(dir_ / "machine.json", std::ios::binary) << json; }
+    fs::path Dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+std::string Machine(const std::string& switches, const std::string& mode, const std::string& status) {
+    return R"({"switches": {)" + switches + R"(},
+  "wireless": {"driver": "Intel(R) Dual Band Wireless-AC 8265"},
+  "hostedNetwork": {"mode": ")" + mode + R"(", "ssid": "Caf\u00e9 Net", "key": "a&b|c(d)e!",
+    "keyUsage": "Persistent", "status": ")" + status + R"(", "startedAtMs": )" + std::to_string(NowMs() - 60000) +
+           R"(, "bssid": "02:1a:2b:3c:4d:5e", "channel": 6, "maxClients": 50},
+  "clients": [{"mac": "8C:85:90:12:34:56", "ip": "192.168.137.23", "joinAfterMs": 0, "ipAfterMs": 0},
+              {"mac": "a4:c3:f0:aa:bb:cc", "joinAfterMs": 0, "ipAfterMs": 999999999}]})";
+}
+
+constexpr const char* allOn = R"("serviceRunning": true, "wirelessInterface": true, "hostedNetworkSupported": true)";
+
+}  // namespace
+
+TEST(SimulatedWlanLibrary, ARunningHostedNetworkReadsWithItsSettingsPeersAndKey) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    SimulatedMachine machine;
+    machine.Write(Machine(allOn, "Allowed", "Started"));
+    const auto facts = wavenest::QueryHostedNetworkFacts();
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_TRUE(facts->serviceRunning);
+    EXPECT_TRUE(facts->wirelessInterface);
+    EXPECT_TRUE(facts->hostedNetworkSupported);
+    EXPECT_EQ(facts->phase, wavenest::HostedNetworkPhase::active);
+    EXPECT_TRUE(facts->configured);
+    EXPECT_EQ(facts->ssid, "Caf\xC3\xA9 Net");  // the bytes as stored, UTF-8
+    EXPECT_EQ(facts->maxClients, 50);
+    EXPECT_EQ(facts->authentication, "WPA2-Personal");
+    EXPECT_EQ(facts->cipher, "CCMP");
+    EXPECT_EQ(facts->bssid, "02:1a:2b:3c:4d:5e");
+    EXPECT_EQ(facts->channel, 6);
+    ASSERT_EQ(facts->peers.size(), 2u);
+    EXPECT_EQ(facts->peers[0].mac, "8c:85:90:12:34:56");
+    EXPECT_EQ(facts->peers[1].mac, "a4:c3:f0:aa:bb:cc");
+    EXPECT_TRUE(facts->peers[0].authenticated && facts->peers[1].authenticated);
+    EXPECT_TRUE(facts->hasUserKey);
+    EXPECT_EQ(facts->userSecurityKey, "a&b|c(d)e!");
+}
+
+// The verdict's inputs, machine by machine, as the program derives them from
+// the library's answers (an unavailable network that is allowed is a driver
+// that cannot host one).
+TEST(SimulatedWlanLibrary, TheVerdictsInputsFollowTheMachine) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    struct Case {
+        const char* what;
+        std::string switches, mode, status;
+        bool service, interface, supported;
+        wavenest::HostedNetworkPhase phase;
+        bool configured;
+    };
+    using enum wavenest::HostedNetworkPhase;
+    const Case cases[] = {
+        {"allowed, not started", allOn, "Allowed", "Not started", true, true, true, idle, true},
+        {"never configured", allOn, "Not configured", "Not started", true, true, true, unavailable, false},
+        {"driver cannot host",
+         R"("serviceRunning": true, "wirelessInterface": true, "hostedNetworkSupported": false)", "Allowed",
+         "Not started", true, true, false, unavailable, true},
+        {"no wireless interface",
+         R"("serviceRunning": true, "wirelessInterface": false, "hostedNetworkSupported": true)", "Allowed",
+         "Not started", true, false, false, unavailable, true},
+        {"service stopped", R"("serviceRunning": false, "wirelessInterface": true, "hostedNetworkSupported": true)",
+         "Allowed", "Started", false, false, false, unavailable, false},
+    };
+    SimulatedMachine machine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        machine.Write(Machine(c.switches, c.mode, c.status));
+        const auto facts = wavenest::QueryHostedNetworkFacts();
+        ASSERT_TRUE(facts.has_value());
+        EXPECT_EQ(facts->serviceRunning, c.service);
+        EXPECT_EQ(facts->wirelessInterface, c.interface);
+        EXPECT_EQ(facts->hostedNetworkSupported, c.supported);
+        EXPECT_EQ(facts->phase, c.phase);
+        EXPECT_EQ(facts->configured, c.configured);
+        EXPECT_TRUE(facts->peers.empty());
+    }
+}
+
+// A machine the library cannot read gives no facts at all, so that the
+// program keeps to the tools' texts; it never gives wrong ones.
+TEST(SimulatedWlanLibrary, AnUnreadableMachineGivesNoFacts) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    SimulatedMachine machine;
+    machine.Write("{\"switches\": ");
+    EXPECT_FALSE(wavenest::QueryHostedNetworkFacts().has_value());
+    machine.Write(R"({"switches": {"serviceRunning": true}, "hostedNetwork": "damaged", "clients": 7})");
+    EXPECT_TRUE(wavenest::QueryHostedNetworkFacts().has_value());  // read, with nothing to tell
+}
+
+// The program runs elevated from wherever it was unpacked: a file named like
+// the library in its folder must not be what it loads.
+TEST(SimulatedWlanLibrary, ALibraryOfThatNameInTheProgramsFolderIsNotLoaded) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    const fs::path planted = fs::path(wavenest::ExecutablePath()).parent_path() / "wlanapi.dll";
+    ASSERT_FALSE(fs::exists(planted));
+    std::ofstream(planted, std::ios::binary) << "not a library";
+    SimulatedMachine machine;
+    machine.Write(Machine(allOn, "Allowed", "Started"));
+    const auto facts = wavenest::QueryHostedNetworkFacts();
+    fs::remove(planted);
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->phase, wavenest::HostedNetworkPhase::active);
+}
