@@ -282,11 +282,11 @@ def enabled_buttons(env):
 
 def clients_grid(env):
     """The client grid's rows as {MAC: IP}, from its window text (one
-    "IP<TAB>MAC" line per row): the control whose text is such lines."""
+    "IP<TAB>MAC<TAB>Device" line per row): the control whose text is such lines."""
     for control in window_texts(env)[1]:
         rows = [line.split("\t") for line in control.text.splitlines()]
-        if rows and all(len(row) == 2 and re.fullmatch(r"[0-9A-F]{2}(:[0-9A-F]{2}){5}", row[1]) for row in rows):
-            return {mac: ip for ip, mac in rows}
+        if rows and all(len(row) == 3 and re.fullmatch(r"[0-9A-F]{2}(:[0-9A-F]{2}){5}", row[1]) for row in rows):
+            return {mac: ip for ip, mac, _device in rows}
     return {}
 
 
