@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/hosted_network_facts.h"
+#include "app/tethering_facts.h"
 
 namespace wavenest {
 
@@ -136,5 +137,24 @@ bool IsWindowsVistaOrLater();
 // programming interface reports them, whatever the display language. Nothing
 // when the system cannot be asked at all (no wireless library, no machine).
 std::optional<HostedNetworkFacts> QueryHostedNetworkFacts();
+
+// ---- The Mobile hotspot (the system's tethering manager) ---------------------
+// Each call asks the tethering manager of the connection named
+// `connectionName` (the shared connection as the connection list names it;
+// when no connection of that name has a profile, the one that reaches the
+// Internet).
+
+// Its capability, state, configuration, counts and clients. Nothing when the
+// system has no Mobile hotspot to ask (no Windows Runtime, the class is not
+// registered, no machine).
+std::optional<TetheringFacts> QueryTethering(const std::string& connectionName);
+
+// These wait for the system's answer while the window's events keep being
+// dispatched, as RunAndWait does.
+// Sets the access point's network name and passphrase.
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
+                                    const std::string& passphrase);
+TetheringOutcome StartTethering(const std::string& connectionName);
+TetheringOutcome StopTethering(const std::string& connectionName);
 
 }  // namespace wavenest

@@ -1,0 +1,63 @@
+#pragma once
+// What the system's Mobile hotspot (its tethering manager) says of itself:
+// whether it may run, whether it runs, its network name and passphrase, and
+// the devices connected to it. The second way to run the hotspot, for
+// adapters whose driver hosts no network.
+#include <string>
+#include <vector>
+
+namespace wavenest {
+
+// Why the Mobile hotspot may or may not run, in the system's own order
+// (the numbers are the system's codes).
+enum class TetheringCapability {
+    enabled = 0,
+    disabledByGroupPolicy = 1,
+    disabledByHardwareLimitation = 2,
+    disabledByOperatorProvisioning = 3,
+    disabledBySku = 4,
+    disabledByRequiredAppNotInstalled = 5,
+    disabledDueToUnknownCause = 6,
+    disabledBySystemCapability = 7,
+};
+
+// The system's operational state (its codes).
+enum class TetheringState {
+    unknown = 0,
+    on = 1,
+    off = 2,
+    inTransition = 3,
+};
+
+struct TetheringClient {
+    std::string mac;  // lower case with colons
+    // The names the system knows the device by, in its order: its IPv4
+    // address(es) as dotted text and its device name ("Pixel-7"), whichever
+    // it has learnt so far.
+    std::vector<std::string> hostNames;
+};
+
+struct TetheringFacts {
+    TetheringCapability capability = TetheringCapability::disabledDueToUnknownCause;
+    TetheringState state = TetheringState::unknown;
+    std::string ssid;        // the access point's configured name
+    std::string passphrase;  // and passphrase
+    int clientCount = 0;
+    int maxClientCount = 0;
+    std::vector<TetheringClient> clients;  // only while on
+};
+
+// How a configure, start or stop ended. `status` is the system's
+// TetheringOperationStatus code (0 success); `cannotAsk` when the system
+// could not be asked at all (no Windows Runtime, no tethering manager for the
+// connection, no machine).
+struct TetheringOutcome {
+    static constexpr int success = 0;
+    static constexpr int cannotAsk = -1;
+    int status = cannotAsk;
+    std::string message;  // the system's additional error message, if any
+
+    bool Succeeded() const { return status == success; }
+};
+
+}  // namespace wavenest
