@@ -10,6 +10,14 @@
 
 namespace wavenest {
 
+// How the hotspot runs: the driver's hosted network (netsh, the sharing
+// script), or, where the driver hosts none, the system's Mobile hotspot,
+// which shares the chosen connection itself. The start-up verdict decides.
+enum class HotspotWay {
+    hostedNetwork,
+    mobileHotspot,
+};
+
 enum class HotspotState {
     none,      // no hotspot runs, or none is known to
     creating,  // a Start's sequence is under way
@@ -18,6 +26,13 @@ enum class HotspotState {
 
 struct HotspotWindowState {
     HotspotState state = HotspotState::none;
+    HotspotWay way = HotspotWay::hostedNetwork;  // written by the start-up verdict only
+    // The connection the Mobile hotspot is asked about (the shared one of its
+    // last Start; before any Start, the one chosen at start-up).
+    std::string tetheringConnection;
+    // A Mobile hotspot Stop waits for the system's answer: refreshes meanwhile
+    // see only a moment of the change.
+    bool stopping = false;
     // A Start is on the stack: its checks and its sharing step can wait with
     // the window's events going on, and no second Start may begin meanwhile.
     bool starting = false;
