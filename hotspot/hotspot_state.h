@@ -33,6 +33,11 @@ struct HotspotWindowState {
     // A Mobile hotspot Stop waits for the system's answer: refreshes meanwhile
     // see only a moment of the change.
     bool stopping = false;
+    bool stoppedAtExit = false;  // the exit's Mobile hotspot stop was asked for
+    // Why the Mobile hotspot cannot stand in where the driver hosts no network
+    // (a row of ui/text_rows.h), shown in the hotspot label in place of "No
+    // HotSpot is active"; -1 when there is nothing to say.
+    int unavailableReasonRow = -1;
     // A Start is on the stack: its checks and its sharing step can wait with
     // the window's events going on, and no second Start may begin meanwhile.
     bool starting = false;
