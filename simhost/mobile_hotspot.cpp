@@ -144,7 +144,10 @@ TetheringOutcome TakeNextStart(Json& machine) {
     return outcome;
 }
 
-std::string JournalLine(const std::string& verb, const std::string& argument) {
+// One line whatever the name holds: the journal's text form is a line per record.
+std::string JournalLine(const std::string& verb, std::string argument) {
+    for (char& c : argument)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
     return argument.empty() ? "tethering " + verb : "tethering " + verb + " " + argument;
 }
 
