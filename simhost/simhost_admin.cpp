@@ -202,12 +202,16 @@ int Show(const std::vector<std::string>& args) {
     // passphrase is in "mobileHotspot" above, as the hosted network's key is.
     const wavenest::TetheringFacts facts = MobileHotspotFactsOf(*machine, NowMs());
     static const char* const states[] = {"Unknown", "On", "Off", "In transition"};
+    std::string shared;
+    if (facts.state == wavenest::TetheringState::on) {
+        const Json& state = (*machine)["mobileHotspot"];  // an object while on
+        const auto connection = state.find("connection");
+        if (connection != state.end() && connection->is_string()) shared = connection->get<std::string>();
+    }
     Json hotspot = {{"capability", TetheringCapabilityName(facts.capability)},
                     {"state", states[static_cast<int>(facts.state)]},
                     {"ssid", facts.ssid},
-                    {"connection", facts.state == wavenest::TetheringState::on
-                                       ? machine->value("/mobileHotspot/connection"_json_pointer, std::string())
-                                       : std::string()},
+                    {"connection", shared},
                     {"clientCount", facts.clientCount},
                     {"maxClientCount", facts.maxClientCount},
                     {"clients", Json::array()}};
