@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_hotspot import (AD_HOC, COULD_NOT_START, KEY, NAME, NO_HOTSPOT, READY_TO_ACTIVATE, RUNNING,  # noqa: E402
                           TITLE, clients_devices, clients_grid, enabled_button, fill_inputs, journal,
                           machine_state, message_box, ready_window, shows, start_hotspot, wait_for_label)
+from test_settings import mouse_click  # noqa: E402
 from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
 
 NO_HOSTED = {"hostedNetworkSupported": "false"}
@@ -79,7 +80,7 @@ def a_failing_start_says_so_and_gives_the_inputs_back(s):
 def the_ad_hoc_item_cannot_be_shared_this_way(s):
     program, frame, start = ready_window(s, NO_HOSTED)
     fill_inputs(s, frame, NAME, KEY, AD_HOC)
-    s.click(start)
+    mouse_click(s, start)  # the box opens inside the click: no accessibility action may wait for it
     box = wait_until(lambda: message_box(s), timeout=30, what="the message box")
     texts = [n.name for n in s.nodes(box, "label")]
     check(any("without Internet access" in t for t in texts), f"box says {texts}")
@@ -105,9 +106,10 @@ def a_capability_turned_off_shows_row_42_with_its_reason(s):
 def exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on(s):
     program, frame, start = ready_window(s, NO_HOSTED)
     start_hotspot(s, frame, start)
-    keep = s.find(frame, "check box", "Keep hotspot active when exit")
     s.select_page(frame, "Settings")
-    s.click(keep)
+    keep = s.find(frame, "check box", "Keep hotspot active when exit")
+    if not s.is_checked(keep):
+        s.click(keep)
     wait_until(lambda: s.is_checked(keep), what="keep ticked")
     s.close_window(TITLE)
     program.wait(timeout=30)
@@ -119,8 +121,8 @@ def exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on(s):
     wait_for_label(s, frame, NAME + " is active")
     wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled for the kept hotspot")
 
-    keep = s.find(frame, "check box", "Keep hotspot active when exit")
     s.select_page(frame, "Settings")
+    keep = s.find(frame, "check box", "Keep hotspot active when exit")
     if s.is_checked(keep):
         s.click(keep)
     wait_until(lambda: not s.is_checked(keep), what="keep cleared")
