@@ -1,6 +1,7 @@
 #pragma once
 // The window's picture of the hotspot: whether one runs, what the system
 // last said about it and its clients, and what this run may still try.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ struct HotspotWindowState {
     // The clients of the last refresh since the hotspot started; nothing until
     // the first refresh after a start, which is not noticed.
     std::optional<std::vector<std::string>> noticedClients;
+    // Their names where the system told them (the Mobile hotspot does), by MAC
+    // address: a device that left is still called by its name.
+    std::map<std::string, std::string> noticedNames;
 };
 
 }  // namespace wavenest

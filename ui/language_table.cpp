@@ -434,12 +434,12 @@ constexpr Rows french = {
     /* 124 */ "{device} a quitté {network}",
     /* 125 */ "Prêt : le hotspot utilisera le point d'accès mobile de Windows",
     /* 126 */ "Le point d'accès mobile de Windows ne peut pas fonctionner sans accès à Internet (ad hoc). Choisissez une connexion à partager.",
-    /* 127 */ "Point d'accès mobile : désactivé par une stratégie de groupe",
+    /* 127 */ "Point d'accès mobile : bloqué par stratégie de groupe",
     /* 128 */ "Point d'accès mobile : non pris en charge par ce matériel",
-    /* 129 */ "Point d'accès mobile : désactivé par l'opérateur mobile",
+    /* 129 */ "Point d'accès mobile : bloqué par l'opérateur",
     /* 130 */ "Point d'accès mobile : absent de cette édition de Windows",
     /* 131 */ "Point d'accès mobile : une application requise manque",
-    /* 132 */ "Point d'accès mobile : indisponible pour une raison inconnue",
+    /* 132 */ "Point d'accès mobile : indisponible (cause inconnue)",
     /* 133 */ "Point d'accès mobile : non autorisé par le système",
 };
 
@@ -572,8 +572,8 @@ constexpr Rows polish = {
     /* 125 */ "Gotowe: hotspot użyje funkcji Hotspot mobilny systemu Windows",
     /* 126 */ "Hotspot mobilny systemu Windows nie działa bez dostępu do internetu (ad hoc). Wybierz połączenie do udostępnienia.",
     /* 127 */ "Hotspot mobilny: wyłączony przez zasady grupy",
-    /* 128 */ "Hotspot mobilny: nieobsługiwany przez ten sprzęt",
-    /* 129 */ "Hotspot mobilny: wyłączony przez operatora komórkowego",
+    /* 128 */ "Hotspot mobilny: sprzęt go nie obsługuje",
+    /* 129 */ "Hotspot mobilny: wyłączony przez operatora",
     /* 130 */ "Hotspot mobilny: niedostępny w tej wersji systemu Windows",
     /* 131 */ "Hotspot mobilny: brak wymaganej aplikacji",
     /* 132 */ "Hotspot mobilny: niedostępny z nieznanej przyczyny",
@@ -711,9 +711,9 @@ constexpr Rows vietnamese = {
     /* 127 */ "Điểm phát sóng di động: bị tắt bởi chính sách nhóm",
     /* 128 */ "Điểm phát sóng di động: phần cứng này không hỗ trợ",
     /* 129 */ "Điểm phát sóng di động: bị nhà mạng tắt",
-    /* 130 */ "Điểm phát sóng di động: không có trong phiên bản Windows này",
+    /* 130 */ "Điểm phát sóng di động: bản Windows này không có",
     /* 131 */ "Điểm phát sóng di động: thiếu một ứng dụng cần thiết",
-    /* 132 */ "Điểm phát sóng di động: không khả dụng (không rõ lý do)",
+    /* 132 */ "Điểm phát sóng di động: tắt, không rõ lý do",
     /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
 };
 // clang-format on

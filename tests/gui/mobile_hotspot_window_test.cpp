@@ -34,6 +34,8 @@ protected:
         Probe(frame).secondTimer().Stop();
         Probe(frame).engine().sleep = [](unsigned long) {};
         Probe(frame).messageBox() = [this](const wxString& text, const wxString&) { boxes.push_back(text); };
+        Probe(frame).showNotice() = [this](const wxString& title, const wxString&) { notices.push_back(title); };
+        Ui(frame).NotifyBox->SetValue(true);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     }
     void TearDown() override {
@@ -71,6 +73,7 @@ protected:
 
     std::unique_ptr<SimulatedHost> host;
     std::vector<wxString> boxes;
+    std::vector<wxString> notices;
 };
 
 }  // namespace
@@ -107,6 +110,11 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
     EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Pixel-7");
     EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    // The notices call it by its name, when it joins and when it has gone.
+    ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " remove aa:bb:cc:00:00:07"), 0);
+    frame->LoadClients();
+    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(notices, (std::vector<wxString>{"Pixel-7 joined Cafe_Net", "Pixel-7 left Cafe_Net"}));
 
     Click(Ui(frame).Button2, wxEVT_BUTTON);
     EXPECT_EQ(MobileState(), "off");
