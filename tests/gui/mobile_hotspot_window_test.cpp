@@ -9,11 +9,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame_fixture.h"
+#include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "simulated_host.h"
 #include "ui/text_rows.h"
@@ -96,6 +98,25 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_FALSE(Ui(frame).Button1->IsEnabled());
     EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
     EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "nothing queued for netsh";
+
+    // The details: what the Mobile hotspot runs, the key it was given, the
+    // connection it shares; no BSSID or channel (the system does not say).
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    DetailsWindow* details = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
+    ASSERT_NE(details, nullptr);
+    std::map<int, wxString> shown;
+    for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+    EXPECT_EQ(shown[0], "Cafe_Net");
+    EXPECT_EQ(shown[1], "8");
+    EXPECT_EQ(shown[2], "WPA2-Personal");
+    EXPECT_EQ(shown[3], "CCMP");
+    EXPECT_EQ(shown[4], "");
+    EXPECT_EQ(shown[6], "");
+    EXPECT_EQ(shown[7], "Ethernet");
+    EXPECT_EQ(shown[8], "password1");
+    details->Destroy();
 
     // A hosted network status answering late says nothing of the Mobile hotspot.
     frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
