@@ -61,7 +61,8 @@ def runs_the_hotspot_and_lists_its_clients(language):
 
 
 def verdicts_from_the_system(s):
-    for switches, expected in (({"hostedNetworkSupported": "false"}, NOT_SUPPORTED),
+    no_hosted_network = {"hostedNetworkSupported": "false", "mobileHotspot": "disabledByHardwareLimitation"}
+    for switches, expected in ((no_hosted_network, NOT_SUPPORTED),
                                ({"wirelessInterface": "false"}, NO_ADAPTER)):
         machine(s, "fr-FR", **switches)
         program = s.start_program()

@@ -94,7 +94,9 @@ def without_a_wireless_interface(s):
 
 
 def a_driver_without_hosted_networks(s):
-    machine(s, {"hostedNetworkSupported": "false"})
+    # The system's Mobile hotspot cannot stand in either (where it can, the
+    # verdict is its own: test_mobile_hotspot.py).
+    machine(s, {"hostedNetworkSupported": "false", "mobileHotspot": "disabledByHardwareLimitation"})
     s.start_program()
     frame = s.find_frame(TITLE)
     shown = verdict_of(s, frame, VERDICTS[2])
