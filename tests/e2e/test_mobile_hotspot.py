@@ -75,6 +75,9 @@ def a_failing_start_says_so_and_gives_the_inputs_back(s):
     check(inputs_enabled(s, frame), "the inputs enabled again")
     check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
     check(mobile_hotspot(s)["state"] == "off", f"{mobile_hotspot(s)}")
+    check([r[2] != 0 for r in journal(s) if r[3] == "tethering start Ethernet"] == [True],
+          f"one failed start of the Mobile hotspot: {[r[3] for r in journal(s)]}")
+    check(hosted_network_commands(s) == [], f"the hosted network was asked: {hosted_network_commands(s)}")
 
 
 def the_ad_hoc_item_cannot_be_shared_this_way(s):
