@@ -5,6 +5,7 @@ capability turned off, and the exit, on the simulated machine, seen through
 the accessibility tree."""
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_hotspot import (AD_HOC, COULD_NOT_START, KEY, NAME, NO_HOTSPOT, READY_TO_ACTIVATE, RUNNING,  # noqa: E402
@@ -106,33 +107,54 @@ def a_capability_turned_off_shows_row_42_with_its_reason(s):
     check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
 
 
-def exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on(s):
+def set_box(s, frame, label, ticked):
+    box = wait_until(lambda: [n for n in s.nodes(frame, "check box", label) if s.is_enabled(n)],
+                     what=f"{label!r} enabled")[0]
+    if s.is_checked(box) != ticked:
+        s.click(box)
+    wait_until(lambda: s.is_checked(box) == ticked, what=f"{label!r} {'ticked' if ticked else 'cleared'}")
+
+
+def tethering_starts(s):
+    return [r for r in journal(s) if r[3].startswith("tethering start")]
+
+
+def exit_and_the_saved_start_work_as_for_the_hosted_network(s):
+    # A run that saves its inputs and starts with the program, and stops the
+    # hotspot at exit.
     program, frame, start = ready_window(s, NO_HOSTED)
+    fill_inputs(s, frame, NAME, KEY, "Ethernet")
+    set_box(s, frame, "Remember filled information", True)
+    set_box(s, frame, "Start saved Wi-Fi with program", True)
     start_hotspot(s, frame, start)
     s.select_page(frame, "Settings")
-    keep = s.find(frame, "check box", "Keep hotspot active when exit")
-    if not s.is_checked(keep):
-        s.click(keep)
-    wait_until(lambda: s.is_checked(keep), what="keep ticked")
+    set_box(s, frame, "Keep hotspot active when exit", False)
+    s.close_window(TITLE)
+    program.wait(timeout=30)
+    check(mobile_hotspot(s)["state"] == "off", f"stopped at exit: {mobile_hotspot(s)}")
+
+    # The next run starts the saved hotspot by itself; this time it is kept.
+    program = s.start_program()
+    frame = s.find_frame(TITLE)
+    wait_for_label(s, frame, RUNNING, timeout=40)
+    wait_for_label(s, frame, NAME + " is active")
+    check(mobile_hotspot(s)["state"] == "on", f"started with the program: {mobile_hotspot(s)}")
+    s.select_page(frame, "Settings")
+    set_box(s, frame, "Keep hotspot active when exit", True)
     s.close_window(TITLE)
     program.wait(timeout=30)
     check(mobile_hotspot(s)["state"] == "on", f"kept: {mobile_hotspot(s)}")
 
+    # The kept hotspot shows as running at start-up, and is not started again.
     program = s.start_program()
     frame = s.find_frame(TITLE)
     wait_for_label(s, frame, RUNNING, timeout=40)
     wait_for_label(s, frame, NAME + " is active")
     wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled for the kept hotspot")
-
-    s.select_page(frame, "Settings")
-    keep = s.find(frame, "check box", "Keep hotspot active when exit")
-    if s.is_checked(keep):
-        s.click(keep)
-    wait_until(lambda: not s.is_checked(keep), what="keep cleared")
-    s.close_window(TITLE)
-    program.wait(timeout=30)
-    check(mobile_hotspot(s)["state"] == "off", f"stopped at exit: {mobile_hotspot(s)}")
+    time.sleep(3)  # past the tick that would start the saved hotspot
+    check(len(tethering_starts(s)) == 2, f"starts: {tethering_starts(s)}")
     check(hosted_network_commands(s) == [], f"the hosted network was asked: {hosted_network_commands(s)}")
+    s.close_window(TITLE)
 
 
 if __name__ == "__main__":
@@ -140,4 +162,4 @@ if __name__ == "__main__":
               a_failing_start_says_so_and_gives_the_inputs_back,
               the_ad_hoc_item_cannot_be_shared_this_way,
               a_capability_turned_off_shows_row_42_with_its_reason,
-              exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on)
+              exit_and_the_saved_start_work_as_for_the_hosted_network)

@@ -98,7 +98,7 @@ TEST(MobileHotspotClients, HostNamesSplitIntoAddressAndDeviceName) {
     facts.clientCount = 4;
     facts.clients = {
         {"aa:bb:cc:00:00:01", {"192.168.137.20", "Pixel-7"}},
-        {"aa:bb:cc:00:00:02", {"DESKTOP-4QK2", "fe80::1c2d:3e4f", "192.168.137.21"}},
+        {"aa:bb:cc:00:00:02", {"fe80::1c2d:3e4f", "DESKTOP-4QK2", "192.168.137.21"}},  // an IPv6 address is no name
         {"aa:bb:cc:00:00:03", {}},                                   // still getting its address
         {"aa:bb:cc:00:00:04", {"10.0.0.4", "192.168.137.22", "999.1.1.1"}},  // two addresses, one bogus name
     };
