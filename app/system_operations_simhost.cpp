@@ -21,6 +21,7 @@
 #include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
+#include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
 
 extern char** environ;
@@ -359,6 +360,34 @@ std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     const auto machine = simhost::ReadMachine(*host, nullptr);
     if (!machine) return std::nullopt;
     return simhost::WlanFactsOf(*machine, simhost::NowMs());
+}
+
+// ---- The Mobile hotspot ------------------------------------------------------
+// The simulated tethering manager answers at once: nothing to wait for.
+
+std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::nullopt;
+    return simhost::QueryMobileHotspotIn(*host, connectionName);
+}
+
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
+                                    const std::string& passphrase) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    return simhost::ConfigureMobileHotspotIn(*host, connectionName, ssid, passphrase);
+}
+
+TetheringOutcome StartTethering(const std::string& connectionName) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    return simhost::StartMobileHotspotIn(*host, connectionName);
+}
+
+TetheringOutcome StopTethering(const std::string& connectionName) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    return simhost::StopMobileHotspotIn(*host, connectionName);
 }
 
 }  // namespace wavenest

@@ -1,6 +1,7 @@
 // The machine that scripts/run and the tests start from: a Windows 10 laptop
 // with a wired and a wireless connection up, a second wired port unplugged,
-// and a Wi-Fi driver that can host a network.
+// a Wi-Fi driver that can host a network, and the system's Mobile hotspot
+// off with the configuration Windows makes up before any is set.
 #include "simhost/machine.h"
 
 namespace simhost {
@@ -14,7 +15,8 @@ Json DefaultProfile() {
     "hostedNetworkSupported": true,
     "serviceRunning": true,
     "wirelessInterface": true,
-    "sharingInstalled": true
+    "sharingInstalled": true,
+    "mobileHotspot": "enabled"
   },
   "wireless": {
     "interfaceName": "Wi-Fi",
@@ -41,6 +43,14 @@ Json DefaultProfile() {
     "productName": "Microsoft Hosted Network Virtual Adapter",
     "address": "192.168.137.1",
     "interfaceIndex": 27
+  },
+  "mobileHotspot": {
+    "state": "off",
+    "ssid": "LAPTOP-7H2KQ9 5371",
+    "passphrase": "4r9#T2qm",
+    "connection": "",
+    "startedAtMs": 0,
+    "maxClients": 8
   },
   "connections": [
     {
@@ -88,8 +98,8 @@ Json DefaultProfile() {
     }
   ],
   "clients": [
-    {"mac": "8c:85:90:12:34:56", "ip": "192.168.137.23", "joinAfterMs": 3000, "ipAfterMs": 4500},
-    {"mac": "a4:c3:f0:aa:bb:cc", "ip": "192.168.137.88", "joinAfterMs": 5000, "ipAfterMs": 6500}
+    {"mac": "8c:85:90:12:34:56", "ip": "192.168.137.23", "name": "Pixel-7", "joinAfterMs": 3000, "ipAfterMs": 4500},
+    {"mac": "a4:c3:f0:aa:bb:cc", "ip": "192.168.137.88", "name": "DESKTOP-4QK2", "joinAfterMs": 5000, "ipAfterMs": 6500}
   ],
   "sharing": [],
   "answers": []

@@ -13,6 +13,18 @@
 
 namespace simhost {
 
+namespace {
+void WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+}  // namespace
+
 std::int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -137,22 +149,42 @@ bool HostedNetworkStarted(const Json& machine) {
     return HostedNetworkAvailable(machine) && Text(HostedOf(machine), "status") == "Started";
 }
 
-std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowMs) {
+std::vector<ClientView> JoinedClients(const Json& machine, std::int64_t sinceStartMs, std::size_t maxClients) {
     std::vector<ClientView> out;
-    if (!HostedNetworkStarted(machine)) return out;
-    const std::int64_t since = nowMs - Number(HostedOf(machine), "startedAtMs", nowMs);
     const auto clients = machine.find("clients");
     if (clients == machine.end() || !clients->is_array()) return out;
     for (const auto& client : *clients) {
+        if (out.size() >= maxClients) break;
         if (!client.is_object()) continue;
-        if (since < Number(client, "joinAfterMs", 0)) continue;
+        if (sinceStartMs < Number(client, "joinAfterMs", 0)) continue;
         ClientView view;
         view.mac = Text(client, "mac");
         for (auto& c : view.mac) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (since >= Number(client, "ipAfterMs", 0)) view.ip = Text(client, "ip");
+        // The device tells its name in the request that gets it its address.
+        if (sinceStartMs >= Number(client, "ipAfterMs", 0)) {
+            view.ip = Text(client, "ip");
+            view.name = Text(client, "name");
+        }
         out.push_back(view);
     }
     return out;
+}
+
+std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowMs) {
+    if (!HostedNetworkStarted(machine)) return {};
+    const std::int64_t since = nowMs - Number(HostedOf(machine), "startedAtMs", nowMs);
+    return JoinedClients(machine, since, static_cast<std::size_t>(-1));
+}
+
+void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
+                   int exitStatus) {
+    Json record = {{"start", startMs}, {"end", endMs}, {"exit", exitStatus}, {"line", line}, {"pid", ::getpid()}};
+    const std::string text = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    const int fd = ::open((dir + "/" + journalFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    ::flock(fd, LOCK_EX);
+    WriteAll(fd, text);
+    ::close(fd);
 }
 
 void StopHostedNetwork(Json& machine) {

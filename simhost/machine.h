@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace simhost {
 
@@ -64,14 +65,23 @@ Json MachineFromProfile(const Json& profile);
 bool HostedNetworkAvailable(const Json& machine);  // supported, interface present, mode allowed
 bool HostedNetworkStarted(const Json& machine);
 struct ClientView {
-    std::string mac;  // lower case, colons
-    std::string ip;   // empty until the client has an address
+    std::string mac;   // lower case, colons
+    std::string ip;    // empty until the client has an address
+    std::string name;  // the device's name; learnt with its address, empty until then
 };
 std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowMs);
+// The machine's clients that have joined a network started `sinceStartMs` ago
+// (each client's joinAfterMs and ipAfterMs count from the start), at most
+// `maxClients` of them in the list's order.
+std::vector<ClientView> JoinedClients(const Json& machine, std::int64_t sinceStartMs, std::size_t maxClients);
 
 // Stops the hosted network (status only; settings stay).
 void StopHostedNetwork(Json& machine);
 
 bool Switch(const Json& machine, const char* name);
+
+// Journal: one JSON object per line (start ms, end ms, exit status, line).
+void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
+                   int exitStatus);
 
 }  // namespace simhost

@@ -3,7 +3,17 @@
 // its capability switch, its state and configuration in machine.json, and the
 // clients that join it. What the simulated system operations answer on Linux
 // and the simulated Windows Runtime classes under Wine, alike.
+//
+// machine.json:
+//   switches.mobileHotspot                  "enabled" (the default) or the name of
+//                                           another capability ("disabledByGroupPolicy", ...)
+//   switches.mobileHotspotNextStart         the next start's result: a status name
+//                                           ("wiFiDeviceOff") or number; used once
+//   switches.mobileHotspotNextStartMessage  the additional error message that goes with it
+//   mobileHotspot  {state "on"|"off", ssid, passphrase, connection, startedAtMs, maxClients}
+// The hosted network's state is apart: the two ways run independently.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/tethering_facts.h"
@@ -23,5 +33,31 @@ wavenest::TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::stri
                                                   const std::string& ssid, const std::string& passphrase);
 wavenest::TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection, std::int64_t nowMs);
 wavenest::TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection);
+
+// The connection whose profile the tethering manager is asked through: the
+// one named when it is connected, else the connected one with the lowest
+// metric (the one that reaches the Internet); nothing when none is connected.
+std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection);
+
+// Turns the Mobile hotspot off without asking (its adapter or its permission went away).
+void TurnOffMobileHotspot(Json& machine);
+
+// The capability names of the switch and the status names of the next start,
+// as the system spells its values (lower camel case); nothing when unknown.
+std::optional<wavenest::TetheringCapability> TetheringCapabilityNamed(const std::string& name);
+std::string TetheringCapabilityName(wavenest::TetheringCapability capability);
+std::optional<int> TetheringStatusNamed(const std::string& name);  // also takes the number as text
+
+// The whole operations on the machine in folder `dir`: each under the
+// machine's lock, the three changes with a journal line of their own
+// ("tethering configure SSID", "tethering start CONNECTION", "tethering stop
+// CONNECTION"; never the passphrase) whose exit status is the outcome's.
+// Nothing (cannotAsk) when the machine cannot be read or written or no
+// connection has a profile to ask through.
+std::optional<wavenest::TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const std::string& connection);
+wavenest::TetheringOutcome ConfigureMobileHotspotIn(const std::string& dir, const std::string& connection,
+                                                    const std::string& ssid, const std::string& passphrase);
+wavenest::TetheringOutcome StartMobileHotspotIn(const std::string& dir, const std::string& connection);
+wavenest::TetheringOutcome StopMobileHotspotIn(const std::string& dir, const std::string& connection);
 
 }  // namespace simhost

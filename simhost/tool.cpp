@@ -46,17 +46,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
-                   int exitStatus) {
-    Json record = {{"start", startMs}, {"end", endMs}, {"exit", exitStatus}, {"line", line}, {"pid", ::getpid()}};
-    const std::string text = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    const int fd = ::open((dir + "/" + journalFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    ::flock(fd, LOCK_EX);
-    WriteAll(fd, text);
-    ::close(fd);
-}
-
 namespace {
 struct CannedAnswer {
     bool replaces = false;  // false: only a delay, then the tool runs as usual

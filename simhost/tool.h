@@ -32,10 +32,6 @@ std::string Crlf(const std::string& text);
 using ToolBody = int (*)(const ToolCall&);
 int RunTool(const std::string& name, const std::string& rest, ToolBody body);
 
-// Journal: one JSON object per line.
-void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
-                   int exitStatus);
-
 // Case-insensitive ASCII comparison.
 bool SameText(const std::string& a, const std::string& b);
 std::string Lower(std::string text);

@@ -1,0 +1,293 @@
+#include "simhost/mobile_hotspot.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace simhost {
+
+namespace {
+
+using wavenest::TetheringCapability;
+using wavenest::TetheringClient;
+using wavenest::TetheringFacts;
+using wavenest::TetheringOutcome;
+using wavenest::TetheringState;
+
+constexpr int statusUnknown = 1;
+constexpr int defaultMaxClients = 8;
+constexpr const char* nextStartSwitch = "mobileHotspotNextStart";
+constexpr const char* nextStartMessageSwitch = "mobileHotspotNextStartMessage";
+
+constexpr std::array<std::pair<const char*, TetheringCapability>, 8> capabilityNames{{
+    {"enabled", TetheringCapability::enabled},
+    {"disabledByGroupPolicy", TetheringCapability::disabledByGroupPolicy},
+    {"disabledByHardwareLimitation", TetheringCapability::disabledByHardwareLimitation},
+    {"disabledByOperatorProvisioning", TetheringCapability::disabledByOperatorProvisioning},
+    {"disabledBySku", TetheringCapability::disabledBySku},
+    {"disabledByRequiredAppNotInstalled", TetheringCapability::disabledByRequiredAppNotInstalled},
+    {"disabledDueToUnknownCause", TetheringCapability::disabledDueToUnknownCause},
+    {"disabledBySystemCapability", TetheringCapability::disabledBySystemCapability},
+}};
+
+// The system's TetheringOperationStatus values, by their codes.
+constexpr std::array<const char*, 9> statusNames{
+    "success",          "unknown",   "mobileBroadbandDeviceOff", "wiFiDeviceOff",          "entitlementCheckTimeout",
+    "entitlementCheckFailure", "operationInProgress", "bluetoothDeviceOff", "networkLimitedConnectivity"};
+
+bool SameAscii(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return i == a.size() && !b[i];
+}
+
+std::string Text(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t Number(const Json& object, const char* key, std::int64_t otherwise) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : otherwise;
+}
+
+const Json& Member(const Json& machine, const char* key) {
+    static const Json empty = Json::object();
+    const auto it = machine.find(key);
+    return it != machine.end() && it->is_object() ? *it : empty;
+}
+
+// The state object for editing; a damaged one starts afresh.
+Json& HotspotForEdit(Json& machine) {
+    Json& hotspot = machine["mobileHotspot"];
+    if (!hotspot.is_object()) hotspot = Json::object();
+    return hotspot;
+}
+
+TetheringCapability CapabilityOf(const Json& machine) {
+    // Without a wireless adapter there is nothing to host the access point
+    // on, whatever the switch says: Windows reports the hardware.
+    if (!Switch(machine, "wirelessInterface")) return TetheringCapability::disabledByHardwareLimitation;
+    const Json& switches = Member(machine, "switches");
+    const auto value = switches.find("mobileHotspot");
+    if (value == switches.end()) return TetheringCapability::enabled;  // machines made before the switch
+    if (value->is_string()) {
+        if (auto named = TetheringCapabilityNamed(value->get<std::string>())) return *named;
+    } else if (value->is_number_integer()) {
+        const auto code = value->get<std::int64_t>();
+        if (code >= 0 && code < static_cast<std::int64_t>(capabilityNames.size()))
+            return static_cast<TetheringCapability>(code);
+    }
+    return TetheringCapability::disabledDueToUnknownCause;
+}
+
+TetheringState StateOf(const Json& hotspot) {
+    const std::string state = Text(hotspot, "state");
+    if (state == "on") return TetheringState::on;
+    if (state == "inTransition") return TetheringState::inTransition;
+    if (state == "off" || state.empty()) return TetheringState::off;
+    return TetheringState::unknown;
+}
+
+// Asked through a connection's profile and allowed to run; else the outcome that says why not.
+std::optional<TetheringOutcome> Refusal(const Json& machine, const std::string& connection) {
+    if (!MobileHotspotConnection(machine, connection))
+        return TetheringOutcome{TetheringOutcome::cannotAsk, "no connection profile to ask the tethering manager"};
+    const TetheringCapability capability = CapabilityOf(machine);
+    if (capability != TetheringCapability::enabled)
+        return TetheringOutcome{statusUnknown, "Mobile hotspot: " + TetheringCapabilityName(capability)};
+    return std::nullopt;
+}
+
+// What the system accepts for an access point: a name of 1 to 32 bytes and a
+// WPA2 passphrase of 8 to 63 printable ASCII characters.
+std::string ConfigurationFault(const std::string& ssid, const std::string& passphrase) {
+    if (ssid.empty() || ssid.size() > 32) return "the network name must have 1 to 32 bytes";
+    if (passphrase.size() < 8 || passphrase.size() > 63) return "the passphrase must have 8 to 63 characters";
+    for (unsigned char c : passphrase)
+        if (c < 0x20 || c > 0x7E) return "the passphrase must be printable ASCII";
+    return {};
+}
+
+// The outcome the next start is scripted to have, taken (used once); success when none is.
+TetheringOutcome TakeNextStart(Json& machine) {
+    TetheringOutcome outcome{TetheringOutcome::success, {}};
+    const Json switches = Member(machine, "switches");
+    const auto value = switches.find(nextStartSwitch);
+    if (value != switches.end()) {
+        std::optional<int> status;
+        if (value->is_string()) status = TetheringStatusNamed(value->get<std::string>());
+        else if (value->is_number_integer() && value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() < 1000)
+            status = static_cast<int>(value->get<std::int64_t>());
+        // A value the simulation does not know fails the way an unknown cause does.
+        outcome.status = status.value_or(statusUnknown);
+        outcome.message = Text(switches, nextStartMessageSwitch);
+    }
+    if (machine.contains("switches") && machine["switches"].is_object()) {
+        machine["switches"].erase(nextStartSwitch);
+        machine["switches"].erase(nextStartMessageSwitch);
+    }
+    return outcome;
+}
+
+std::string JournalLine(const std::string& verb, const std::string& argument) {
+    return argument.empty() ? "tethering " + verb : "tethering " + verb + " " + argument;
+}
+
+template <typename Change>
+TetheringOutcome ChangeIn(const std::string& dir, const std::string& journalLine, Change change) {
+    const std::int64_t start = NowMs();
+    TetheringOutcome outcome{TetheringOutcome::cannotAsk, {}};
+    std::string line = journalLine;
+    std::string error;
+    const bool ok = UpdateMachine(
+        dir,
+        [&](Json& machine) {
+            try {
+                outcome = change(machine, line);
+            } catch (const Json::exception& damage) {
+                outcome = {TetheringOutcome::cannotAsk, std::string("the machine is damaged: ") + damage.what()};
+                return false;
+            }
+            return true;  // a failed scripted start has used its switch up
+        },
+        &error);
+    if (!ok) {
+        outcome = {TetheringOutcome::cannotAsk, error};
+        return outcome;  // no machine to journal in
+    }
+    AppendJournal(dir, line, start, NowMs(), outcome.status);
+    return outcome;
+}
+
+}  // namespace
+
+std::optional<TetheringCapability> TetheringCapabilityNamed(const std::string& name) {
+    for (const auto& [text, capability] : capabilityNames)
+        if (SameAscii(name, text)) return capability;
+    return std::nullopt;
+}
+
+std::string TetheringCapabilityName(TetheringCapability capability) {
+    for (const auto& [text, value] : capabilityNames)
+        if (value == capability) return text;
+    return "disabledDueToUnknownCause";
+}
+
+std::optional<int> TetheringStatusNamed(const std::string& name) {
+    for (std::size_t i = 0; i < statusNames.size(); ++i)
+        if (SameAscii(name, statusNames[i])) return static_cast<int>(i);
+    char* end = nullptr;
+    const long number = std::strtol(name.c_str(), &end, 10);
+    if (!name.empty() && *end == '\0' && number >= 0 && number < 1000) return static_cast<int>(number);
+    return std::nullopt;
+}
+
+std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection) {
+    const auto list = machine.find("connections");
+    if (list == machine.end() || !list->is_array()) return std::nullopt;
+    const Json* best = nullptr;
+    for (const Json& c : *list) {
+        if (!c.is_object() || Number(c, "status", 0) != 2) continue;  // 2: connected
+        if (!connection.empty() && Text(c, "name") == connection) return connection;
+        const std::int64_t metric = Number(c, "metric", -1);
+        if (metric >= 0 && (!best || metric < Number(*best, "metric", -1))) best = &c;
+    }
+    if (!best) return std::nullopt;
+    return Text(*best, "name");
+}
+
+TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t nowMs) {
+    TetheringFacts facts;
+    const Json& hotspot = Member(machine, "mobileHotspot");
+    facts.capability = CapabilityOf(machine);
+    facts.ssid = Text(hotspot, "ssid");
+    facts.passphrase = Text(hotspot, "passphrase");
+    facts.maxClientCount = static_cast<int>(Number(hotspot, "maxClients", defaultMaxClients));
+    if (facts.maxClientCount < 0) facts.maxClientCount = 0;
+    facts.state = facts.capability == TetheringCapability::enabled ? StateOf(hotspot) : TetheringState::off;
+    if (facts.state == TetheringState::on) {
+        const std::int64_t since = nowMs - Number(hotspot, "startedAtMs", nowMs);
+        for (const ClientView& joined :
+             JoinedClients(machine, since, static_cast<std::size_t>(facts.maxClientCount))) {
+            TetheringClient client{joined.mac, {}};
+            if (!joined.ip.empty()) client.hostNames.push_back(joined.ip);
+            if (!joined.name.empty()) client.hostNames.push_back(joined.name);
+            facts.clients.push_back(std::move(client));
+        }
+    }
+    facts.clientCount = static_cast<int>(facts.clients.size());
+    return facts;
+}
+
+TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::string& connection, const std::string& ssid,
+                                        const std::string& passphrase) {
+    if (auto refused = Refusal(machine, connection)) return *refused;
+    const std::string fault = ConfigurationFault(ssid, passphrase);
+    if (!fault.empty()) return {statusUnknown, fault};
+    Json& hotspot = HotspotForEdit(machine);
+    hotspot["ssid"] = ssid;
+    hotspot["passphrase"] = passphrase;
+    return {TetheringOutcome::success, {}};
+}
+
+TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection, std::int64_t nowMs) {
+    if (auto refused = Refusal(machine, connection)) return *refused;
+    Json& hotspot = HotspotForEdit(machine);
+    if (StateOf(hotspot) == TetheringState::on) return {TetheringOutcome::success, {}};
+    TetheringOutcome outcome = TakeNextStart(machine);
+    if (!outcome.Succeeded()) return outcome;
+    hotspot["state"] = "on";
+    hotspot["startedAtMs"] = nowMs;
+    hotspot["connection"] = *MobileHotspotConnection(machine, connection);
+    return outcome;
+}
+
+TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection) {
+    if (auto refused = Refusal(machine, connection)) return *refused;
+    TurnOffMobileHotspot(machine);
+    return {TetheringOutcome::success, {}};
+}
+
+void TurnOffMobileHotspot(Json& machine) {
+    const auto found = machine.find("mobileHotspot");
+    if (found == machine.end() || !found->is_object()) return;
+    (*found)["state"] = "off";
+    (*found)["startedAtMs"] = 0;
+}
+
+std::optional<TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const std::string& connection) {
+    const auto machine = ReadMachine(dir, nullptr);
+    if (!machine || !MobileHotspotConnection(*machine, connection)) return std::nullopt;
+    try {
+        return MobileHotspotFactsOf(*machine, NowMs());
+    } catch (const Json::exception&) {
+        return std::nullopt;  // a damaged machine has nothing to ask
+    }
+}
+
+TetheringOutcome ConfigureMobileHotspotIn(const std::string& dir, const std::string& connection,
+                                          const std::string& ssid, const std::string& passphrase) {
+    return ChangeIn(dir, JournalLine("configure", ssid), [&](Json& machine, std::string&) {
+        return ConfigureMobileHotspot(machine, connection, ssid, passphrase);
+    });
+}
+
+TetheringOutcome StartMobileHotspotIn(const std::string& dir, const std::string& connection) {
+    return ChangeIn(dir, JournalLine("start", connection), [&](Json& machine, std::string& line) {
+        if (auto shared = MobileHotspotConnection(machine, connection)) line = JournalLine("start", *shared);
+        return StartMobileHotspot(machine, connection, NowMs());
+    });
+}
+
+TetheringOutcome StopMobileHotspotIn(const std::string& dir, const std::string& connection) {
+    return ChangeIn(dir, JournalLine("stop", connection), [&](Json& machine, std::string& line) {
+        if (auto shared = MobileHotspotConnection(machine, connection)) line = JournalLine("stop", *shared);
+        return StopMobileHotspot(machine, connection);
+    });
+}
+
+}  // namespace simhost
