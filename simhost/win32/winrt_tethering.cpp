@@ -24,7 +24,6 @@
 namespace {
 
 using namespace wavenest::winrt;
-using simhost::Json;
 
 // An operation reports "started" this long before it completes, so that the
 // program's waiting is exercised.
@@ -64,34 +63,24 @@ std::string Utf8Of(HSTRING text) {
     return wavenest::Utf16ToUtf8(std::u16string(buffer, buffer + length));
 }
 
-std::optional<Json> ReadState() {
-    const std::string dir = simhost::MachineDirFromEnvironment();
-    if (dir.empty()) return std::nullopt;
-    return simhost::ReadMachine(dir, nullptr);
-}
+std::string MachineDir() { return simhost::MachineDirFromEnvironment(); }
 
-// The machine's Mobile hotspot now, or nothing when there is no machine.
+// The machine's Mobile hotspot now, or nothing when there is no machine or
+// no connection to ask through.
 std::optional<wavenest::TetheringFacts> Facts() {
-    const auto state = ReadState();
-    if (!state) return std::nullopt;
-    return simhost::MobileHotspotFactsOf(*state, simhost::NowMs());
+    const std::string dir = MachineDir();
+    if (dir.empty()) return std::nullopt;
+    return simhost::QueryMobileHotspotIn(dir, "");
 }
 
-// A change of the machine under its lock; nothing when it cannot be made.
+// A change of the machine (journalled as the system's own); nothing when
+// the machine cannot be asked at all.
 template <typename F>
 std::optional<wavenest::TetheringOutcome> Change(F&& change) {
-    const std::string dir = simhost::MachineDirFromEnvironment();
+    const std::string dir = MachineDir();
     if (dir.empty()) return std::nullopt;
-    std::optional<wavenest::TetheringOutcome> outcome;
-    const bool written = simhost::UpdateMachine(
-        dir,
-        [&](Json& machine) {
-            outcome = change(machine);
-            return outcome->Succeeded();
-        },
-        nullptr);
-    // A change that succeeded but could not be saved did not happen.
-    if (outcome && outcome->Succeeded() && !written) return std::nullopt;
+    wavenest::TetheringOutcome outcome = change(dir);
+    if (outcome.status == wavenest::TetheringOutcome::cannotAsk) return std::nullopt;
     return outcome;
 }
 
@@ -357,8 +346,8 @@ public:
             HString ssid, passphrase;
             if (FAILED(configuration->get_Ssid(&ssid.value)) || FAILED(configuration->get_Passphrase(&passphrase.value)))
                 return E_INVALIDARG;
-            const auto outcome = Change([&](Json& machine) {
-                return simhost::ConfigureMobileHotspot(machine, "", Utf8Of(ssid.value), Utf8Of(passphrase.value));
+            const auto outcome = Change([&](const std::string& dir) {
+                return simhost::ConfigureMobileHotspotIn(dir, "", Utf8Of(ssid.value), Utf8Of(passphrase.value));
             });
             if (!outcome) return machineUnreadable;
             // The system refuses a configuration it cannot take by failing the action.
@@ -366,10 +355,10 @@ public:
         });
     }
     HRESULT STDMETHODCALLTYPE StartTetheringAsync(ITetheringOperation** operation) override {
-        return Operate(operation, [](Json& machine) { return simhost::StartMobileHotspot(machine, "", simhost::NowMs()); });
+        return Operate(operation, [](const std::string& dir) { return simhost::StartMobileHotspotIn(dir, ""); });
     }
     HRESULT STDMETHODCALLTYPE StopTetheringAsync(ITetheringOperation** operation) override {
-        return Operate(operation, [](Json& machine) { return simhost::StopMobileHotspot(machine, ""); });
+        return Operate(operation, [](const std::string& dir) { return simhost::StopMobileHotspotIn(dir, ""); });
     }
 
     HRESULT STDMETHODCALLTYPE GetTetheringClients(ITetheringClientVectorView** value) override {
@@ -437,10 +426,15 @@ public:
         if (value) *value = nullptr;
         return E_NOTIMPL;
     }
+    // Like the system's: no profile (and no error) when nothing is connected.
     HRESULT STDMETHODCALLTYPE GetInternetConnectionProfile(IConnectionProfile** value) override {
         if (!value) return E_POINTER;
         *value = nullptr;
-        return Guarded([&] { return HandOut(new ConnectionProfile(), value); });
+        return Guarded([&]() -> HRESULT {
+            if (MachineDir().empty()) return machineUnreadable;
+            if (!Facts()) return S_OK;
+            return HandOut(new ConnectionProfile(), value);
+        });
     }
 };
 
