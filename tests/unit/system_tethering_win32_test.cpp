@@ -162,6 +162,15 @@ TEST(SimulatedTetheringClasses, ConfigureStartListClientsAndStop) {
     EXPECT_EQ(after->state, TetheringState::off);
     EXPECT_TRUE(after->clients.empty());
 
+    // Every object the library handed out (factories, profile, manager,
+    // operations, clients, host names, their lists) was released again.
+    const HMODULE library = GetModuleHandleW(L"winrt_tethering.dll");
+    ASSERT_NE(library, nullptr);
+    const auto canUnloadNow =
+        reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
+    ASSERT_NE(canUnloadNow, nullptr);
+    EXPECT_EQ(canUnloadNow(), S_OK) << "objects the program never released";
+
     const std::string journal = machine.Journal();
     EXPECT_NE(journal.find("tethering start"), std::string::npos) << journal;
     EXPECT_NE(journal.find("tethering stop"), std::string::npos) << journal;
