@@ -2,6 +2,9 @@
 #include <wx/checkbox.h>
 #include <wx/notifmsg.h>
 
+#include <map>
+#include <utility>
+
 #include "app/constants.h"
 #include "app/system_operations.h"
 #include "hotspot/arp_table.h"
@@ -13,6 +16,12 @@
 // came or went since the refresh before it.
 void WavenestFrame::NoticeClientChanges() {
     std::vector<std::string> now = wavenest::ClientAddresses(hotspot.clientTable);
+    std::map<std::string, std::string> names;
+    for (int i = 0; i <= hotspot.clientTable.lastClientIndex && i < wavenest::clientSlots; ++i) {
+        const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
+        if (!client.name.empty()) names[client.mac] = client.name;
+    }
+    const std::map<std::string, std::string> namesBefore = std::exchange(hotspot.noticedNames, names);
     const bool first = !hotspot.noticedClients;
     const wavenest::ClientChanges changes =
         first ? wavenest::ClientChanges{} : wavenest::CompareClients(*hotspot.noticedClients, now);
@@ -20,7 +29,9 @@ void WavenestFrame::NoticeClientChanges() {
     if (first || !NotifyBox->GetValue()) return;
     if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
     const auto notice = [&](const std::string& mac, bool joined) {
-        const std::string device = wavenest::NoticeDeviceName(*makers, mac);
+        const auto named = joined ? names.find(mac) : namesBefore.find(mac);
+        const bool hasName = joined ? named != names.end() : named != namesBefore.end();
+        const std::string device = hasName ? named->second : wavenest::NoticeDeviceName(*makers, mac);
         const wxString title = wxString::FromUTF8(
             wavenest::ClientNoticeText(wavenest::currentLanguage, joined, device, hotspot.status.ssid));
         // The address tells two devices of one maker apart.

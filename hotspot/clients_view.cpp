@@ -42,6 +42,10 @@ void ClearNotice(wxStaticText* notice) {
 // no refresh is under way.
 void WavenestFrame::LoadClients() {
     if (!engine) return;  // the window is being destroyed
+    if (UsesMobileHotspot()) {
+        RefreshMobileHotspot();
+        return;
+    }
     engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
 }
 
@@ -57,7 +61,8 @@ void WavenestFrame::FillClientsGrid() {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating) : wxString::FromUTF8(client.ip);
         const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
-        const wxString device = wxString::FromUTF8(DeviceText(client.mac));
+        // The device's own name where the system tells it, else its maker.
+        const wxString device = wxString::FromUTF8(client.name.empty() ? DeviceText(client.mac) : client.name);
         Grid1->SetCellValue(i, 0, ip);
         Grid1->SetCellValue(i, 1, mac);
         Grid1->SetCellValue(i, 2, device);
@@ -85,8 +90,9 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
     details->Move(at.x - 20, at.y + 97);
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
-    details->Fill(
-        wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, SharedConnection()));
+    // The Mobile hotspot shares the connection it was started for itself.
+    const std::string shared = UsesMobileHotspot() ? hotspot.tetheringConnection : SharedConnection();
+    details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, shared));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
         details->ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
@@ -111,6 +117,7 @@ void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
 // with a non-zero exit status is a failure: the filters exit 1 when they find
 // nothing, which is an empty table, not an error.
 void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (UsesMobileHotspot()) return;  // asked before the verdict; the Mobile hotspot answers now
     const bool failed = !errors.empty() && exitStatus != 0;
     if (failed) {
         if (hotspot.state == wavenest::HotspotState::running) {
@@ -121,27 +128,39 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
         }
         ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     } else if (hotspot.state == wavenest::HotspotState::running) {
-        if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-        ClearNotice(StaticText13);
-        const int count = wavenest::LeadingNumber(hotspot.status.clientCount);
-        if (count > 0) {
+        if (wavenest::LeadingNumber(hotspot.status.clientCount) > 0)
             wavenest::MergeClientAddresses(output, hotspot.clientTable, wavenest::SystemFacts());
-            StaticText7->SetForegroundColour(blue);
-            StaticText7->SetLabel(wxString::Format("%d", count));
-        } else if (count == 0) {
-            StaticText7->SetForegroundColour(red);
-            StaticText7->SetLabel("0");
-        }
-        FillClientsGrid();
-        NoticeClientChanges();
+        ShowConnectedClients();
         return;
     } else {
-        hotspot.noticedClients.reset();
-        if (statusLine.row == wavenest::rowHotspotRunning) {
-            ShowStatus(wavenest::rowReadyToManage, wavenest::StatusKind::ready);
-        }
-        ShowNoCount(StaticText7);
-        ShowNoHotspotNotice(StaticText13);
+        ShowNoClients();
+        return;
     }
+    FillClientsGrid();
+}
+
+void WavenestFrame::ShowConnectedClients() {
+    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
+    ClearNotice(StaticText13);
+    const int count = wavenest::LeadingNumber(hotspot.status.clientCount);
+    if (count > 0) {
+        StaticText7->SetForegroundColour(blue);
+        StaticText7->SetLabel(wxString::Format("%d", count));
+    } else if (count == 0) {
+        StaticText7->SetForegroundColour(red);
+        StaticText7->SetLabel("0");
+    }
+    FillClientsGrid();
+    NoticeClientChanges();
+}
+
+void WavenestFrame::ShowNoClients() {
+    hotspot.noticedClients.reset();
+    if (statusLine.row == wavenest::rowHotspotRunning) {
+        ShowStatus(UsesMobileHotspot() ? wavenest::rowReadyMobileHotspot : wavenest::rowReadyToManage,
+                   wavenest::StatusKind::ready);
+    }
+    ShowNoCount(StaticText7);
+    ShowNoHotspotNotice(StaticText13);
     FillClientsGrid();
 }

@@ -16,6 +16,7 @@ enum class DriverVerdict {
     ready,               // hosted network supported and elevated: enable the inputs
     notElevated,         // supported, but without administrator rights
     notSupported,        // the driver cannot host a network
+    readyMobileHotspot,  // it cannot, but the system's Mobile hotspot may run: enable the inputs
 };
 
 struct DriverCheck {

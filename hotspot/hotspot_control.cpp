@@ -45,6 +45,10 @@ void WavenestFrame::StartHotspot() {
     } done{hotspot.starting};
     const auto inputs = CheckStartInputs();
     if (!inputs) return;
+    if (UsesMobileHotspot()) {
+        StartMobileHotspot(*inputs);
+        return;
+    }
     PrepareSharing();
     if (CloseRequested()) return;  // closed while the sharing script ran
 
@@ -76,6 +80,10 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
 // Queues the stop sequence.
 void WavenestFrame::StopHotspot() {
     if (!engine) return;  // the window is being destroyed
+    if (UsesMobileHotspot()) {
+        StopMobileHotspot();
+        return;
+    }
     engine->QueueAndLaunch(engine->mainQueue, wavenest::StopSequence());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window's picture of the hotspot: whether one runs, what the system
 // last said about it and its clients, and what this run may still try.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@
 
 namespace wavenest {
 
+// How the hotspot runs: the driver's hosted network (netsh, the sharing
+// script), or, where the driver hosts none, the system's Mobile hotspot,
+// which shares the chosen connection itself. The start-up verdict decides.
+enum class HotspotWay {
+    hostedNetwork,
+    mobileHotspot,
+};
+
 enum class HotspotState {
     none,      // no hotspot runs, or none is known to
     creating,  // a Start's sequence is under way
@@ -18,6 +27,18 @@ enum class HotspotState {
 
 struct HotspotWindowState {
     HotspotState state = HotspotState::none;
+    HotspotWay way = HotspotWay::hostedNetwork;  // written by the start-up verdict only
+    // The connection the Mobile hotspot is asked about (the shared one of its
+    // last Start; before any Start, the one chosen at start-up).
+    std::string tetheringConnection;
+    // A Mobile hotspot Stop waits for the system's answer: refreshes meanwhile
+    // see only a moment of the change.
+    bool stopping = false;
+    bool stoppedAtExit = false;  // the exit's Mobile hotspot stop was asked for
+    // Why the Mobile hotspot cannot stand in where the driver hosts no network
+    // (a row of ui/text_rows.h), shown in the hotspot label in place of "No
+    // HotSpot is active"; -1 when there is nothing to say.
+    int unavailableReasonRow = -1;
     // A Start is on the stack: its checks and its sharing step can wait with
     // the window's events going on, and no second Start may begin meanwhile.
     bool starting = false;
@@ -28,6 +49,9 @@ struct HotspotWindowState {
     // The clients of the last refresh since the hotspot started; nothing until
     // the first refresh after a start, which is not noticed.
     std::optional<std::vector<std::string>> noticedClients;
+    // Their names where the system told them (the Mobile hotspot does), by MAC
+    // address: a device that left is still called by its name.
+    std::map<std::string, std::string> noticedNames;
 };
 
 }  // namespace wavenest

@@ -10,6 +10,7 @@
 
 #include "app/system_operations.h"
 #include "hotspot/driver_report.h"
+#include "hotspot/mobile_hotspot_view.h"
 #include "hotspot/system_facts.h"
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
@@ -18,9 +19,20 @@
 
 // The driver report: the start-up verdict in the status line.
 void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::string&, int) {
-    const wavenest::DriverCheck check = wavenest::CheckDriverOutput(output, hotspot.mayStartWirelessService,
-                                                                    wavenest::IsElevated(), wavenest::SystemFacts());
+    const wavenest::DriverCheck driverCheck = wavenest::CheckDriverOutput(
+        output, hotspot.mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
+    std::optional<wavenest::TetheringFacts> mobileHotspot;
+    const wavenest::HotspotVerdict verdict =
+        wavenest::VerdictWithMobileHotspot(driverCheck, [&]() -> std::optional<wavenest::TetheringCapability> {
+            mobileHotspot = AskMobileHotspot();
+            if (!mobileHotspot) return std::nullopt;
+            return mobileHotspot->capability;
+        });
+    const wavenest::DriverCheck& check = verdict.check;
+    hotspot.way = verdict.way;
+    hotspot.unavailableReasonRow = verdict.reasonRow;
     ShowStatus(check.statusRow, check.statusKind);
+    ShowHotspotLabel(statusLine.hotspotLabelRow);
     if (check.verdict == wavenest::DriverVerdict::startService) hotspot.mayStartWirelessService = false;
     if (check.recordOutput) hotspot.lastDriversOutput = output;
     if (check.replaceQueue) {
@@ -30,7 +42,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
         for (const auto& command : check.commands)
             wavenest::Enqueue(engine->mainQueue, command.commandLine, command.operationId);
     }
-    if (check.verdict != wavenest::DriverVerdict::ready) return;
+    if (!verdict.Ready()) return;
     for (wxWindow* control : std::initializer_list<wxWindow*>{StaticText1, StaticText2, StaticText3, StaticText6,
                                                               Button5, Grid1})
         control->Enable();
@@ -38,12 +50,23 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     const bool autoStartOffered = CheckBox2->IsThisEnabled();
     UnlockStartInputs();
     CheckBox2->Enable(autoStartOffered || CheckBox1->GetValue());
+    // A Mobile hotspot kept active at the last exit runs on.
+    if (mobileHotspot && UsesMobileHotspot() && mobileHotspot->state == wavenest::TetheringState::on) {
+        hotspot.state = wavenest::HotspotState::running;
+        ApplyMobileHotspotFacts(*mobileHotspot, true);
+    }
 }
 
 // The hosted network's status: the hotspot label, Stop and Details, the
 // clients' MAC addresses. The main queue's (start-up, Start).
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty()) return;
+    if (UsesMobileHotspot()) {
+        // The hosted network, asked before the verdict, says nothing of the
+        // Mobile hotspot.
+        Pause(1000);
+        return;
+    }
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
     if (wavenest::MainStatusMaySetStartStop(engine->mainQueue)) ApplyHostedNetworkState(state);
@@ -53,7 +76,7 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 // The client refresh's status: the same values and client addresses, but the
 // started or stopped picture only when no Start or Stop is under way.
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty()) return;
+    if (!errors.empty() || UsesMobileHotspot()) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
     if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue)) ApplyHostedNetworkState(state);
@@ -82,13 +105,15 @@ void WavenestFrame::ShowHotspotLabel(int row) {
     statusLine.hotspotLabelRow = row;
     if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
         StaticText12->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) + RowText(wavenest::rowIsActive));
+    else if (row == wavenest::rowNoHotspotActive && hotspot.unavailableReasonRow >= 0)
+        StaticText12->SetLabelText(RowText(hotspot.unavailableReasonRow));
     else
         StaticText12->SetLabelText(RowText(row));
 }
 
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty()) return;
+    if (!errors.empty() || UsesMobileHotspot()) return;
     wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
     if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();
 }

@@ -58,6 +58,7 @@ void WavenestFrame::StopSharingAtExit() {
 // of the main queue still running (a status query, say) would make the queue
 // refuse it, and nothing is left after exit to launch it later.
 void WavenestFrame::StopHotspotAtExit() {
+    if (UsesMobileHotspot()) return;  // stopped before the window went (StopMobileHotspotAtExit)
     if (engine) engine->StartUnattended(wavenest::stopCommand);
 }
 

@@ -31,9 +31,15 @@ constexpr std::array<std::pair<const char*, TetheringCapability>, 8> capabilityN
 }};
 
 // The system's TetheringOperationStatus values, by their codes.
-constexpr std::array<const char*, 9> statusNames{
-    "success",          "unknown",   "mobileBroadbandDeviceOff", "wiFiDeviceOff",          "entitlementCheckTimeout",
-    "entitlementCheckFailure", "operationInProgress", "bluetoothDeviceOff", "networkLimitedConnectivity"};
+constexpr std::array<const char*, 9> statusNames{"success",
+                                                 "unknown",
+                                                 "mobileBroadbandDeviceOff",
+                                                 "wiFiDeviceOff",
+                                                 "entitlementCheckTimeout",
+                                                 "entitlementCheckFailure",
+                                                 "operationInProgress",
+                                                 "bluetoothDeviceOff",
+                                                 "networkLimitedConnectivity"};
 
 bool SameAscii(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -82,6 +88,11 @@ TetheringCapability CapabilityOf(const Json& machine) {
             return static_cast<TetheringCapability>(code);
     }
     return TetheringCapability::disabledDueToUnknownCause;
+}
+
+int MaxClientsOf(const Json& hotspot) {
+    const std::int64_t max = Number(hotspot, "maxClients", defaultMaxClients);
+    return max < 0 ? 0 : max > 1000 ? 1000 : static_cast<int>(max);
 }
 
 TetheringState StateOf(const Json& hotspot) {
@@ -133,7 +144,10 @@ TetheringOutcome TakeNextStart(Json& machine) {
     return outcome;
 }
 
-std::string JournalLine(const std::string& verb, const std::string& argument) {
+// One line whatever the name holds: the journal's text form is a line per record.
+std::string JournalLine(const std::string& verb, std::string argument) {
+    for (char& c : argument)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
     return argument.empty() ? "tethering " + verb : "tethering " + verb + " " + argument;
 }
 
@@ -200,24 +214,26 @@ std::optional<std::string> MobileHotspotConnection(const Json& machine, const st
     return Text(*best, "name");
 }
 
+std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t nowMs) {
+    const Json& hotspot = Member(machine, "mobileHotspot");
+    if (CapabilityOf(machine) != TetheringCapability::enabled || StateOf(hotspot) != TetheringState::on) return {};
+    const std::int64_t since = nowMs - Number(hotspot, "startedAtMs", nowMs);
+    return JoinedClients(machine, since, static_cast<std::size_t>(MaxClientsOf(hotspot)));
+}
+
 TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t nowMs) {
     TetheringFacts facts;
     const Json& hotspot = Member(machine, "mobileHotspot");
     facts.capability = CapabilityOf(machine);
     facts.ssid = Text(hotspot, "ssid");
     facts.passphrase = Text(hotspot, "passphrase");
-    facts.maxClientCount = static_cast<int>(Number(hotspot, "maxClients", defaultMaxClients));
-    if (facts.maxClientCount < 0) facts.maxClientCount = 0;
+    facts.maxClientCount = MaxClientsOf(hotspot);
     facts.state = facts.capability == TetheringCapability::enabled ? StateOf(hotspot) : TetheringState::off;
-    if (facts.state == TetheringState::on) {
-        const std::int64_t since = nowMs - Number(hotspot, "startedAtMs", nowMs);
-        for (const ClientView& joined :
-             JoinedClients(machine, since, static_cast<std::size_t>(facts.maxClientCount))) {
-            TetheringClient client{joined.mac, {}};
-            if (!joined.ip.empty()) client.hostNames.push_back(joined.ip);
-            if (!joined.name.empty()) client.hostNames.push_back(joined.name);
-            facts.clients.push_back(std::move(client));
-        }
+    for (const ClientView& joined : MobileHotspotClients(machine, nowMs)) {
+        TetheringClient client{joined.mac, {}};
+        if (!joined.ip.empty()) client.hostNames.push_back(joined.ip);
+        if (!joined.name.empty()) client.hostNames.push_back(joined.name);
+        facts.clients.push_back(std::move(client));
     }
     facts.clientCount = static_cast<int>(facts.clients.size());
     return facts;

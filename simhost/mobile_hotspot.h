@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/tethering_facts.h"
 #include "simhost/machine.h"
@@ -24,6 +25,10 @@ namespace simhost {
 // The machine's Mobile hotspot at a moment: capability, state, configuration,
 // counts and the clients that have joined it by then.
 wavenest::TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t nowMs);
+
+// The clients that have joined it by then (none while it is off), as the
+// facts list them.
+std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t nowMs);
 
 // The changes the tethering manager makes, for the connection `connection`
 // (as the connection list names it; empty: the one that reaches the

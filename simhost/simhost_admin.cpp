@@ -2,6 +2,7 @@
 // its clients, switches and canned answers while the program runs, and show
 // what happened.
 #include "simhost/display_language.h"
+#include "simhost/mobile_hotspot.h"
 #include "simhost/registry_file.h"
 #include "simhost/tool.h"
 
@@ -38,8 +39,15 @@ const char* const usage =
     "  set DIR KEY VALUE                     change a switch: elevated, windowsMajor, hostedNetworkSupported,\n"
     "                                        serviceRunning, wirelessInterface, sharingInstalled,\n"
     "                                        displayLanguage (en-US, fr-FR, pl-PL),\n"
-    "                                        ansiCodePage (1250, 1252)\n"
-    "  client DIR add MAC [IP]               a client joins the hosted network (now, or when it starts)\n"
+    "                                        ansiCodePage (1250, 1252),\n"
+    "                                        mobileHotspot (enabled, disabledByGroupPolicy,\n"
+    "                                        disabledByHardwareLimitation, disabledBySystemCapability, ...)\n"
+    "  set DIR mobileHotspotNextStart STATUS [MESSAGE]\n"
+    "                                        the next Mobile hotspot start ends so, once (a status name\n"
+    "                                        such as wiFiDeviceOff, or its number; success clears it)\n"
+    "  client DIR add MAC [IP [NAME]] [--name NAME]\n"
+    "                                        a client joins the hosted network or the Mobile hotspot\n"
+    "                                        (now, or when it starts); NAME is the device's name\n"
     "  client DIR remove MAC                 a client leaves\n"
     "  answer DIR \"PREFIX\" [--exit N] [--stdout FILE] [--stderr FILE] [--delay MS] [--times K]\n"
     "                                        commands whose line starts with PREFIX answer so (K times, or\n"
@@ -190,6 +198,26 @@ int Show(const std::vector<std::string>& args) {
     now["associatedClients"] = Json::array();
     for (const auto& c : AssociatedClients(*machine, NowMs()))
         now["associatedClients"].push_back({{"mac", c.mac}, {"ip", c.ip}});
+    // The Mobile hotspot as the system reports it; its configuration with the
+    // passphrase is in "mobileHotspot" above, as the hosted network's key is.
+    const wavenest::TetheringFacts facts = MobileHotspotFactsOf(*machine, NowMs());
+    static const char* const states[] = {"Unknown", "On", "Off", "In transition"};
+    std::string shared;
+    if (facts.state == wavenest::TetheringState::on) {
+        const Json& state = (*machine)["mobileHotspot"];  // an object while on
+        const auto connection = state.find("connection");
+        if (connection != state.end() && connection->is_string()) shared = connection->get<std::string>();
+    }
+    Json hotspot = {{"capability", TetheringCapabilityName(facts.capability)},
+                    {"state", states[static_cast<int>(facts.state)]},
+                    {"ssid", facts.ssid},
+                    {"connection", shared},
+                    {"clientCount", facts.clientCount},
+                    {"maxClientCount", facts.maxClientCount},
+                    {"clients", Json::array()}};
+    for (const auto& c : MobileHotspotClients(*machine, NowMs()))
+        hotspot["clients"].push_back({{"mac", c.mac}, {"ip", c.ip}, {"name", c.name}});
+    now["mobileHotspot"] = hotspot;
     (*machine)["now"] = now;
     std::printf("%s\n", machine->dump(2, ' ', false, Json::error_handler_t::replace).c_str());
     return 0;
@@ -227,11 +255,39 @@ std::optional<bool> ParseBool(const std::string& v) {
     return std::nullopt;
 }
 
+// The next start's scripted result and its message; success forgets both.
+int SetNextStart(const std::vector<std::string>& args) {
+    const auto status = TetheringStatusNamed(args[2]);
+    if (!status) return Fail("mobileHotspotNextStart takes a status name (e.g. wiFiDeviceOff) or number", 2);
+    std::string error;
+    const bool ok = UpdateMachine(
+        Absolute(args[0]),
+        [&](Json& m) {
+            if (!m["switches"].is_object()) m["switches"] = Json::object();
+            Json& switches = m["switches"];
+            switches.erase("mobileHotspotNextStart");
+            switches.erase("mobileHotspotNextStartMessage");
+            if (*status != 0) {
+                switches["mobileHotspotNextStart"] = *status;
+                if (args.size() == 4) switches["mobileHotspotNextStartMessage"] = args[3];
+            }
+            return true;
+        },
+        &error);
+    return ok ? 0 : Fail(error);
+}
+
 int Set(const std::vector<std::string>& args) {
+    if (args.size() == 4 && args[1] == "mobileHotspotNextStart") return SetNextStart(args);
     if (args.size() != 3) return Fail("set needs a folder, a switch and a value", 2);
     const std::string& key = args[1];
     Json value;
-    if (key == "windowsMajor") {
+    if (key == "mobileHotspotNextStart") return SetNextStart(args);
+    if (key == "mobileHotspot") {
+        const auto capability = TetheringCapabilityNamed(args[2]);
+        if (!capability) return Fail("mobileHotspot takes enabled or a disabledBy... capability name", 2);
+        value = TetheringCapabilityName(*capability);
+    } else if (key == "windowsMajor") {
         char* end = nullptr;
         const long major = std::strtol(args[2].c_str(), &end, 10);
         if (args[2].empty() || *end || major < 1 || major > 99) return Fail("windowsMajor takes a number", 2);
@@ -262,6 +318,9 @@ int Set(const std::vector<std::string>& args) {
             if (value.is_boolean() && !value.get<bool>() &&
                 (key == "hostedNetworkSupported" || key == "serviceRunning" || key == "wirelessInterface"))
                 StopHostedNetwork(m);
+            // Nor does the Mobile hotspot run without the adapter or once disabled.
+            if ((key == "wirelessInterface" && !value.get<bool>()) || (key == "mobileHotspot" && value != "enabled"))
+                TurnOffMobileHotspot(m);
             return true;
         },
         &error);
@@ -283,8 +342,20 @@ int Client(const std::vector<std::string>& args) {
     if (!mac) return Fail("not a MAC address: " + args[2], 2);
     const bool add = args[1] == "add";
     if (!add && args[1] != "remove") return Fail("client: add or remove, not " + args[1], 2);
-    if ((add && args.size() > 4) || (!add && args.size() != 3)) return Fail("client: too many arguments", 2);
-    const std::string ip = add && args.size() == 4 ? args[3] : std::string();
+    if (!add && args.size() != 3) return Fail("client: too many arguments", 2);
+    std::vector<std::string> positional;  // the address, then the name
+    std::string name;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        if (args[i] == "--name") {
+            if (i + 1 >= args.size()) return Fail("client: --name needs a value", 2);
+            name = args[++i];
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() > 2) return Fail("client: too many arguments", 2);
+    const std::string ip = positional.empty() ? std::string() : positional[0];
+    if (positional.size() == 2) name = positional[1];
     bool found = false;
     std::string error;
     const bool ok = UpdateMachine(
@@ -295,7 +366,11 @@ int Client(const std::vector<std::string>& args) {
                 if (NormalMac(c.value("mac", std::string())) == mac) found = true;
                 else kept.push_back(c);
             }
-            if (add) kept.push_back({{"mac", *mac}, {"ip", ip}, {"joinAfterMs", 0}, {"ipAfterMs", 0}});
+            if (add) {
+                Json client = {{"mac", *mac}, {"ip", ip}, {"joinAfterMs", 0}, {"ipAfterMs", 0}};
+                if (!name.empty()) client["name"] = name;
+                kept.push_back(client);
+            }
             m["clients"] = kept;
             return add || found;
         },

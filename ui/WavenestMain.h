@@ -16,6 +16,7 @@
 #include <wx/timer.h>
 
 #include "app/settings_flags.h"
+#include "app/tethering_facts.h"
 #include "app/working_files.h"
 #include "engine/command_engine.h"
 #include "engine/operation_dispatcher.h"
@@ -92,6 +93,14 @@ public:
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
+    // ---- Hooks: the system's Mobile hotspot (hotspot/mobile_hotspot_control.cpp) ----
+    bool UsesMobileHotspot() const;
+    std::optional<wavenest::TetheringFacts> AskMobileHotspot();
+    void StartMobileHotspot(const wavenest::CheckedHotspotInputs& inputs);
+    void StopMobileHotspot();
+    void RefreshMobileHotspot();
+    void ApplyMobileHotspotFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop);
+
     // ---- Hooks: results of the queued sequences (dispatched by operation ID) ----
     // hotspot/hotspot_control.cpp
     void OnCreateAndStartResult(const std::string& output, const std::string& errors, int exitStatus) override;
@@ -111,6 +120,8 @@ public:
     // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
     void LoadClients();
     void FillClientsGrid();
+    void ShowConnectedClients();  // a running hotspot's count, grid and join/leave notices
+    void ShowNoClients();         // no hotspot runs: no count, no grid
     std::string DeviceText(const std::string& mac);  // the Device column's text
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
@@ -187,6 +198,7 @@ private:
     void ShowHotspotStopped();
     bool FrameHoldsFocus() const;         // engine/timers.cpp
     void StopHotspotAtExit();             // network/sharing_control.cpp
+    void StopMobileHotspotAtExit();       // hotspot/mobile_hotspot_control.cpp
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
     void PaintStatus(const wxString& text, wavenest::StatusKind kind);

@@ -156,6 +156,15 @@ constexpr Rows english = {
     /* 122 */ "Notify me when a device joins or leaves",
     /* 123 */ "{device} joined {network}",
     /* 124 */ "{device} left {network}",
+    /* 125 */ "Ready: the hotspot will use Windows Mobile hotspot",
+    /* 126 */ "Windows Mobile hotspot cannot run without Internet access (ad hoc). Choose a connection to share.",
+    /* 127 */ "Mobile hotspot: turned off by group policy",
+    /* 128 */ "Mobile hotspot: not supported by this hardware",
+    /* 129 */ "Mobile hotspot: turned off by the mobile operator",
+    /* 130 */ "Mobile hotspot: not offered by this edition of Windows",
+    /* 131 */ "Mobile hotspot: a required app is not installed",
+    /* 132 */ "Mobile hotspot: unavailable for an unknown reason",
+    /* 133 */ "Mobile hotspot: not allowed by the system",
 };
 // clang-format on
 
@@ -286,6 +295,15 @@ constexpr Rows romanian = {
     /* 122 */ "Anunță-mă când un dispozitiv se conectează sau pleacă",
     /* 123 */ "{device} s-a conectat la {network}",
     /* 124 */ "{device} a părăsit {network}",
+    /* 125 */ "Pregătit: hotspotul va folosi Hotspot mobil din Windows",
+    /* 126 */ "Hotspotul mobil Windows nu poate funcționa fără acces la internet (ad hoc). Alegeți o conexiune de partajat.",
+    /* 127 */ "Hotspot mobil: dezactivat prin politica de grup",
+    /* 128 */ "Hotspot mobil: neacceptat de acest hardware",
+    /* 129 */ "Hotspot mobil: dezactivat de operatorul mobil",
+    /* 130 */ "Hotspot mobil: lipsește din această ediție de Windows",
+    /* 131 */ "Hotspot mobil: lipsește o aplicație necesară",
+    /* 132 */ "Hotspot mobil: indisponibil dintr-un motiv necunoscut",
+    /* 133 */ "Hotspot mobil: nepermis de sistem",
 };
 
 constexpr Rows french = {
@@ -414,6 +432,15 @@ constexpr Rows french = {
     /* 122 */ "M'avertir quand un appareil se connecte ou se déconnecte",
     /* 123 */ "{device} a rejoint {network}",
     /* 124 */ "{device} a quitté {network}",
+    /* 125 */ "Prêt : le hotspot utilisera le point d'accès mobile de Windows",
+    /* 126 */ "Le point d'accès mobile de Windows ne peut pas fonctionner sans accès à Internet (ad hoc). Choisissez une connexion à partager.",
+    /* 127 */ "Point d'accès mobile : bloqué par stratégie de groupe",
+    /* 128 */ "Point d'accès mobile : non pris en charge par ce matériel",
+    /* 129 */ "Point d'accès mobile : bloqué par l'opérateur",
+    /* 130 */ "Point d'accès mobile : absent de cette édition de Windows",
+    /* 131 */ "Point d'accès mobile : une application requise manque",
+    /* 132 */ "Point d'accès mobile : indisponible (cause inconnue)",
+    /* 133 */ "Point d'accès mobile : non autorisé par le système",
 };
 
 constexpr Rows polish = {
@@ -542,6 +569,15 @@ constexpr Rows polish = {
     /* 122 */ "Powiadamiaj, gdy urządzenie dołącza lub odchodzi",
     /* 123 */ "Urządzenie {device} dołączyło do sieci {network}",
     /* 124 */ "Urządzenie {device} opuściło sieć {network}",
+    /* 125 */ "Gotowe: hotspot użyje funkcji Hotspot mobilny systemu Windows",
+    /* 126 */ "Hotspot mobilny systemu Windows nie działa bez dostępu do internetu (ad hoc). Wybierz połączenie do udostępnienia.",
+    /* 127 */ "Hotspot mobilny: wyłączony przez zasady grupy",
+    /* 128 */ "Hotspot mobilny: sprzęt go nie obsługuje",
+    /* 129 */ "Hotspot mobilny: wyłączony przez operatora",
+    /* 130 */ "Hotspot mobilny: niedostępny w tej wersji systemu Windows",
+    /* 131 */ "Hotspot mobilny: brak wymaganej aplikacji",
+    /* 132 */ "Hotspot mobilny: niedostępny z nieznanej przyczyny",
+    /* 133 */ "Hotspot mobilny: niedozwolony przez system",
 };
 
 constexpr Rows vietnamese = {
@@ -670,6 +706,15 @@ constexpr Rows vietnamese = {
     /* 122 */ "Thông báo khi có thiết bị kết nối hoặc rời đi",
     /* 123 */ "{device} đã kết nối vào {network}",
     /* 124 */ "{device} đã rời khỏi {network}",
+    /* 125 */ "Sẵn sàng: điểm truy cập sẽ dùng Điểm phát sóng di động của Windows",
+    /* 126 */ "Điểm phát sóng di động của Windows không thể chạy khi không có Internet (ad hoc). Hãy chọn một kết nối để chia sẻ.",
+    /* 127 */ "Điểm phát sóng di động: bị tắt bởi chính sách nhóm",
+    /* 128 */ "Điểm phát sóng di động: phần cứng này không hỗ trợ",
+    /* 129 */ "Điểm phát sóng di động: bị nhà mạng tắt",
+    /* 130 */ "Điểm phát sóng di động: bản Windows này không có",
+    /* 131 */ "Điểm phát sóng di động: thiếu một ứng dụng cần thiết",
+    /* 132 */ "Điểm phát sóng di động: tắt, không rõ lý do",
+    /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
 };
 // clang-format on
 

@@ -77,6 +77,17 @@ inline constexpr int rowCheckingWireless = 70;      // "Checking wireless config
 inline constexpr int rowStartingService = 101;      // "Starting Wireless AutoConfig Service"
 inline constexpr int rowNoWirelessAdapter = 102;    // "No wireless adapter is installed or the adapter is disabled"
 inline constexpr int rowServiceCannotStart = 103;   // "Wireless AutoConfig Service cannot be started"
+inline constexpr int rowReadyMobileHotspot = 125;   // "Ready: the hotspot will use Windows Mobile hotspot"
+
+// Why the Mobile hotspot cannot stand in for the hosted network, in the
+// hotspot label below row 42; one row per capability the system names.
+inline constexpr int rowMobileHotspotGroupPolicy = 127;         // "Mobile hotspot: turned off by group policy"
+inline constexpr int rowMobileHotspotHardware = 128;            // "Mobile hotspot: not supported by this hardware"
+inline constexpr int rowMobileHotspotOperator = 129;            // "Mobile hotspot: turned off by the mobile operator"
+inline constexpr int rowMobileHotspotEdition = 130;             // "Mobile hotspot: not offered by this edition of Windows"
+inline constexpr int rowMobileHotspotAppMissing = 131;          // "Mobile hotspot: a required app is not installed"
+inline constexpr int rowMobileHotspotUnknownCause = 132;        // "Mobile hotspot: unavailable for an unknown reason"
+inline constexpr int rowMobileHotspotSystemCapability = 133;    // "Mobile hotspot: not allowed by the system"
 
 // Message boxes and their captions.
 inline constexpr int rowInformation = 61;           // "Information"
@@ -89,6 +100,7 @@ inline constexpr int rowSharingNotApplied = 113;    // "The internet sharing cou
 inline constexpr int rowSelfAssignQuestion = 115;   // "This setting will establish the IP address used ... Are you sure ...?"
 inline constexpr int rowStopHotspotFirst = 116;     // "To apply this option the running hotspot must be first stoped!"
 inline constexpr int rowAddressUnknown = 117;       // "The hotspot's IP address is not known yet. ..."
+inline constexpr int rowMobileHotspotNeedsConnection = 126;  // "Windows Mobile hotspot cannot run without Internet access (ad hoc). ..."
 
 // The notices when a device joins or leaves.
 inline constexpr int rowJoined = 123;               // "{device} joined {network}"

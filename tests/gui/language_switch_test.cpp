@@ -5,6 +5,10 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
+
+#include "ui/text_rows.h"
+
 #include "frame_fixture.h"
 
 namespace {
@@ -169,6 +173,29 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             int width = 0, height = 0;
             Ui(frame).Grid1->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
             EXPECT_LE(width + 8, Ui(frame).Grid1->GetColSize(2)) << language << " " << Row(language, row);
+        }
+        // The hotspot label's reasons why the Mobile hotspot cannot run either:
+        // word-wrapped to its width, two lines at most, each line whole.
+        for (int row = wavenest::rowMobileHotspotGroupPolicy; row <= wavenest::rowMobileHotspotSystemCapability;
+             ++row) {
+            wxStaticText* label = Ui(frame).StaticText12;
+            const int width = label->GetSize().x;
+            int lines = 1, lineHeight = 0;
+            wxString line;
+            for (const wxString& word : wxSplit(Row(language, row), ' ')) {
+                const wxString longer = line.empty() ? word : line + " " + word;
+                const wxSize extent = label->GetTextExtent(longer);
+                lineHeight = std::max(lineHeight, extent.y);
+                if (extent.x <= width) {
+                    line = longer;
+                    continue;
+                }
+                ++lines;
+                line = word;
+                EXPECT_LE(label->GetTextExtent(word).x, width) << language << "/" << row << " " << word;
+            }
+            EXPECT_LE(lines, 2) << language << "/" << row << " " << Row(language, row);
+            EXPECT_LE(lines * lineHeight, label->GetSize().y) << language << "/" << row;
         }
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {

@@ -868,6 +868,64 @@ PY
     (unset WAVENEST_HOST; netsh wlan show drivers >/dev/null 2>&1) && fail "a tool ran without a machine"
 }
 
+# The Mobile hotspot through the admin commands: a machine where it runs
+# (as the program leaves it), clients that join with their names, the
+# capability switch and the scripted next start.
+test_tethering() {
+    cat >"$work/tethering.json" <<'EOF'
+{"switches": {"hostedNetworkSupported": false},
+ "mobileHotspot": {"state": "on", "startedAtMs": 1, "connection": "Ethernet"},
+ "clients": [{"mac": "8c:85:90:12:34:56", "ip": "192.168.137.23", "name": "Pixel-7", "joinAfterMs": 0, "ipAfterMs": 0}]}
+EOF
+    machine tethering --profile "$work/tethering.json"
+    # hotspot EXPRESSION: a Python expression on `h`, what show reports of the Mobile hotspot now.
+    hotspot() {
+        "$SIMHOST" show "$M" | python3 -c 'import json,sys; h=json.load(sys.stdin)["now"]["mobileHotspot"]; print('"$1"')'
+    }
+    label="clients join with their names"
+    "$SIMHOST" client "$M" add 02-AA-BB-CC-DD-EE 192.168.137.50 "Galaxy S21" || fail "address and name"
+    "$SIMHOST" client "$M" add 02:aa:bb:cc:dd:ef --name DESKTOP-4QK2 || fail "a name without an address"
+    "$SIMHOST" client "$M" add 02:aa:bb:cc:dd:f0 192.168.137.52 || fail "the address alone"
+    "$SIMHOST" client "$M" add 02:aa:bb:cc:dd:f1 1.2.3.4 x y 2>/dev/null && fail "three words were accepted"
+    "$SIMHOST" client "$M" add 02:aa:bb:cc:dd:f1 --name 2>/dev/null && fail "--name without a name was accepted"
+    [ "$(hotspot '[h["state"], h["connection"], h["clientCount"]]')" == "['On', 'Ethernet', 4]" ] ||
+        fail "show gives $(hotspot h)"
+    [ "$(hotspot '[(c["mac"], c["ip"], c["name"]) for c in h["clients"]]')" == \
+      "[('8c:85:90:12:34:56', '192.168.137.23', 'Pixel-7'), ('02:aa:bb:cc:dd:ee', '192.168.137.50', 'Galaxy S21'), ('02:aa:bb:cc:dd:ef', '', 'DESKTOP-4QK2'), ('02:aa:bb:cc:dd:f0', '192.168.137.52', '')]" ] ||
+        fail "show lists $(hotspot 'h["clients"]')"
+    "$SIMHOST" show "$M" | python3 -c 'import json,sys; m=json.load(sys.stdin); assert m["mobileHotspot"]["passphrase"]=="4r9#T2qm"' ||
+        fail "show does not give the passphrase as it gives the hosted network's key"
+
+    label="the capability switch"
+    "$SIMHOST" set "$M" mobileHotspot sometimes 2>/dev/null && fail "an unknown capability was accepted"
+    state_is 'm["switches"]["mobileHotspot"]' "enabled"
+    "$SIMHOST" set "$M" mobileHotspot DisabledByGroupPolicy || fail "disabledByGroupPolicy"
+    state_is 'm["switches"]["mobileHotspot"]' "disabledByGroupPolicy"
+    state_is 'm["mobileHotspot"]["state"]' "off"
+    [ "$(hotspot '[h["capability"], h["state"], h["clients"]]')" == "['disabledByGroupPolicy', 'Off', []]" ] ||
+        fail "disabled, show gives $(hotspot h)"
+    "$SIMHOST" set "$M" mobileHotspot enabled || fail "enabled"
+    python3 - "$M/machine.json" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))
+m["mobileHotspot"]["state"] = "on"
+json.dump(m, open(sys.argv[1], "w"))
+PY
+    "$SIMHOST" set "$M" wirelessInterface false
+    state_is 'm["mobileHotspot"]["state"]' "off"
+    [ "$(hotspot 'h["capability"]')" == "disabledByHardwareLimitation" ] || fail "no adapter, show gives $(hotspot h)"
+
+    label="the next start"
+    "$SIMHOST" set "$M" mobileHotspotNextStart wiFiDeviceOff "Turn on Wi-Fi" || fail "a name and a message"
+    state_is '[m["switches"]["mobileHotspotNextStart"], m["switches"]["mobileHotspotNextStartMessage"]]' \
+        "[3, 'Turn on Wi-Fi']"
+    "$SIMHOST" set "$M" mobileHotspotNextStart 6 || fail "a number"
+    state_is '[m["switches"]["mobileHotspotNextStart"], "mobileHotspotNextStartMessage" in m["switches"]]' "[6, False]"
+    "$SIMHOST" set "$M" mobileHotspotNextStart bad 2>/dev/null && fail "an unknown status was accepted"
+    "$SIMHOST" set "$M" mobileHotspotNextStart success || fail "success"
+    state_is '"mobileHotspotNextStart" in m["switches"]' "False"
+}
+
 "test_$group"
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s) in $group"

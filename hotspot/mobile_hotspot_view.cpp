@@ -1,0 +1,92 @@
+#include "hotspot/mobile_hotspot_view.h"
+
+#include <string>
+
+#include "ui/text_rows.h"
+
+namespace wavenest {
+
+bool HotspotVerdict::Ready() const {
+    return check.verdict == DriverVerdict::ready || check.verdict == DriverVerdict::readyMobileHotspot;
+}
+
+int CapabilityReasonRow(TetheringCapability capability) {
+    switch (capability) {
+        case TetheringCapability::enabled: return noReasonRow;
+        case TetheringCapability::disabledByGroupPolicy: return rowMobileHotspotGroupPolicy;
+        case TetheringCapability::disabledByHardwareLimitation: return rowMobileHotspotHardware;
+        case TetheringCapability::disabledByOperatorProvisioning: return rowMobileHotspotOperator;
+        case TetheringCapability::disabledBySku: return rowMobileHotspotEdition;
+        case TetheringCapability::disabledByRequiredAppNotInstalled: return rowMobileHotspotAppMissing;
+        case TetheringCapability::disabledDueToUnknownCause: return rowMobileHotspotUnknownCause;
+        case TetheringCapability::disabledBySystemCapability: return rowMobileHotspotSystemCapability;
+    }
+    return rowMobileHotspotUnknownCause;
+}
+
+HotspotVerdict VerdictWithCapability(const DriverCheck& driverCheck,
+                                     const std::optional<TetheringCapability>& capability) {
+    if (driverCheck.verdict != DriverVerdict::notSupported || !capability)
+        return {driverCheck, HotspotWay::hostedNetwork, noReasonRow};
+    if (*capability != TetheringCapability::enabled)
+        return {driverCheck, HotspotWay::hostedNetwork, CapabilityReasonRow(*capability)};
+    DriverCheck ready = driverCheck;
+    ready.verdict = DriverVerdict::readyMobileHotspot;
+    ready.statusRow = rowReadyMobileHotspot;
+    ready.statusKind = StatusKind::ready;
+    return {ready, HotspotWay::mobileHotspot, noReasonRow};
+}
+
+bool IsDottedIpv4(std::string_view text) {
+    int parts = 0;
+    std::size_t i = 0;
+    while (true) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4) {
+            value = value * 10 + (text[i] - '0');
+            ++i;
+            ++digits;
+        }
+        if (digits == 0 || digits > 3 || value > 255) return false;
+        ++parts;
+        if (i == text.size()) return parts == 4;
+        if (text[i] != '.' || parts == 4) return false;
+        ++i;
+    }
+}
+
+HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatus& status, ClientTable& table) {
+    status.ssid = facts.ssid;
+    status.userSecurityKey = facts.passphrase;
+    status.maxClients = std::to_string(facts.maxClientCount);
+    status.authentication = "WPA2-Personal";
+    status.cipher = "CCMP";
+    status.bssid.clear();
+    status.channel.clear();
+    status.ssidActive = facts.state == TetheringState::on;
+    if (facts.state != TetheringState::on) {
+        if (facts.state != TetheringState::off) return HostedNetworkState::noStatusLine;
+        table.lastClientIndex = -1;
+        return HostedNetworkState::stopped;
+    }
+    status.clientCount = std::to_string(facts.clientCount);
+    table.lastClientIndex = -1;
+    for (const TetheringClient& client : facts.clients) {
+        if (table.lastClientIndex + 1 >= clientSlots) break;
+        ConnectedClient& row = table.clients[static_cast<std::size_t>(++table.lastClientIndex)];
+        row = {};
+        row.mac = client.mac;
+        for (const std::string& name : client.hostNames) {
+            if (IsDottedIpv4(name)) {
+                row.ip += (row.ip.empty() ? "" : " / ") + name;
+            } else if (row.name.empty() && !name.empty() && name.find(':') == std::string::npos) {
+                // Not an address of another family either: the device's own name.
+                row.name = name;
+            }
+        }
+    }
+    return HostedNetworkState::started;
+}
+
+}  // namespace wavenest

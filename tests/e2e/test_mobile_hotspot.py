@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""The system's Mobile hotspot standing in where the driver hosts no network:
+the verdict, Start, the clients with their names, Stop, a failing start, a
+capability turned off, and the exit, on the simulated machine, seen through
+the accessibility tree."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_hotspot import (AD_HOC, COULD_NOT_START, KEY, NAME, NO_HOTSPOT, READY_TO_ACTIVATE, RUNNING,  # noqa: E402
+                          TITLE, clients_devices, clients_grid, enabled_button, fill_inputs, journal,
+                          machine_state, message_box, ready_window, shows, start_hotspot, wait_for_label)
+from test_settings import mouse_click  # noqa: E402
+from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
+
+NO_HOSTED = {"hostedNetworkSupported": "false"}
+READY_MOBILE = "Ready: the hotspot will use Windows Mobile hotspot"
+NOT_SUPPORTED = "Wireless adapter doesn't support hosted networks"
+GROUP_POLICY = "Mobile hotspot: turned off by group policy"
+# The default machine's clients, joining 3 and 5 s after each start.
+CLIENTS = {"8C:85:90:12:34:56": "192.168.137.23", "A4:C3:F0:AA:BB:CC": "192.168.137.88"}
+DEVICES = {"8C:85:90:12:34:56": "Pixel-7", "A4:C3:F0:AA:BB:CC": "DESKTOP-4QK2"}
+
+
+def mobile_hotspot(s):
+    return machine_state(s)["mobileHotspot"]
+
+
+def hosted_network_commands(s):
+    return [r[3] for r in journal(s) if r[3].startswith(("netsh wlan set", "netsh wlan start"))]
+
+
+def inputs_enabled(s, frame):
+    return all(s.is_enabled(s.nodes(frame, role)[0]) for role in ("text", "password text", "combo box"))
+
+
+def start_runs_the_mobile_hotspot_lists_its_clients_and_stop_ends_it(s):
+    program, frame, start = ready_window(s, NO_HOSTED)
+    check(shows(s, frame, READY_MOBILE), f"the ready row in {s.labels(frame)}")
+    check(inputs_enabled(s, frame), "the inputs enabled")
+
+    start_hotspot(s, frame, start)
+    check(enabled_button(s, frame, "Stop Wi-Fi") is not None, "Stop enabled")
+    check(enabled_button(s, frame, "Details") is not None, "Details enabled")
+    check(enabled_button(s, frame, "Start Wi-Fi") is None, "Start disabled while running")
+    state = mobile_hotspot(s)
+    check(state["state"] == "on" and state["ssid"] == NAME and state["passphrase"] == KEY, f"{state}")
+    check(state["connection"] == "Ethernet", f"shared {state['connection']!r}")
+    check(hosted_network_commands(s) == [], f"the hosted network was asked: {hosted_network_commands(s)}")
+    check(not any("ics.vbs" in r[3] for r in journal(s)), "no sharing script")
+
+    s.select_page(frame, "Connected clients")
+    wait_until(lambda: clients_grid(s, frame) == CLIENTS, timeout=40,
+               what=f"both clients in the grid (last seen {clients_grid(s, frame)})")
+    check(clients_devices(s, frame) == DEVICES, f"devices {clients_devices(s, frame)}")
+    check(shows(s, frame, "2"), f"the count 2 in {s.labels(frame)}")
+
+    s.select_page(frame, "Configuration")
+    s.click(wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled"))
+    wait_for_label(s, frame, READY_TO_ACTIVATE)
+    wait_for_label(s, frame, NO_HOTSPOT)
+    check(enabled_button(s, frame, "Start Wi-Fi") is not None, "Start enabled after the stop")
+    check(enabled_button(s, frame, "Details") is None, "Details disabled after the stop")
+    check(mobile_hotspot(s)["state"] == "off", f"{mobile_hotspot(s)}")
+    check(hosted_network_commands(s) == [], f"the hosted network was asked: {hosted_network_commands(s)}")
+
+
+def a_failing_start_says_so_and_gives_the_inputs_back(s):
+    program, frame, start = ready_window(s, NO_HOSTED)
+    s.simhost("set", "mobileHotspotNextStart", "wiFiDeviceOff")
+    fill_inputs(s, frame, NAME, KEY, "Ethernet")
+    s.click(start)
+    wait_for_label(s, frame, COULD_NOT_START)
+    wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), what="Start enabled again")
+    check(inputs_enabled(s, frame), "the inputs enabled again")
+    check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
+    check(mobile_hotspot(s)["state"] == "off", f"{mobile_hotspot(s)}")
+
+
+def the_ad_hoc_item_cannot_be_shared_this_way(s):
+    program, frame, start = ready_window(s, NO_HOSTED)
+    fill_inputs(s, frame, NAME, KEY, AD_HOC)
+    mouse_click(s, start)  # the box opens inside the click: no accessibility action may wait for it
+    box = wait_until(lambda: message_box(s), timeout=30, what="the message box")
+    texts = [n.name for n in s.nodes(box, "label")]
+    check(any("without Internet access" in t for t in texts), f"box says {texts}")
+    s.click(s.find(box, "push button", "OK"))
+    wait_until(lambda: not message_box(s), what="the box closed")
+    check(inputs_enabled(s, frame) and enabled_button(s, frame, "Start Wi-Fi"), "the inputs stay enabled")
+    check(mobile_hotspot(s)["state"] == "off", f"{mobile_hotspot(s)}")
+    check(not any(r[3].startswith("tethering") for r in journal(s)), "nothing asked of the Mobile hotspot")
+
+
+def a_capability_turned_off_shows_row_42_with_its_reason(s):
+    if not simhost_path():
+        skip("the simulated host is not built")
+    s.fresh_machine({**NO_HOSTED, "mobileHotspot": "disabledByGroupPolicy"})
+    s.start_program()
+    frame = s.find_frame(TITLE)
+    wait_for_label(s, frame, NOT_SUPPORTED)
+    wait_for_label(s, frame, GROUP_POLICY)
+    check(not shows(s, frame, READY_MOBILE), "not ready")
+    check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
+
+
+def exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on(s):
+    program, frame, start = ready_window(s, NO_HOSTED)
+    start_hotspot(s, frame, start)
+    s.select_page(frame, "Settings")
+    keep = s.find(frame, "check box", "Keep hotspot active when exit")
+    if not s.is_checked(keep):
+        s.click(keep)
+    wait_until(lambda: s.is_checked(keep), what="keep ticked")
+    s.close_window(TITLE)
+    program.wait(timeout=30)
+    check(mobile_hotspot(s)["state"] == "on", f"kept: {mobile_hotspot(s)}")
+
+    program = s.start_program()
+    frame = s.find_frame(TITLE)
+    wait_for_label(s, frame, RUNNING, timeout=40)
+    wait_for_label(s, frame, NAME + " is active")
+    wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled for the kept hotspot")
+
+    s.select_page(frame, "Settings")
+    keep = s.find(frame, "check box", "Keep hotspot active when exit")
+    if s.is_checked(keep):
+        s.click(keep)
+    wait_until(lambda: not s.is_checked(keep), what="keep cleared")
+    s.close_window(TITLE)
+    program.wait(timeout=30)
+    check(mobile_hotspot(s)["state"] == "off", f"stopped at exit: {mobile_hotspot(s)}")
+    check(hosted_network_commands(s) == [], f"the hosted network was asked: {hosted_network_commands(s)}")
+
+
+if __name__ == "__main__":
+    run_cases(start_runs_the_mobile_hotspot_lists_its_clients_and_stop_ends_it,
+              a_failing_start_says_so_and_gives_the_inputs_back,
+              the_ad_hoc_item_cannot_be_shared_this_way,
+              a_capability_turned_off_shows_row_42_with_its_reason,
+              exit_stops_the_mobile_hotspot_unless_kept_and_a_kept_one_runs_on)

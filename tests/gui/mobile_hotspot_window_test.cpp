@@ -1,0 +1,183 @@
+// The system's Mobile hotspot standing in for a driver without hosted
+// networks, in the window, on a simulated machine. Only the Mobile hotspot is
+// the machine's here: no command runs (the queues keep what is put in them),
+// and the start-up verdict is delivered as the dispatcher delivers it.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame_fixture.h"
+#include "hotspot/details_window.h"
+#include "hotspot/hotspot_commands.h"
+#include "simulated_host.h"
+#include "ui/text_rows.h"
+#include "ui/window_text.h"
+
+namespace {
+
+const wxColour red(255, 0, 0);
+const wxColour blue(0, 0, 255);
+const std::string driverWithoutHostedNetworks =
+    "Interface name: Wi-Fi\n\n    Driver                    : Simulated\n"
+    "    Hosted network supported  : No\n";
+
+class MobileHotspotWindowTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Probe(frame).secondTimer().Stop();
+        Probe(frame).engine().sleep = [](unsigned long) {};
+        Probe(frame).messageBox() = [this](const wxString& text, const wxString&) { boxes.push_back(text); };
+        Probe(frame).showNotice() = [this](const wxString& title, const wxString&) { notices.push_back(title); };
+        Ui(frame).NotifyBox->SetValue(true);
+        wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        host.reset();
+    }
+
+    // A machine whose driver hosts no network, `switches` set, and the verdict on it.
+    void Inspect(const std::vector<std::pair<std::string, std::string>>& switches = {}) {
+        host = std::make_unique<SimulatedHost>();
+        ASSERT_TRUE(host->ok);
+        ASSERT_EQ(host->Set("hostedNetworkSupported", "false"), 0);
+        for (const auto& [key, value] : switches) ASSERT_EQ(host->Set(key, value), 0);
+        frame->OnWlanInfoResult(driverWithoutHostedNetworks, {}, 0);
+        wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the inspection's own status queries
+    }
+
+    void Fill(const wxString& connection) {
+        Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
+        Ui(frame).TextCtrl2->ChangeValue("password1");
+        Ui(frame).Choice1->Clear();
+        Ui(frame).Choice1->Append("Ethernet");
+        Ui(frame).Choice1->Append(RowText(wavenest::rowAdHocItem));
+        Ui(frame).Choice1->SetStringSelection(connection);
+    }
+
+    void ClickStart() { Click(Ui(frame).Button1, wxEVT_BUTTON); }
+
+    bool InputsEnabled() const {
+        return Ui(frame).TextCtrl1->IsEnabled() && Ui(frame).TextCtrl2->IsEnabled() &&
+               Ui(frame).Choice1->IsEnabled() && Ui(frame).Button1->IsEnabled();
+    }
+    wxString Status() const { return Ui(frame).statusText->GetLabel(); }
+    std::string MobileState() const { return host->Machine()["mobileHotspot"].value("state", ""); }
+
+    std::unique_ptr<SimulatedHost> host;
+    std::vector<wxString> boxes;
+    std::vector<wxString> notices;
+};
+
+}  // namespace
+
+TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetworksPicture) {
+    Inspect();
+    EXPECT_EQ(Status(), RowText(wavenest::rowReadyMobileHotspot));
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
+    EXPECT_TRUE(InputsEnabled());
+
+    Fill("Ethernet");
+    ClickStart();
+    EXPECT_EQ(MobileState(), "on");
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("ssid", ""), "Cafe_Net");
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("passphrase", ""), "password1");
+    EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+    EXPECT_TRUE(Ui(frame).Button3->IsEnabled());
+    EXPECT_FALSE(Ui(frame).Button1->IsEnabled());
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "nothing queued for netsh";
+
+    // The details: what the Mobile hotspot runs, the key it was given, the
+    // connection it shares; no BSSID or channel (the system does not say).
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    DetailsWindow* details = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
+    ASSERT_NE(details, nullptr);
+    std::map<int, wxString> shown;
+    for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+    EXPECT_EQ(shown[0], "Cafe_Net");
+    EXPECT_EQ(shown[1], "8");
+    EXPECT_EQ(shown[2], "WPA2-Personal");
+    EXPECT_EQ(shown[3], "CCMP");
+    EXPECT_EQ(shown[4], "");
+    EXPECT_EQ(shown[6], "");
+    EXPECT_EQ(shown[7], "Ethernet");
+    EXPECT_EQ(shown[8], "password1");
+    details->Destroy();
+
+    // A hosted network status answering late says nothing of the Mobile hotspot.
+    frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+
+    // A client joins: the refresh lists it with its address and its name.
+    ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " add aa:bb:cc:00:00:07 192.168.137.50 Pixel-7"), 0);
+    frame->LoadClients();
+    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.50");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
+    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Pixel-7");
+    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    // The notices call it by its name, when it joins and when it has gone.
+    ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " remove aa:bb:cc:00:00:07"), 0);
+    frame->LoadClients();
+    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(notices, (std::vector<wxString>{"Pixel-7 joined Cafe_Net", "Pixel-7 left Cafe_Net"}));
+
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    EXPECT_EQ(MobileState(), "off");
+    EXPECT_EQ(Status(), RowText(wavenest::rowReadyToActivate));
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowNoHotspotActive));
+    EXPECT_FALSE(Ui(frame).Button2->IsEnabled());
+    EXPECT_FALSE(Ui(frame).Button3->IsEnabled());
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MobileHotspotWindowTest, AFailingStartShowsRow64AndGivesTheInputsBack) {
+    Inspect({{"mobileHotspotNextStart", "wiFiDeviceOff"}});
+    Fill("Ethernet");
+    ClickStart();
+    EXPECT_EQ(Status(), RowText(wavenest::rowCouldNotStart));
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_FALSE(Ui(frame).Button2->IsEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_EQ(MobileState(), "off");
+}
+
+TEST_F(MobileHotspotWindowTest, TheAdHocItemStartsNothingAndSaysWhy) {
+    Inspect();
+    Fill(RowText(wavenest::rowAdHocItem));
+    ClickStart();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], RowText(wavenest::rowMobileHotspotNeedsConnection));
+    EXPECT_EQ(MobileState(), "off");
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_EQ(Status(), RowText(wavenest::rowReadyMobileHotspot));
+}
+
+TEST_F(MobileHotspotWindowTest, ACapabilityTurnedOffShowsRow42AndItsReason) {
+    Inspect({{"mobileHotspot", "disabledByGroupPolicy"}});
+    EXPECT_EQ(Status(), RowText(wavenest::rowHostedNetworkUnsupported));
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowMobileHotspotGroupPolicy));
+    // The reason follows a change of language.
+    ChooseLanguage(wavenest::languageFrench);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(),
+              wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
+}
