@@ -10,6 +10,11 @@ folder whose name has letters outside the ANSI code page. The tools also
 stand in the prefix's system folder, where command lines started without
 "cmd /c" find them.
 
+On a machine whose driver hosts no network, Windows' Mobile hotspot runs the
+hotspot: the simulated Windows Runtime classes (winrt_tethering.dll) stand in
+the system folder and are registered where the runtime looks them up; without
+them (plain Wine) the window says the adapter cannot host a network.
+
 On a French machine netsh and arp answer in French, and the program reads
 the hosted network through the Native Wifi interface instead: there the
 simulated wlanapi.dll stands in the prefix's system folder, and the window's
@@ -17,7 +22,8 @@ texts are read with window_texts.exe (Wine has no accessibility bridge).
 
 Environment:
   WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe,
-                              wlanapi.dll and window_texts.exe (build-win)
+                              wlanapi.dll, winrt_tethering.dll and
+                              window_texts.exe (build-win)
   WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
   WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
   WAVENEST_SCREENSHOT         where to save a picture of the window (optional)
@@ -44,6 +50,11 @@ NAME = "Cafe_Net"
 KEY = "a&b|c(d)e!"
 # The default machine's clients: they join 3 and 5 s after each start.
 CLIENTS = {"8C:85:90:12:34:56": "192.168.137.23", "A4:C3:F0:AA:BB:CC": "192.168.137.88"}
+DEVICES = {"8C:85:90:12:34:56": ("192.168.137.23", "Pixel-7"), "A4:C3:F0:AA:BB:CC": ("192.168.137.88", "DESKTOP-4QK2")}
+NO_HOSTED_NETWORK = "Wireless adapter doesn't support hosted networks"
+READY_MOBILE_HOTSPOT = "Ready: the hotspot will use Windows Mobile hotspot"
+TETHERING_CLASSES = ("Windows.Networking.Connectivity.NetworkInformation",
+                     "Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager")
 
 
 def windows_path(path):
@@ -283,11 +294,126 @@ def enabled_buttons(env):
 def clients_grid(env):
     """The client grid's rows as {MAC: IP}, from its window text (one
     "IP<TAB>MAC<TAB>Device" line per row): the control whose text is such lines."""
+    return {mac: ip for mac, (ip, _device) in clients_grid_with_devices(env).items()}
+
+
+def clients_grid_with_devices(env):
+    """The client grid's rows as {MAC: (IP, device)}."""
     for control in window_texts(env)[1]:
         rows = [line.split("\t") for line in control.text.splitlines()]
         if rows and all(len(row) == 3 and re.fullmatch(r"[0-9A-F]{2}(:[0-9A-F]{2}){5}", row[1]) for row in rows):
-            return {mac: ip for ip, mac, _device in rows}
+            return {mac: (ip, device) for ip, mac, device in rows}
     return {}
+
+
+def run_regedit(env, text):
+    """Imports .reg text into the prefix's registry."""
+    with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, newline="\r\n") as f:
+        f.write("Windows Registry Editor Version 5.00\n\n" + text)
+    try:
+        path = subprocess.run(["winepath", "-w", f.name], env=env, capture_output=True, text=True,
+                              check=True).stdout.strip()
+        subprocess.run(["wine", "regedit", "/S", path], env=env, check=True, timeout=120,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.remove(f.name)
+
+
+def tethering_classes_registered(env, dll):
+    """winrt_tethering.dll in the system folder and registered for the two
+    classes the program activates; returns how to undo both (the prefix is
+    shared with the other cases, which have no such classes, as plain Wine)."""
+    restore = system_library_installed(env, dll)
+    key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WindowsRuntime\\ActivatableClassId\\"
+    value = "C:\\\\windows\\\\system32\\\\" + os.path.basename(dll)
+    run_regedit(env, "".join(f'[{key}{name}]\n"DllPath"="{value}"\n\n' for name in TETHERING_CLASSES))
+
+    def undo():
+        run_regedit(env, "".join(f"[-{key}{name}]\n\n" for name in TETHERING_CLASSES))
+        restore()
+    return undo
+
+
+def machine_state(simhost, machine):
+    return json.loads(subprocess.run([simhost, "show", machine], check=True, capture_output=True,
+                                     text=True).stdout)
+
+
+def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
+    """A driver that hosts no network: under plain Wine (no tethering classes)
+    the window says so; with the simulated Windows Runtime classes it is
+    ready to use the Mobile hotspot, Start runs it with the remembered name
+    and password through the real Windows Runtime code path (no netsh
+    command), the clients show with their addresses and device names, and
+    Stop turns it off."""
+    started = time.monotonic()
+    build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([simhost, "set", machine, "hostedNetworkSupported", "false"], check=True,
+                   stdout=subprocess.DEVNULL)
+    folder = install_program(s)
+    settings = f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#"
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write(settings)
+    env = wine_env(s, machine, tools)
+    install_tools_in_system_folder(env, tools)
+
+    def start_program():
+        return subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    # Plain Wine has no tethering manager: the row of today.
+    program = start_program()
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_for_texts(env, {NO_HOSTED_NETWORK}, timeout=60)
+        check(READY_MOBILE_HOTSPOT not in shown_texts(env), "no Mobile hotspot without its classes")
+    finally:
+        stop_wine(env, program)
+
+    undo = tethering_classes_registered(env, os.path.join(build_dir, "winrt_tethering.dll"))
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write(settings)
+    program = start_program()
+    try:
+        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+        wait_for_texts(env, {READY_MOBILE_HOTSPOT}, timeout=60)
+        wait_until(lambda: window_texts(env, "click", "Start Wi-Fi")[0] == 0, timeout=30, interval=0.5,
+                   what="Start enabled")
+        wait_for_texts(env, {RUNNING, NAME + " is active"}, timeout=60)
+        check({"Stop Wi-Fi", "Details"} <= enabled_buttons(env), f"Stop and Details enabled: {enabled_buttons(env)}")
+        hotspot = machine_state(simhost, machine).get("mobileHotspot", {})
+        check(hotspot.get("state") == "on" and hotspot.get("ssid") == NAME and hotspot.get("passphrase") == KEY,
+              f"the machine's Mobile hotspot runs with the name and password: {hotspot}")
+        lines = journal(simhost, machine)
+        check(any(line.startswith("tethering start") for line in lines), f"started through the tethering manager: {lines}")
+        check(not any(re.match(r"netsh wlan (set|start)", line) for line in lines), f"no netsh set or start: {lines}")
+
+        check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")
+        grid = {}
+
+        def both_clients():
+            nonlocal grid
+            grid = clients_grid_with_devices(env)
+            if grid != DEVICES:
+                window_texts(env, "click", "Refresh")
+            return grid == DEVICES
+        try:
+            wait_until(both_clients, timeout=60, interval=1.5)
+        except TimeoutError:
+            raise AssertionError(f"the clients grid showed {grid}, not {DEVICES}") from None
+
+        check(window_texts(env, "page", "0")[0] == 0, "the settings page selected")
+        check(window_texts(env, "click", "Stop Wi-Fi")[0] == 0, "Stop pressed")
+        wait_until(lambda: machine_state(simhost, machine).get("mobileHotspot", {}).get("state") == "off",
+                   timeout=60, interval=0.5, what="the Mobile hotspot off")
+        print(f"mobile_hotspot_runs_where_the_driver_hosts_no_network: {time.monotonic() - started:.1f} s")
+    finally:
+        stop_wine(env, program)
+        undo()
 
 
 def french_machine_runs_the_hotspot_through_the_wlan_api(s):
@@ -357,4 +483,5 @@ if __name__ == "__main__":
     wavenest_e2e.Session = DisplayOnlySession
     run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit,
               the_update_check_reaches_the_centre_through_winhttp,
-              french_machine_runs_the_hotspot_through_the_wlan_api)
+              french_machine_runs_the_hotspot_through_the_wlan_api,
+              mobile_hotspot_runs_where_the_driver_hosts_no_network)

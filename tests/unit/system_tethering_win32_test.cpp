@@ -1,0 +1,223 @@
+// The Mobile hotspot as the program drives it through the Windows Runtime,
+// against the simulated activation factory under Wine: the two share their
+// declarations, and these cases check that the program's calls and the
+// library's answers meet, and that a system without the classes is told
+// apart cleanly. scripts/test-windows-core puts the library in the prefix's
+// system folder, registers it for the two classes and says so
+// (WAVENEST_SIMULATED_WINRT=1); anywhere else the cases skip.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/system_operations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wavenest::TetheringCapability;
+using wavenest::TetheringState;
+
+bool SimulatedLibrary() {
+    const char* set = std::getenv("WAVENEST_SIMULATED_WINRT");
+    return set && std::string(set) == "1";
+}
+
+class SimulatedMachine {
+public:
+    SimulatedMachine()
+        : dir_(fs::temp_directory_path() / ("wavenest-winrt-" + std::to_string(GetCurrentProcessId()))) {
+        fs::create_directories(dir_);
+        _putenv_s("WAVENEST_HOST", dir_.string().c_str());
+    }
+    ~SimulatedMachine() {
+        _putenv_s("WAVENEST_HOST", "");
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    SimulatedMachine(const SimulatedMachine&) = delete;
+    SimulatedMachine& operator=(const SimulatedMachine&) = delete;
+    void Write(const std::string& json) const { std::ofstream(dir_ / "machine.json", std::ios::binary) << json; }
+    std::string Journal() const {
+        std::ifstream in(dir_ / "journal.log", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path dir_;
+};
+
+// A laptop whose driver hosts no network, with the wired connection up and
+// the Mobile hotspot off; `extraSwitches` adds to its switches.
+std::string Machine(const std::string& capability, const std::string& extraSwitches = "") {
+    return R"({"switches": {"serviceRunning": true, "wirelessInterface": true, "hostedNetworkSupported": false,
+    "mobileHotspot": ")" +
+           capability + "\"" + extraSwitches + R"(},
+  "mobileHotspot": {"state": "off", "ssid": "LAPTOP-7H2KQ9 5371", "passphrase": "4r9#T2qm", "maxClients": 8},
+  "connections": [{"name": "Ethernet", "status": 2, "metric": 25}],
+  "clients": [{"mac": "8C:85:90:12:34:56", "ip": "192.168.137.23", "name": "Pixel-7", "joinAfterMs": 0, "ipAfterMs": 0},
+              {"mac": "a4:c3:f0:aa:bb:cc", "ip": "192.168.137.88", "name": "DESKTOP-4QK2", "joinAfterMs": 0,
+               "ipAfterMs": 999999999}]})";
+}
+
+// Takes the tethering manager's registration away for the test's duration,
+// as on a system that has no such class.
+class ClassUnregistered {
+public:
+    ClassUnregistered() {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return;
+        wchar_t buffer[MAX_PATH] = {};
+        DWORD size = sizeof buffer - sizeof(wchar_t);
+        DWORD type = 0;
+        if (RegQueryValueExW(key, L"DllPath", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) ==
+            ERROR_SUCCESS)
+            dllPath_ = buffer;
+        RegCloseKey(key);
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, keyPath);
+    }
+    ~ClassUnregistered() {
+        if (dllPath_.empty()) return;
+        RegSetKeyValueW(HKEY_LOCAL_MACHINE, keyPath, L"DllPath", REG_SZ, dllPath_.c_str(),
+                        static_cast<DWORD>((dllPath_.size() + 1) * sizeof(wchar_t)));
+    }
+    ClassUnregistered(const ClassUnregistered&) = delete;
+    ClassUnregistered& operator=(const ClassUnregistered&) = delete;
+
+private:
+    static constexpr const wchar_t* keyPath =
+        L"Software\\Microsoft\\WindowsRuntime\\ActivatableClassId\\"
+        L"Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager";
+    std::wstring dllPath_;
+};
+
+}  // namespace
+
+// What the manager says of an idle hotspot, and each capability the switch
+// can give, with the reason carried through as the system's code.
+TEST(SimulatedTetheringClasses, TheCapabilityAndTheIdleHotspotAreRead) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    SimulatedMachine machine;
+    machine.Write(Machine("enabled"));
+    const auto facts = wavenest::QueryTethering("Ethernet");
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->capability, TetheringCapability::enabled);
+    EXPECT_EQ(facts->state, TetheringState::off);
+    EXPECT_EQ(facts->ssid, "LAPTOP-7H2KQ9 5371");
+    EXPECT_EQ(facts->passphrase, "4r9#T2qm");
+    EXPECT_EQ(facts->maxClientCount, 8);
+    EXPECT_EQ(facts->clientCount, 0);
+    EXPECT_TRUE(facts->clients.empty());
+
+    const std::pair<const char*, TetheringCapability> disabled[] = {
+        {"disabledByGroupPolicy", TetheringCapability::disabledByGroupPolicy},
+        {"disabledByHardwareLimitation", TetheringCapability::disabledByHardwareLimitation},
+        {"disabledBySystemCapability", TetheringCapability::disabledBySystemCapability},
+    };
+    for (const auto& [name, capability] : disabled) {
+        SCOPED_TRACE(name);
+        machine.Write(Machine(name));
+        const auto answer = wavenest::QueryTethering("Ethernet");
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->capability, capability);
+    }
+}
+
+// The whole run: a name and password with non-ASCII text, a start (the
+// operation is still running when first asked, so the wait is exercised),
+// the clients with their addresses and device names, and a stop.
+TEST(SimulatedTetheringClasses, ConfigureStartListClientsAndStop) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    SimulatedMachine machine;
+    machine.Write(Machine("enabled"));
+
+    const auto configured = wavenest::ConfigureTethering("Ethernet", "Caf\xC3\xA9 Wavenest", "s3cret-pass");
+    EXPECT_TRUE(configured.Succeeded()) << configured.status << " " << configured.message;
+    const auto started = wavenest::StartTethering("Ethernet");
+    EXPECT_TRUE(started.Succeeded()) << started.status << " " << started.message;
+
+    const auto running = wavenest::QueryTethering("Ethernet");
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(running->state, TetheringState::on);
+    EXPECT_EQ(running->ssid, "Caf\xC3\xA9 Wavenest");
+    EXPECT_EQ(running->passphrase, "s3cret-pass");
+    EXPECT_EQ(running->clientCount, 2);
+    ASSERT_EQ(running->clients.size(), 2u);
+    EXPECT_EQ(running->clients[0].mac, "8c:85:90:12:34:56");
+    EXPECT_EQ(running->clients[0].hostNames, (std::vector<std::string>{"192.168.137.23", "Pixel-7"}));
+    // Joined, but has no address (and so no name) yet.
+    EXPECT_EQ(running->clients[1].mac, "a4:c3:f0:aa:bb:cc");
+    EXPECT_TRUE(running->clients[1].hostNames.empty());
+
+    const auto stopped = wavenest::StopTethering("Ethernet");
+    EXPECT_TRUE(stopped.Succeeded()) << stopped.status << " " << stopped.message;
+    const auto after = wavenest::QueryTethering("Ethernet");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->state, TetheringState::off);
+    EXPECT_TRUE(after->clients.empty());
+
+    // Every object the library handed out (factories, profile, manager,
+    // operations, clients, host names, their lists) was released again.
+    const HMODULE library = GetModuleHandleW(L"winrt_tethering.dll");
+    ASSERT_NE(library, nullptr);
+    const auto canUnloadNow =
+        reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
+    ASSERT_NE(canUnloadNow, nullptr);
+    EXPECT_EQ(canUnloadNow(), S_OK) << "objects the program never released";
+
+    const std::string journal = machine.Journal();
+    EXPECT_NE(journal.find("tethering start"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("tethering stop"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("s3cret-pass"), std::string::npos) << "the passphrase was journalled";
+}
+
+// A start the system refuses comes back with its status and message and
+// leaves the hotspot off; a configuration it refuses changes nothing.
+TEST(SimulatedTetheringClasses, RefusalsComeBackAsTheSystemsOutcome) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    SimulatedMachine machine;
+    machine.Write(Machine("enabled", R"(, "mobileHotspotNextStart": "wiFiDeviceOff",
+      "mobileHotspotNextStartMessage": "The Wi-Fi adapter is turned off.")"));
+    const auto refused = wavenest::StartTethering("Ethernet");
+    EXPECT_EQ(refused.status, 3);  // WiFiDeviceOff
+    EXPECT_EQ(refused.message, "The Wi-Fi adapter is turned off.");
+    const auto facts = wavenest::QueryTethering("Ethernet");
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->state, TetheringState::off);
+    EXPECT_TRUE(wavenest::StartTethering("Ethernet").Succeeded()) << "the scripted result is used once";
+
+    const auto badKey = wavenest::ConfigureTethering("Ethernet", "Wavenest", "short");
+    EXPECT_FALSE(badKey.Succeeded());
+    EXPECT_NE(badKey.status, wavenest::TetheringOutcome::cannotAsk);
+    EXPECT_EQ(wavenest::QueryTethering("Ethernet")->passphrase, "4r9#T2qm");
+}
+
+// Nothing to ask: no tethering manager class (plain Wine, Windows before
+// 10), no connection to share, no machine. Never a crash, never a guess.
+TEST(SimulatedTetheringClasses, WithoutTheClassOrAConnectionThereIsNothingToAsk) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    SimulatedMachine machine;
+    {
+        machine.Write(Machine("enabled"));
+        const ClassUnregistered unregistered;
+        EXPECT_FALSE(wavenest::QueryTethering("Ethernet").has_value());
+        EXPECT_EQ(wavenest::ConfigureTethering("Ethernet", "Wavenest", "s3cret-pass").status,
+                  wavenest::TetheringOutcome::cannotAsk);
+        EXPECT_EQ(wavenest::StartTethering("Ethernet").status, wavenest::TetheringOutcome::cannotAsk);
+        EXPECT_EQ(wavenest::StopTethering("Ethernet").status, wavenest::TetheringOutcome::cannotAsk);
+    }
+    EXPECT_TRUE(wavenest::QueryTethering("Ethernet").has_value()) << "the registration came back";
+
+    machine.Write(R"({"switches": {"mobileHotspot": "enabled"}, "connections": [{"name": "Ethernet", "status": 7}]})");
+    EXPECT_FALSE(wavenest::QueryTethering("Ethernet").has_value());
+    EXPECT_EQ(wavenest::StartTethering("Ethernet").status, wavenest::TetheringOutcome::cannotAsk);
+
+    machine.Write("{\"switches\": ");
+    EXPECT_FALSE(wavenest::QueryTethering("Ethernet").has_value());
+}
