@@ -73,6 +73,16 @@ Json& HotspotForEdit(Json& machine) {
     return hotspot;
 }
 
+// The tethering manager came with Windows 10: an older system has no class
+// to ask, and the program keeps to what the driver says.
+constexpr int firstWindowsWithTethering = 10;
+
+bool HasTetheringManager(const Json& machine) {
+    const auto value = Member(machine, "switches").find("windowsMajor");
+    return value == Member(machine, "switches").end() || !value->is_number_integer() ||
+           value->get<int>() >= firstWindowsWithTethering;
+}
+
 TetheringCapability CapabilityOf(const Json& machine) {
     // Without a wireless adapter there is nothing to host the access point
     // on, whatever the switch says: Windows reports the hardware.
@@ -160,6 +170,10 @@ TetheringOutcome ChangeIn(const std::string& dir, const std::string& journalLine
     const bool ok = UpdateMachine(
         dir,
         [&](Json& machine) {
+            if (!HasTetheringManager(machine)) {
+                outcome = {TetheringOutcome::cannotAsk, "no tethering manager before Windows 10"};
+                return false;
+            }
             try {
                 outcome = change(machine, line);
             } catch (const Json::exception& damage) {
@@ -277,7 +291,8 @@ void TurnOffMobileHotspot(Json& machine) {
 
 std::optional<TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const std::string& connection) {
     const auto machine = ReadMachine(dir, nullptr);
-    if (!machine || !MobileHotspotConnection(*machine, connection)) return std::nullopt;
+    if (!machine || !HasTetheringManager(*machine) || !MobileHotspotConnection(*machine, connection))
+        return std::nullopt;
     try {
         return MobileHotspotFactsOf(*machine, NowMs());
     } catch (const Json::exception&) {

@@ -107,6 +107,18 @@ def a_capability_turned_off_shows_row_42_with_its_reason(s):
     check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
 
 
+def a_system_without_a_mobile_hotspot_keeps_row_42_as_it_was(s):
+    # Windows 8: no tethering manager to ask, so the driver's verdict stands.
+    if not simhost_path():
+        skip("the simulated host is not built")
+    s.fresh_machine({**NO_HOSTED, "windowsMajor": "8"})
+    s.start_program()
+    frame = s.find_frame(TITLE)
+    wait_for_label(s, frame, NOT_SUPPORTED)
+    wait_for_label(s, frame, NO_HOTSPOT)
+    check(not shows(s, frame, READY_MOBILE), "not ready")
+
+
 def set_box(s, frame, label, ticked):
     box = wait_until(lambda: [n for n in s.nodes(frame, "check box", label) if s.is_enabled(n)],
                      what=f"{label!r} enabled")[0]
@@ -162,4 +174,5 @@ if __name__ == "__main__":
               a_failing_start_says_so_and_gives_the_inputs_back,
               the_ad_hoc_item_cannot_be_shared_this_way,
               a_capability_turned_off_shows_row_42_with_its_reason,
+              a_system_without_a_mobile_hotspot_keeps_row_42_as_it_was,
               exit_and_the_saved_start_work_as_for_the_hosted_network)

@@ -220,3 +220,12 @@ TEST(SimulatedMobileHotspot, WithoutAMachineNothingCanBeAsked) {
     EXPECT_TRUE(wavenest::StartTethering("Ethernet").Succeeded()) << "a damaged state starts afresh";
     EXPECT_EQ(wavenest::QueryTethering("Ethernet")->clientCount, 0);
 }
+
+TEST(SimulatedMobileHotspot, ASystemBeforeWindows10HasNoneToAsk) {
+    SimulatedMachine host;
+    MakeMachine(host, {{"switches", {{"windowsMajor", 8}}}});
+    EXPECT_FALSE(wavenest::QueryTethering("Ethernet"));
+    EXPECT_EQ(wavenest::ConfigureTethering("Ethernet", "Net", "password1").status, TetheringOutcome::cannotAsk);
+    EXPECT_EQ(wavenest::StartTethering("Ethernet").status, TetheringOutcome::cannotAsk);
+    EXPECT_EQ(Machine(host)["mobileHotspot"].value("state", ""), "off");
+}
