@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "app/system_operations.h"
-#include "app/system_tool_path_win32.h"
+#include "app/system_library_win32.h"
 #include "app/system_winrt_win32.h"
 #include "app/utf16.h"
 
@@ -26,16 +25,6 @@ using namespace winrt;
 constexpr DWORD answerTimeoutMs = 30000;
 // How often the operation's status is looked at while messages are dispatched.
 constexpr DWORD pollMs = 20;
-
-struct LibraryFreer {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
-
-template <typename Fn>
-Fn Entry(HMODULE module, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 // An owned interface pointer.
 template <typename T>
@@ -78,9 +67,7 @@ struct Runtime {
     WindowsGetStringRawBufferFn rawBuffer = nullptr;
 
     bool Load() {
-        const std::wstring folder = SystemDirectory();
-        if (folder.empty()) return false;
-        library.reset(LoadLibraryW((folder + L"\\combase.dll").c_str()));
+        library = LoadSystemLibrary(L"combase.dll");
         if (!library) return false;
         HMODULE m = library.get();
         initialize = Entry<RoInitializeFn>(m, "RoInitialize");
@@ -186,7 +173,7 @@ struct Session {
     }
 };
 
-TetheringOutcome Failure(int status, const std::string& message) {
+TetheringOutcome Outcome(int status, const std::string& message) {
     TetheringOutcome outcome;
     outcome.status = status;
     outcome.message = message;
@@ -241,15 +228,15 @@ HRESULT WaitDispatching(const Ref<I>& operation, std::string& problem) {
 // The outcome of a start or stop.
 TetheringOutcome Finish(const Session& session, const Ref<ITetheringOperation>& operation) {
     std::string problem;
-    if (FAILED(WaitDispatching(operation, problem))) return Failure(operationUnknown, problem);
+    if (FAILED(WaitDispatching(operation, problem))) return Outcome(operationUnknown, problem);
     Ref<ITetheringOperationResult> result;
     if (FAILED(operation->GetResults(result.Put())) || !result)
-        return Failure(operationUnknown, "The system gave no result.");
+        return Outcome(operationUnknown, "The system gave no result.");
     std::int32_t status = operationUnknown;
     if (FAILED(result->get_Status(&status))) status = operationUnknown;
     HString message(session.runtime);
     if (FAILED(result->get_AdditionalErrorMessage(message.Put()))) message.Reset();
-    return Failure(status, message.Utf8());
+    return Outcome(status, message.Utf8());
 }
 
 std::string LowerMac(std::string mac) {
@@ -326,39 +313,39 @@ std::optional<TetheringFacts> QueryTethering(const std::string& /*connectionName
 TetheringOutcome ConfigureTethering(const std::string& /*connectionName*/, const std::string& ssid,
                                     const std::string& passphrase) {
     Session session;
-    if (!session.Open() || !session.manager) return Failure(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringAccessPointConfiguration> configuration;
     if (FAILED(session.manager->GetCurrentAccessPointConfiguration(configuration.Put())) || !configuration)
-        return Failure(TetheringOutcome::cannotAsk, std::string());
+        return Outcome(TetheringOutcome::cannotAsk, std::string());
     HString name(session.runtime), key(session.runtime);
     if (!name.Assign(Wide(ssid)) || !key.Assign(Wide(passphrase)) ||
         FAILED(configuration->put_Ssid(name.Get())) || FAILED(configuration->put_Passphrase(key.Get())))
-        return Failure(operationUnknown, "The system refused the name or password.");
+        return Outcome(operationUnknown, "The system refused the name or password.");
     Ref<IAsyncAction> action;
     const HRESULT rc = session.manager->ConfigureAccessPointAsync(configuration.Get(), action.Put());
-    if (FAILED(rc) || !action) return Failure(operationUnknown, "The system reported " + HresultText(rc) + ".");
+    if (FAILED(rc) || !action) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
     std::string problem;
-    if (FAILED(WaitDispatching(action, problem))) return Failure(operationUnknown, problem);
+    if (FAILED(WaitDispatching(action, problem))) return Outcome(operationUnknown, problem);
     const HRESULT ended = action->GetResults();
-    if (FAILED(ended)) return Failure(operationUnknown, "The system reported " + HresultText(ended) + ".");
-    return Failure(operationSuccess, std::string());
+    if (FAILED(ended)) return Outcome(operationUnknown, "The system reported " + HresultText(ended) + ".");
+    return Outcome(operationSuccess, std::string());
 }
 
 TetheringOutcome StartTethering(const std::string& /*connectionName*/) {
     Session session;
-    if (!session.Open() || !session.manager) return Failure(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringOperation> operation;
     const HRESULT rc = session.manager->StartTetheringAsync(operation.Put());
-    if (FAILED(rc) || !operation) return Failure(operationUnknown, "The system reported " + HresultText(rc) + ".");
+    if (FAILED(rc) || !operation) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
     return Finish(session, operation);
 }
 
 TetheringOutcome StopTethering(const std::string& /*connectionName*/) {
     Session session;
-    if (!session.Open() || !session.manager) return Failure(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringOperation> operation;
     const HRESULT rc = session.manager->StopTetheringAsync(operation.Put());
-    if (FAILED(rc) || !operation) return Failure(operationUnknown, "The system reported " + HresultText(rc) + ".");
+    if (FAILED(rc) || !operation) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
     return Finish(session, operation);
 }
 

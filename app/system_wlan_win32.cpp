@@ -8,35 +8,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "app/system_operations.h"
-#include "app/system_tool_path_win32.h"
+#include "app/system_library_win32.h"
 
 namespace wavenest {
 
 namespace {
 
 using namespace wlanapi;
-
-struct LibraryFreer {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
-
-// Neither library is one the system always maps from its own folder, and the
-// program runs elevated from wherever it was unpacked: by a bare name, a file
-// of that name in the program's folder would be loaded first.
-UniqueLibrary LoadSystemLibrary(const wchar_t* name) {
-    const std::wstring folder = SystemDirectory();
-    if (folder.empty()) return UniqueLibrary();
-    return UniqueLibrary(LoadLibraryW((folder + L"\\" + name).c_str()));
-}
-
-template <typename Fn>
-Fn Entry(HMODULE module, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 struct Wlan {
     UniqueLibrary library;

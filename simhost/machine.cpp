@@ -13,18 +13,6 @@
 
 namespace simhost {
 
-namespace {
-void WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-}  // namespace
-
 std::int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -174,6 +162,16 @@ std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowM
     if (!HostedNetworkStarted(machine)) return {};
     const std::int64_t since = nowMs - Number(HostedOf(machine), "startedAtMs", nowMs);
     return JoinedClients(machine, since, static_cast<std::size_t>(-1));
+}
+
+void WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a closed pipe: the reader went away
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,

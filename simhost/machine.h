@@ -80,6 +80,10 @@ void StopHostedNetwork(Json& machine);
 
 bool Switch(const Json& machine, const char* name);
 
+// Writes all of `bytes` to the descriptor; stops at a closed pipe (the
+// reader went away) or any other failure.
+void WriteAll(int fd, const std::string& bytes);
+
 // Journal: one JSON object per line (start ms, end ms, exit status, line).
 void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
                    int exitStatus);

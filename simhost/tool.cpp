@@ -13,18 +13,6 @@
 
 namespace simhost {
 
-namespace {
-void WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a closed pipe: the reader went away
-        done += static_cast<std::size_t>(n);
-    }
-}
-}  // namespace
-
 std::string Crlf(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);

@@ -95,28 +95,27 @@ def the_ad_hoc_item_cannot_be_shared_this_way(s):
     check(not any(r[3].startswith("tethering") for r in journal(s)), "nothing asked of the Mobile hotspot")
 
 
-def a_capability_turned_off_shows_row_42_with_its_reason(s):
+def row_42_with(s, switches, label):
+    """On a machine whose driver hosts no network, with `switches`: row 42,
+    the hotspot label `label` beneath it, and not the ready row."""
     if not simhost_path():
         skip("the simulated host is not built")
-    s.fresh_machine({**NO_HOSTED, "mobileHotspot": "disabledByGroupPolicy"})
+    s.fresh_machine({**NO_HOSTED, **switches})
     s.start_program()
     frame = s.find_frame(TITLE)
     wait_for_label(s, frame, NOT_SUPPORTED)
-    wait_for_label(s, frame, GROUP_POLICY)
+    wait_for_label(s, frame, label)
     check(not shows(s, frame, READY_MOBILE), "not ready")
     check(enabled_button(s, frame, "Stop Wi-Fi") is None, "nothing to stop")
 
 
+def a_capability_turned_off_shows_row_42_with_its_reason(s):
+    row_42_with(s, {"mobileHotspot": "disabledByGroupPolicy"}, GROUP_POLICY)
+
+
 def a_system_without_a_mobile_hotspot_keeps_row_42_as_it_was(s):
     # Windows 8: no tethering manager to ask, so the driver's verdict stands.
-    if not simhost_path():
-        skip("the simulated host is not built")
-    s.fresh_machine({**NO_HOSTED, "windowsMajor": "8"})
-    s.start_program()
-    frame = s.find_frame(TITLE)
-    wait_for_label(s, frame, NOT_SUPPORTED)
-    wait_for_label(s, frame, NO_HOTSPOT)
-    check(not shows(s, frame, READY_MOBILE), "not ready")
+    row_42_with(s, {"windowsMajor": "8"}, NO_HOTSPOT)
 
 
 def set_box(s, frame, label, ticked):

@@ -306,6 +306,23 @@ def clients_grid_with_devices(env):
     return {}
 
 
+def wait_for_grid(env, read, wanted):
+    """Until the client grid, as `read` gives it, is `wanted`, pressing
+    Refresh between looks; the grid last seen is in the error."""
+    grid = {}
+
+    def complete():
+        nonlocal grid
+        grid = read(env)
+        if grid != wanted:
+            window_texts(env, "click", "Refresh")
+        return grid == wanted
+    try:
+        wait_until(complete, timeout=60, interval=1.5)
+    except TimeoutError:
+        raise AssertionError(f"the clients grid showed {grid}, not {wanted}") from None
+
+
 def run_regedit(env, text):
     """Imports .reg text into the prefix's registry."""
     with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, newline="\r\n") as f:
@@ -393,18 +410,7 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
         check(not any(re.match(r"netsh wlan (set|start)", line) for line in lines), f"no netsh set or start: {lines}")
 
         check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")
-        grid = {}
-
-        def both_clients():
-            nonlocal grid
-            grid = clients_grid_with_devices(env)
-            if grid != DEVICES:
-                window_texts(env, "click", "Refresh")
-            return grid == DEVICES
-        try:
-            wait_until(both_clients, timeout=60, interval=1.5)
-        except TimeoutError:
-            raise AssertionError(f"the clients grid showed {grid}, not {DEVICES}") from None
+        wait_for_grid(env, clients_grid_with_devices, DEVICES)
 
         check(window_texts(env, "page", "0")[0] == 0, "the settings page selected")
         check(window_texts(env, "click", "Stop Wi-Fi")[0] == 0, "Stop pressed")
@@ -452,18 +458,7 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
         # The clients page, refreshed until both clients have their addresses.
         check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")
 
-        grid = {}
-
-        def both_clients():
-            nonlocal grid
-            grid = clients_grid(env)
-            if grid != CLIENTS:
-                window_texts(env, "click", "Refresh")
-            return grid == CLIENTS
-        try:
-            wait_until(both_clients, timeout=60, interval=1.5)
-        except TimeoutError:
-            raise AssertionError(f"the clients grid showed {grid}, not {CLIENTS}") from None
+        wait_for_grid(env, clients_grid, CLIENTS)
         check("2" in shown_texts(env), "the client count")
         print(f"french_machine_runs_the_hotspot_through_the_wlan_api: {time.monotonic() - started:.1f} s")
     finally:

@@ -9,16 +9,13 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/system_operations.h"
+#include "tests/unit/simulated_machine_win32.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using wavenest::TetheringCapability;
 using wavenest::TetheringState;
 
@@ -27,31 +24,7 @@ bool SimulatedLibrary() {
     return set && std::string(set) == "1";
 }
 
-class SimulatedMachine {
-public:
-    SimulatedMachine()
-        : dir_(fs::temp_directory_path() / ("wavenest-winrt-" + std::to_string(GetCurrentProcessId()))) {
-        fs::create_directories(dir_);
-        _putenv_s("WAVENEST_HOST", dir_.string().c_str());
-    }
-    ~SimulatedMachine() {
-        _putenv_s("WAVENEST_HOST", "");
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    SimulatedMachine(const SimulatedMachine&) = delete;
-    SimulatedMachine& operator=(const SimulatedMachine&) = delete;
-    void Write(const std::string& json) const { std::ofstream(dir_ / "machine.json", std::ios::binary) << json; }
-    std::string Journal() const {
-        std::ifstream in(dir_ / "journal.log", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    fs::path dir_;
-};
+using SimulatedMachine = wavenest::test::SimulatedWindowsMachine;
 
 // A laptop whose driver hosts no network, with the wired connection up and
 // the Mobile hotspot off; `extraSwitches` adds to its switches.

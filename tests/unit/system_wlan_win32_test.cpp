@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/system_operations.h"
+#include "tests/unit/simulated_machine_win32.h"
 
 namespace {
 
@@ -29,24 +30,7 @@ long long NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A machine folder of its own, named to the library as the tools are told.
-class SimulatedMachine {
-public:
-    SimulatedMachine() : dir_(fs::temp_directory_path() / ("wavenest-wlan-" + std::to_string(GetCurrentProcessId()))) {
-        fs::create_directories(dir_);
-        _putenv_s("WAVENEST_HOST", dir_.string().c_str());
-    }
-    ~SimulatedMachine() {
-        _putenv_s("WAVENEST_HOST", "");
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    void Write(const std::string& json) const { std::ofstream(dir_ / "machine.json", std::ios::binary) << json; }
-    fs::path Dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
+using SimulatedMachine = wavenest::test::SimulatedWindowsMachine;
 
 std::string Machine(const std::string& switches, const std::string& mode, const std::string& status) {
     return R"({"switches": {)" + switches + R"(},
