@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/registry_store.h"
 #include "app/simulated_code_pages.h"
@@ -363,7 +365,24 @@ std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
 }
 
 // ---- The Mobile hotspot ------------------------------------------------------
-// The simulated tethering manager answers at once: nothing to wait for.
+// The simulated tethering manager answers after the machine's
+// "mobileHotspotAnswerMs" (none by default); its change lands with the answer.
+
+namespace {
+
+void SleepFor(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+SimulatedAnswerWait answerWait = &SleepFor;
+
+void AwaitTetheringAnswer() {
+    int answerMs = 0;
+    bool flag = false;
+    if (MachineSwitch("mobileHotspotAnswerMs", answerMs, flag) && answerMs > 0) answerWait(answerMs);
+}
+
+}  // namespace
+
+void SetSimulatedAnswerWait(SimulatedAnswerWait wait) { answerWait = wait ? wait : &SleepFor; }
 
 std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) {
     const auto host = SimulatedHostFolder();
@@ -375,18 +394,21 @@ TetheringOutcome ConfigureTethering(const std::string& connectionName, const std
                                     const std::string& passphrase) {
     const auto host = SimulatedHostFolder();
     if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    AwaitTetheringAnswer();
     return simhost::ConfigureMobileHotspotIn(*host, connectionName, ssid, passphrase);
 }
 
 TetheringOutcome StartTethering(const std::string& connectionName) {
     const auto host = SimulatedHostFolder();
     if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    AwaitTetheringAnswer();
     return simhost::StartMobileHotspotIn(*host, connectionName);
 }
 
 TetheringOutcome StopTethering(const std::string& connectionName) {
     const auto host = SimulatedHostFolder();
     if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    AwaitTetheringAnswer();
     return simhost::StopMobileHotspotIn(*host, connectionName);
 }
 

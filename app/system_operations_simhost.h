@@ -30,4 +30,11 @@ pid_t StartHostProcess(const HostProcess& run);
 // The program named `name` on PATH (or `name` itself when it holds a '/').
 std::optional<std::string> FindOnPath(const std::string& name);
 
+// How a slow answer of the simulated system (the Mobile hotspot's) is waited
+// for: a plain sleep in the toolkit-free core, and with the toolkit's events
+// dispatched, as Windows' message loop goes on, once the window layer's
+// waiting (system_operations_simhost_wait.cpp) is linked in and installs it.
+using SimulatedAnswerWait = void (*)(int milliseconds);
+void SetSimulatedAnswerWait(SimulatedAnswerWait wait);
+
 }  // namespace wavenest

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <wx/app.h>
 #include <wx/apptrait.h>
@@ -25,17 +26,32 @@ int ExitCodeOf(int status) {
     return -1;
 }
 
-// Waits for the child while the toolkit's events are dispatched, then pauses.
-int WaitDispatching(pid_t pid, int pauseMs) {
-    // Outside a running loop (start-up before the main loop, tests) a loop of
-    // our own dispatches the events.
-    std::unique_ptr<wxEventLoopBase> ownLoop;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    if (wxTheApp && !wxEventLoopBase::GetActive()) {
-        ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        if (ownLoop) activator = std::make_unique<wxEventLoopActivator>(ownLoop.get());
+// The toolkit's events dispatched in slices while something is waited for.
+// Outside a running loop (start-up before the main loop, tests) a loop of
+// our own dispatches them.
+class DispatchingWait {
+public:
+    DispatchingWait() {
+        if (wxTheApp && !wxEventLoopBase::GetActive()) {
+            ownLoop_.reset(wxTheApp->GetTraits()->CreateEventLoop());
+            if (ownLoop_) activator_ = std::make_unique<wxEventLoopActivator>(ownLoop_.get());
+        }
+    }
+    void Slice() const {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->DispatchTimeout(dispatchSliceMs);
+        else
+            wxMilliSleep(dispatchSliceMs);
     }
 
+private:
+    std::unique_ptr<wxEventLoopBase> ownLoop_;
+    std::unique_ptr<wxEventLoopActivator> activator_;
+};
+
+// Waits for the child while the toolkit's events are dispatched, then pauses.
+int WaitDispatching(pid_t pid, int pauseMs) {
+    const DispatchingWait dispatching;
     int status = 0;
     int exitCode = -1;
     while (true) {
@@ -45,14 +61,20 @@ int WaitDispatching(pid_t pid, int pauseMs) {
             break;
         }
         if (done < 0 && errno != EINTR) break;  // reaped elsewhere: the code is lost
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->DispatchTimeout(dispatchSliceMs);
-        else
-            wxMilliSleep(dispatchSliceMs);
+        dispatching.Slice();
     }
     if (pauseMs > 0) wxMilliSleep(static_cast<unsigned long>(pauseMs));
     return exitCode;
 }
+
+// The simulated system's slow answers are waited for the same way.
+void WaitForAnswer(int milliseconds) {
+    const DispatchingWait dispatching;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) dispatching.Slice();
+}
+
+[[maybe_unused]] const bool answerWaitInstalled = (SetSimulatedAnswerWait(&WaitForAnswer), true);
 
 }  // namespace
 

@@ -297,6 +297,12 @@ int Set(const std::vector<std::string>& args) {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;
+    } else if (key == "mobileHotspotAnswerMs") {
+        char* end = nullptr;
+        const long ms = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end || ms < 0 || ms > 60000)
+            return Fail("mobileHotspotAnswerMs takes milliseconds, 0 to 60000", 2);
+        value = ms;
     } else if (key == "ansiCodePage") {
         char* end = nullptr;
         const long codePage = std::strtol(args[2].c_str(), &end, 10);

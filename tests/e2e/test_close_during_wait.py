@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Closing the window while the program waits for a script, a tool or the
-update centre: the program ends cleanly, after the wait, with its exit work
+"""Closing the window while the program waits for a script, a tool, the
+system's Mobile hotspot or the update centre: the program ends cleanly, after the wait, with its exit work
 done. And the stop at exit while a query still runs. Run against the
 sanitized build too (WAVENEST_EXE), where a window freed under a waiting
 handler is reported."""
@@ -11,7 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_hotspot import enabled_button  # noqa: E402
+from test_hotspot import enabled_button, shows  # noqa: E402
+from test_settings import mouse_click  # noqa: E402
 from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
 
 TITLE = "Wavenest Router"
@@ -26,10 +27,10 @@ def saved_settings(s, update_check="0"):
         f.write(f"Cafe_Net$$#secret123$$#Ethernet$$#1$$#0$$#0$$#{update_check}$$#0$$#1$$#")
 
 
-def ready_window(s, env=None, update_check="0"):
+def ready_window(s, env=None, update_check="0", switches=None):
     if not simhost_path():
         skip("the simulated host is not built")
-    s.fresh_machine()
+    s.fresh_machine(switches)
     saved_settings(s, update_check)
     program = s.start_program(env=env)
     frame = s.find_frame(TITLE)
@@ -55,10 +56,10 @@ def journal(s):
     return [line.split("\t", 3)[3] for line in s.simhost("journal").splitlines()]
 
 
-def close_inside(s, program, what):
-    """Closes the window while `what` runs and checks that the program ends
-    cleanly with its exit work done."""
-    wait_until(lambda: tool_running(what), timeout=30, what=f"{what} running")
+def close_inside(s, program, what, during=None):
+    """Closes the window while `what` runs (or `during` holds) and checks
+    that the program ends cleanly with its exit work done."""
+    wait_until(during or (lambda: tool_running(what)), timeout=30, what=f"{what} running")
     s.close_window(TITLE)
     output, _ = program.communicate(timeout=60)
     check(program.returncode == 0, f"ended with {program.returncode}:\n{output}")
@@ -87,6 +88,24 @@ def during_the_sharing_script_of_a_start(s):
     close_inside(s, program, "ics.vbs")
     # The first start had succeeded: the hotspot being created is stopped.
     wait_until(lambda: hotspot_stopped(s), timeout=30, what="the hosted network stopped")
+
+
+def during_the_mobile_hotspot_configuration(s):
+    # A driver without hosted networks: the system's Mobile hotspot runs the
+    # hotspot, and takes its time to answer.
+    program, frame, start = ready_window(s, switches={"hostedNetworkSupported": "false",
+                                                      "mobileHotspotAnswerMs": SLOW_MS})
+    # With the mouse: the accessibility action would answer only after the
+    # handler, waits and all, returned.
+    mouse_click(s, start)
+    close_inside(s, program, "the Mobile hotspot's configuration",
+                 during=lambda: shows(s, frame, "Creating virtual hotspot"))
+    # Nothing is started after the close; the exit stops what there is.
+    lines = journal(s)
+    check(any(line.startswith("tethering configure") for line in lines), f"configured: {lines}")
+    check(not any(line.startswith("tethering start") for line in lines), f"not started after the close: {lines}")
+    state = json.loads(s.simhost("show"))["mobileHotspot"]["state"]
+    check(state == "off", f"the Mobile hotspot is {state}")
 
 
 def during_the_fixed_address_tools(s):
@@ -162,6 +181,7 @@ def toplevels(s):
 if __name__ == "__main__":
     run_cases(during_the_connection_refresh,
               during_the_sharing_script_of_a_start,
+              during_the_mobile_hotspot_configuration,
               during_the_fixed_address_tools,
               during_the_update_check,
               exit_while_a_query_runs_still_stops_the_hotspot)
