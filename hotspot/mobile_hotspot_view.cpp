@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "network/ip_configuration.h"
 #include "ui/text_rows.h"
 
 namespace wavenest {
@@ -37,25 +38,6 @@ HotspotVerdict VerdictWithCapability(const DriverCheck& driverCheck,
     return {ready, HotspotWay::mobileHotspot, noReasonRow};
 }
 
-bool IsDottedIpv4(std::string_view text) {
-    int parts = 0;
-    std::size_t i = 0;
-    while (true) {
-        std::size_t digits = 0;
-        int value = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4) {
-            value = value * 10 + (text[i] - '0');
-            ++i;
-            ++digits;
-        }
-        if (digits == 0 || digits > 3 || value > 255) return false;
-        ++parts;
-        if (i == text.size()) return parts == 4;
-        if (text[i] != '.' || parts == 4) return false;
-        ++i;
-    }
-}
-
 HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatus& status, ClientTable& table) {
     status.ssid = facts.ssid;
     status.userSecurityKey = facts.passphrase;
@@ -78,7 +60,7 @@ HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatu
         row = {};
         row.mac = client.mac;
         for (const std::string& name : client.hostNames) {
-            if (IsDottedIpv4(name)) {
+            if (IsIpv4Address(name)) {
                 row.ip += (row.ip.empty() ? "" : " / ") + name;
             } else if (row.name.empty() && !name.empty() && name.find(':') == std::string::npos) {
                 // Not an address of another family either: the device's own name.

@@ -53,8 +53,4 @@ HotspotVerdict VerdictWithMobileHotspot(const DriverCheck& driverCheck, AskCapab
 // off, `noStatusLine` while in transition or unknown.
 HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatus& status, ClientTable& table);
 
-// Whether a host name is an IPv4 address in dotted form (four decimal parts,
-// each 0..255).
-bool IsDottedIpv4(std::string_view text);
-
 }  // namespace wavenest

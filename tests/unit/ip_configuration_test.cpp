@@ -161,7 +161,8 @@ TEST(IpConfiguration, UnknownAddressOrAdapterChangesNothing) {
 TEST(IpConfiguration, AddressAndGuidShapes) {
     for (const char* good : {"192.168.137.1", "0.0.0.0", "255.255.255.255", "10.0.0.01"})
         EXPECT_TRUE(IsIpv4Address(good)) << good;
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.4.", "a.b.c.d", "1.2.3.1000", " 1.2.3.4"})
+    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.4.", "a.b.c.d", "1.2.3.1000", " 1.2.3.4",
+                            "256.1.1.1", ".1.2.3", "1.2.3.4a", "1234.1.1.1", "Pixel-7", "fe80::1"})
         EXPECT_FALSE(IsIpv4Address(bad)) << bad;
     EXPECT_TRUE(IsBracedGuid("{4d36e972-e325-11ce-bfc1-08002be10318}"));
     EXPECT_FALSE(IsBracedGuid("4d36e972-e325-11ce-bfc1-08002be10318"));

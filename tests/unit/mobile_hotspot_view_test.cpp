@@ -154,10 +154,3 @@ TEST(MobileHotspotClients, StateDecidesThePictureAndAFullTableStops) {
     EXPECT_EQ(table.lastClientIndex, -1);
     EXPECT_FALSE(status.ssidActive);
 }
-
-TEST(MobileHotspotClients, OnlyFourDecimalPartsUpTo255AreAnAddress) {
-    for (const char* yes : {"0.0.0.0", "192.168.137.1", "255.255.255.255"}) EXPECT_TRUE(IsDottedIpv4(yes)) << yes;
-    for (const char* no : {"", "1.2.3", "1.2.3.4.5", "256.1.1.1", "1..2.3", "1.2.3.", ".1.2.3", "1.2.3.4a",
-                           "1234.1.1.1", "Pixel-7", "fe80::1", " 1.2.3.4"})
-        EXPECT_FALSE(IsDottedIpv4(no)) << no;
-}
