@@ -1,7 +1,10 @@
 #include "simhost/mobile_hotspot.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace simhost {
