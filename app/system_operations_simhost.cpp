@@ -390,26 +390,34 @@ std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) 
     return simhost::QueryMobileHotspotIn(*host, connectionName);
 }
 
-TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
-                                    const std::string& passphrase) {
+namespace {
+
+// A change of the machine's Mobile hotspot, landing with the answer.
+template <typename Change>
+TetheringOutcome ChangeTethering(Change change) {
     const auto host = SimulatedHostFolder();
     if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
     AwaitTetheringAnswer();
-    return simhost::ConfigureMobileHotspotIn(*host, connectionName, ssid, passphrase);
+    return change(*host);
+}
+
+}  // namespace
+
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
+                                    const std::string& passphrase) {
+    return ChangeTethering([&](const std::string& host) {
+        return simhost::ConfigureMobileHotspotIn(host, connectionName, ssid, passphrase);
+    });
 }
 
 TetheringOutcome StartTethering(const std::string& connectionName) {
-    const auto host = SimulatedHostFolder();
-    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
-    AwaitTetheringAnswer();
-    return simhost::StartMobileHotspotIn(*host, connectionName);
+    return ChangeTethering(
+        [&](const std::string& host) { return simhost::StartMobileHotspotIn(host, connectionName); });
 }
 
 TetheringOutcome StopTethering(const std::string& connectionName) {
-    const auto host = SimulatedHostFolder();
-    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
-    AwaitTetheringAnswer();
-    return simhost::StopMobileHotspotIn(*host, connectionName);
+    return ChangeTethering(
+        [&](const std::string& host) { return simhost::StopMobileHotspotIn(host, connectionName); });
 }
 
 }  // namespace wavenest

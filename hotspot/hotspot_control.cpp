@@ -38,11 +38,7 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 // second click on Start, or a tick, arriving then must not start a second one.
 void WavenestFrame::StartHotspot() {
     if (hotspot.starting) return;
-    hotspot.starting = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{hotspot.starting};
+    const wavenest::FlagHeld held(hotspot.starting);
     const auto inputs = CheckStartInputs();
     if (!inputs) return;
     if (UsesMobileHotspot()) {

@@ -25,6 +25,19 @@ enum class HotspotState {
     running,
 };
 
+// Keeps `flag` set while it lives: a step that waits with the window's events
+// going on (a Start, a Mobile hotspot Stop) cannot be entered again meanwhile.
+class FlagHeld {
+public:
+    explicit FlagHeld(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagHeld() { flag_ = false; }
+    FlagHeld(const FlagHeld&) = delete;
+    FlagHeld& operator=(const FlagHeld&) = delete;
+
+private:
+    bool& flag_;
+};
+
 struct HotspotWindowState {
     HotspotState state = HotspotState::none;
     HotspotWay way = HotspotWay::hostedNetwork;  // written by the start-up verdict only

@@ -35,7 +35,6 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         return;
     }
     LockStartInputs();
-    ShowStatus(wavenest::rowActivatingWifi, wavenest::StatusKind::progress);
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
@@ -83,11 +82,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
 
 void WavenestFrame::StopMobileHotspot() {
     if (hotspot.stopping) return;
-    hotspot.stopping = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{hotspot.stopping};
+    const wavenest::FlagHeld held(hotspot.stopping);
     {
         const WaitScope waiting(*this);
         (void)wavenest::StopTethering(hotspot.tetheringConnection);

@@ -111,16 +111,7 @@ bool Switch(const Json& machine, const char* name) {
 }
 
 namespace {
-const Json& HostedOf(const Json& machine) {
-    static const Json empty = Json::object();
-    const auto it = machine.find("hostedNetwork");
-    return it != machine.end() && it->is_object() ? *it : empty;
-}
-
-std::string Text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+const Json& HostedOf(const Json& machine) { return Member(machine, "hostedNetwork"); }
 
 std::int64_t Number(const Json& object, const char* key, std::int64_t otherwise) {
     const auto it = object.find(key);
@@ -162,6 +153,17 @@ std::vector<ClientView> AssociatedClients(const Json& machine, std::int64_t nowM
     if (!HostedNetworkStarted(machine)) return {};
     const std::int64_t since = nowMs - Number(HostedOf(machine), "startedAtMs", nowMs);
     return JoinedClients(machine, since, static_cast<std::size_t>(-1));
+}
+
+std::string Text(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const Json& Member(const Json& object, const char* key) {
+    static const Json empty = Json::object();
+    const auto it = object.find(key);
+    return it != object.end() && it->is_object() ? *it : empty;
 }
 
 void WriteAll(int fd, const std::string& bytes) {

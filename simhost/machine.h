@@ -80,6 +80,12 @@ void StopHostedNetwork(Json& machine);
 
 bool Switch(const Json& machine, const char* name);
 
+// Damage-tolerant reading of the state: the text at `key`, empty when it is
+// missing or not text; the object at `key`, an empty one when it is missing
+// or not an object.
+std::string Text(const Json& object, const char* key);
+const Json& Member(const Json& object, const char* key);
+
 // Writes all of `bytes` to the descriptor; stops at a closed pipe (the
 // reader went away) or any other failure.
 void WriteAll(int fd, const std::string& bytes);

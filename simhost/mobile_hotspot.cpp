@@ -53,21 +53,11 @@ bool SameAscii(const std::string& a, const char* b) {
     return i == a.size() && !b[i];
 }
 
-std::string Text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::int64_t Number(const Json& object, const char* key, std::int64_t otherwise) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : otherwise;
 }
 
-const Json& Member(const Json& machine, const char* key) {
-    static const Json empty = Json::object();
-    const auto it = machine.find(key);
-    return it != machine.end() && it->is_object() ? *it : empty;
-}
 
 // The state object for editing; a damaged one starts afresh.
 Json& HotspotForEdit(Json& machine) {

@@ -42,11 +42,6 @@ std::string Heading(const char* english) {
     return text + "\n" + std::string(Width(text), '-') + "\n";
 }
 
-std::string Text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::string NumberText(const Json& object, const char* key, long long otherwise) {
     const auto it = object.find(key);
     return std::to_string(it != object.end() && it->is_number() ? it->get<long long>() : otherwise);

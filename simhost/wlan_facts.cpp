@@ -4,11 +4,6 @@ namespace simhost {
 
 namespace {
 
-std::string Text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 int Number(const Json& object, const char* key, int otherwise) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : otherwise;

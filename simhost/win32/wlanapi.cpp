@@ -21,6 +21,8 @@ namespace {
 
 using namespace wavenest::wlanapi;
 using simhost::Json;
+using simhost::Member;
+using simhost::Text;
 
 // What a machine that cannot be found or read answers: the program then
 // keeps to the tools' texts.
@@ -50,16 +52,6 @@ std::optional<Json> ReadState() {
     return simhost::ReadMachine(dir, nullptr);
 }
 
-const Json& Member(const Json& object, const char* key) {
-    static const Json empty = Json::object();
-    const auto it = object.find(key);
-    return it != object.end() && it->is_object() ? *it : empty;
-}
-
-std::string Text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

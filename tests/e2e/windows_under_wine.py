@@ -145,6 +145,23 @@ def stop_wine(env, program):
         print(output)
 
 
+def simulated_machine(s, **switches):
+    """A fresh simulated machine in the session's folder with `switches`
+    set; the simhost tool (the Linux build) and the machine folder."""
+    simhost = os.environ["WAVENEST_SIMHOST"]
+    machine = os.path.join(s.tmp, "machine")
+    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
+    for key, value in switches.items():
+        subprocess.run([simhost, "set", machine, key, value], check=True, stdout=subprocess.DEVNULL)
+    return simhost, machine
+
+
+def remember_settings(folder, settings):
+    """The program's saved settings, as a run of it would have left them."""
+    with open(os.path.join(folder, "settings.dat"), "w") as f:
+        f.write(settings)
+
+
 def install_program(s):
     """wavenest.exe and its resources in a folder of the test's own, named
     like a download in the profile of a user whose name is outside the ANSI
@@ -172,9 +189,7 @@ def program_runs_and_writes_the_report_at_exit(s, folder):
     starts on a fresh simulated machine, runs its start-up queries and writes
     the driver report beside itself when its window is closed."""
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
+    simhost, machine = simulated_machine(s)
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
@@ -228,12 +243,9 @@ def the_update_check_reaches_the_centre_through_winhttp(s):
     127.0.0.1 (plain http, named by the environment as the tests may): the
     toolkit's WinHTTP request answers and the update dialog appears."""
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine], check=True, stdout=subprocess.DEVNULL)
+    _, machine = simulated_machine(s)
     folder = install_program(s)
-    with open(os.path.join(folder, "settings.dat"), "w") as f:
-        f.write("Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
+    remember_settings(folder, "Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
     env = wine_env(s, machine, tools)
     env.update(serve_update_centre(s, "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n"))
     install_tools_in_system_folder(env, tools)
@@ -366,15 +378,10 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
     started = time.monotonic()
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run([simhost, "set", machine, "hostedNetworkSupported", "false"], check=True,
-                   stdout=subprocess.DEVNULL)
+    simhost, machine = simulated_machine(s, hostedNetworkSupported="false")
     folder = install_program(s)
     settings = f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#"
-    with open(os.path.join(folder, "settings.dat"), "w") as f:
-        f.write(settings)
+    remember_settings(folder, settings)
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
 
@@ -392,8 +399,7 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
         stop_wine(env, program)
 
     undo = tethering_classes_registered(env, os.path.join(build_dir, "winrt_tethering.dll"))
-    with open(os.path.join(folder, "settings.dat"), "w") as f:
-        f.write(settings)
+    remember_settings(folder, settings)
     program = start_program()
     try:
         wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
@@ -430,14 +436,10 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
     started = time.monotonic()
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
-    simhost = os.environ["WAVENEST_SIMHOST"]
-    machine = os.path.join(s.tmp, "machine")
-    subprocess.run([simhost, "init", machine, "--force"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run([simhost, "set", machine, "displayLanguage", "fr-FR"], check=True, stdout=subprocess.DEVNULL)
+    simhost, machine = simulated_machine(s, displayLanguage="fr-FR")
     folder = install_program(s)
     # Remembered name, key and shared connection, so that Start is one press.
-    with open(os.path.join(folder, "settings.dat"), "w") as f:
-        f.write(f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#")
+    remember_settings(folder, f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#")
     env = wine_env(s, machine, tools)
     env["WINEDLLOVERRIDES"] += ";wlanapi=n"
     install_tools_in_system_folder(env, tools)
