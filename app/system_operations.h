@@ -156,5 +156,9 @@ TetheringOutcome ConfigureTethering(const std::string& connectionName, const std
                                     const std::string& passphrase);
 TetheringOutcome StartTethering(const std::string& connectionName);
 TetheringOutcome StopTethering(const std::string& connectionName);
+// How long those wait before giving the system's answer up (30 s; 0 puts
+// that back): a call still running then is cancelled, and fails unless the
+// system completes it all the same. Tests shorten it.
+void SetTetheringDeadline(int milliseconds);
 
 }  // namespace wavenest

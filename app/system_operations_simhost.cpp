@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cerrno>
@@ -374,15 +375,24 @@ void SleepFor(int milliseconds) { std::this_thread::sleep_for(std::chrono::milli
 
 SimulatedAnswerWait answerWait = &SleepFor;
 
-void AwaitTetheringAnswer() {
+constexpr int defaultDeadlineMs = 30000;
+int deadlineMs = defaultDeadlineMs;
+
+// False when the answer would come after the deadline: the wait is given up
+// then, and the change does not land.
+bool AwaitTetheringAnswer() {
     int answerMs = 0;
     bool flag = false;
-    if (MachineSwitch("mobileHotspotAnswerMs", answerMs, flag) && answerMs > 0) answerWait(answerMs);
+    if (!MachineSwitch("mobileHotspotAnswerMs", answerMs, flag) || answerMs <= 0) return true;
+    answerWait(std::min(answerMs, deadlineMs));
+    return answerMs <= deadlineMs;
 }
 
 }  // namespace
 
 void SetSimulatedAnswerWait(SimulatedAnswerWait wait) { answerWait = wait ? wait : &SleepFor; }
+
+void SetTetheringDeadline(int milliseconds) { deadlineMs = milliseconds > 0 ? milliseconds : defaultDeadlineMs; }
 
 std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) {
     const auto host = SimulatedHostFolder();
@@ -397,7 +407,8 @@ template <typename Change>
 TetheringOutcome ChangeTethering(Change change) {
     const auto host = SimulatedHostFolder();
     if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
-    AwaitTetheringAnswer();
+    if (!AwaitTetheringAnswer())
+        return {TetheringOutcome::unknown, "The system did not answer within " + std::to_string(deadlineMs / 1000) + " seconds."};
     return change(*host);
 }
 

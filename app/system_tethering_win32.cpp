@@ -21,8 +21,13 @@ namespace {
 
 using namespace winrt;
 
-// How long a configure, start or stop may take before it is given up.
-constexpr DWORD answerTimeoutMs = 30000;
+// How long a configure, start or stop may take before it is cancelled
+// (SetTetheringDeadline shortens it for tests).
+constexpr DWORD defaultDeadlineMs = 30000;
+DWORD deadlineMs = defaultDeadlineMs;
+// How long a cancelled operation is given to end: the system may still
+// complete it, and only an ended operation may be closed.
+constexpr DWORD cancelGraceMs = 5000;
 // How often the operation's status is looked at while messages are dispatched.
 constexpr DWORD pollMs = 20;
 
@@ -186,49 +191,75 @@ std::string HresultText(HRESULT rc) {
     return text;
 }
 
-// Waits for an asynchronous call to end while the thread's messages keep
-// being dispatched (the window stays alive), at most answerTimeoutMs; a call
-// that takes longer is cancelled. S_OK when it completed, else why not.
-template <typename I>
-HRESULT WaitDispatching(const Ref<I>& operation, std::string& problem) {
-    Ref<IAsyncInfo> info;
-    if (!operation.As(info)) {
-        problem = "The system's operation cannot be followed.";
-        return E_NOINTERFACE;
+// Follows an asynchronous call to its end while the thread's messages keep
+// being dispatched (the window stays alive). The system's contract: the
+// results may be read only once it has Completed, Close ends the object's
+// life (no method may be called after it) and is refused while the call is
+// still Started. So the results are read first, and the call is closed when
+// this goes, if it has ended by then.
+class AsyncEnd {
+public:
+    AsyncEnd() = default;
+    AsyncEnd(const AsyncEnd&) = delete;
+    AsyncEnd& operator=(const AsyncEnd&) = delete;
+    ~AsyncEnd() {
+        if (info_ && status_ != Started) info_->Close();
     }
-    const ULONGLONG deadline = GetTickCount64() + answerTimeoutMs;
-    AsyncStatus status = Started;
-    while (SUCCEEDED(info->get_Status(&status)) && status == Started) {
-        if (GetTickCount64() >= deadline) {
-            info->Cancel();
-            info->Close();
-            problem = "The system did not answer within 30 seconds.";
-            return HRESULT_FROM_WIN32(ERROR_TIMEOUT);
+
+    // S_OK once the call has Completed (its results may be read), else why
+    // not. A call still running at the deadline is cancelled and given
+    // cancelGraceMs to end: it may still complete, and then counts as such.
+    template <typename I>
+    HRESULT Wait(const Ref<I>& operation, std::string& problem) {
+        if (!operation.As(info_)) {
+            problem = "The system's operation cannot be followed.";
+            return E_NOINTERFACE;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, pollMs, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        if (!WaitWhileStarted(deadlineMs)) {
+            info_->Cancel();
+            WaitWhileStarted(cancelGraceMs);
+            if (status_ != Completed) {
+                problem = "The system did not answer within " + std::to_string(deadlineMs / 1000) + " seconds.";
+                return HRESULT_FROM_WIN32(ERROR_TIMEOUT);
+            }
+        }
+        if (status_ == Completed) return S_OK;
+        if (status_ == Error) {
+            HRESULT error = E_FAIL;
+            if (FAILED(info_->get_ErrorCode(&error))) error = E_FAIL;
+            problem = "The system reported " + HresultText(error) + ".";
+            return FAILED(error) ? error : E_FAIL;
+        }
+        problem = status_ == Canceled ? "The system cancelled the operation." : "The system's operation was lost.";
+        return E_ABORT;
     }
-    HRESULT rc = S_OK;
-    if (status == Completed) {
-        rc = S_OK;
-    } else if (status == Error) {
-        HRESULT error = E_FAIL;
-        info->get_ErrorCode(&error);
-        problem = "The system reported " + HresultText(error) + ".";
-        rc = FAILED(error) ? error : E_FAIL;
-    } else {
-        problem = "The system cancelled the operation.";
-        rc = E_ABORT;
+
+private:
+    // False when the call is still Started after `limitMs`.
+    bool WaitWhileStarted(DWORD limitMs) {
+        const ULONGLONG deadline = GetTickCount64() + limitMs;
+        while (true) {
+            if (FAILED(info_->get_Status(&status_))) {
+                status_ = Error;  // nothing more can be learnt of it
+                return true;
+            }
+            if (status_ != Started) return true;
+            if (GetTickCount64() >= deadline) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, pollMs, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        }
     }
-    info->Close();
-    return rc;
-}
+
+    Ref<IAsyncInfo> info_;
+    AsyncStatus status_ = Started;
+};
 
 // The outcome of a start or stop.
 TetheringOutcome Finish(const Session& session, const Ref<ITetheringOperation>& operation) {
+    AsyncEnd end;
     std::string problem;
-    if (FAILED(WaitDispatching(operation, problem))) return Outcome(operationUnknown, problem);
+    if (FAILED(end.Wait(operation, problem))) return Outcome(operationUnknown, problem);
     Ref<ITetheringOperationResult> result;
     if (FAILED(operation->GetResults(result.Put())) || !result)
         return Outcome(operationUnknown, "The system gave no result.");
@@ -285,6 +316,10 @@ void AddClients(const Session& session, TetheringFacts& facts) {
 
 }  // namespace
 
+void SetTetheringDeadline(int milliseconds) {
+    deadlineMs = milliseconds > 0 ? static_cast<DWORD>(milliseconds) : defaultDeadlineMs;
+}
+
 std::optional<TetheringFacts> QueryTethering(const std::string& /*connectionName*/) {
     Session session;
     if (!session.Open()) return std::nullopt;
@@ -324,8 +359,9 @@ TetheringOutcome ConfigureTethering(const std::string& /*connectionName*/, const
     Ref<IAsyncAction> action;
     const HRESULT rc = session.manager->ConfigureAccessPointAsync(configuration.Get(), action.Put());
     if (FAILED(rc) || !action) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
+    AsyncEnd end;
     std::string problem;
-    if (FAILED(WaitDispatching(action, problem))) return Outcome(operationUnknown, problem);
+    if (FAILED(end.Wait(action, problem))) return Outcome(operationUnknown, problem);
     const HRESULT ended = action->GetResults();
     if (FAILED(ended)) return Outcome(operationUnknown, "The system reported " + HresultText(ended) + ".");
     return Outcome(operationSuccess, std::string());

@@ -53,6 +53,7 @@ struct TetheringFacts {
 // connection, no machine).
 struct TetheringOutcome {
     static constexpr int success = 0;
+    static constexpr int unknown = 1;  // the system's status for a failure it does not explain
     static constexpr int cannotAsk = -1;
     int status = cannotAsk;
     std::string message;  // the system's additional error message, if any

@@ -7,7 +7,9 @@
 // names), read afresh on every call. The interfaces are the program's own
 // declarations (app/system_winrt_win32.h). The one connection profile it
 // knows is the one that reaches the Internet.
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,19 +22,25 @@
 #include "app/utf16.h"
 #include "simhost/machine.h"
 #include "simhost/mobile_hotspot.h"
+#include "simhost/win32/contract.h"
 
 namespace {
 
 using namespace wavenest::winrt;
 
-// An operation reports "started" this long before it completes, so that the
-// program's waiting is exercised.
+// An operation reports "started" at least this long before it completes, so
+// that the program's waiting is exercised; the machine's
+// "mobileHotspotAnswerMs" makes it longer.
 constexpr ULONGLONG operationMs = 150;
+// A cancel takes effect this long after it is asked for; an operation whose
+// answer is due before then completes all the same.
+constexpr ULONGLONG cancelTakesMs = 250;
 
-// The Windows Runtime's errors for an index past the end and a call made
-// too early.
+// The Windows Runtime's errors for an index past the end, a call the
+// object's state does not allow, and a state change it does not allow.
 constexpr HRESULT outOfBounds = static_cast<HRESULT>(0x8000000BL);
 constexpr HRESULT illegalMethodCall = static_cast<HRESULT>(0x8000000EL);
+constexpr HRESULT illegalStateChange = static_cast<HRESULT>(0x8000000DL);
 
 // What a machine that cannot be found or read answers.
 constexpr HRESULT machineUnreadable = HRESULT_FROM_WIN32(ERROR_BAD_CONFIGURATION);
@@ -73,15 +81,32 @@ std::optional<wavenest::TetheringFacts> Facts() {
     return simhost::QueryMobileHotspotIn(dir, "");
 }
 
-// A change of the machine (journalled as the system's own); nothing when
-// the machine cannot be asked at all.
+// A change of the machine (journalled as the system's own), made when the
+// operation completes; nothing when the machine cannot be asked at all.
+using Landing = std::function<std::optional<wavenest::TetheringOutcome>()>;
+
 template <typename F>
-std::optional<wavenest::TetheringOutcome> Change(F&& change) {
+Landing Change(F change) {
+    return [change = std::move(change)]() -> std::optional<wavenest::TetheringOutcome> {
+        const std::string dir = MachineDir();
+        if (dir.empty()) return std::nullopt;
+        wavenest::TetheringOutcome outcome = change(dir);
+        if (outcome.status == wavenest::TetheringOutcome::cannotAsk) return std::nullopt;
+        return outcome;
+    };
+}
+
+// How long the machine's Mobile hotspot takes to answer (its
+// "mobileHotspotAnswerMs" switch), never less than operationMs.
+ULONGLONG AnswerMs() {
     const std::string dir = MachineDir();
-    if (dir.empty()) return std::nullopt;
-    wavenest::TetheringOutcome outcome = change(dir);
-    if (outcome.status == wavenest::TetheringOutcome::cannotAsk) return std::nullopt;
-    return outcome;
+    const auto machine = dir.empty() ? std::nullopt : simhost::ReadMachine(dir, nullptr);
+    if (!machine) return operationMs;
+    const simhost::Json& switches = simhost::Member(*machine, "switches");
+    const auto value = switches.find("mobileHotspotAnswerMs");
+    if (value == switches.end() || !value->is_number_integer()) return operationMs;
+    const std::int64_t answerMs = value->get<std::int64_t>();
+    return answerMs > static_cast<std::int64_t>(operationMs) ? static_cast<ULONGLONG>(answerMs) : operationMs;
 }
 
 // The reference counting, interface lookup and IInspectable of an object
@@ -213,55 +238,125 @@ private:
 
 // ---- Operations ----------------------------------------------------------------
 
-// The status and error of an operation that completes operationMs after it began.
+// The life of an asynchronous operation as Windows documents it: Started,
+// then Completed, Error or Canceled, then Closed by its owner. What each
+// method does in each state:
+//   get_Status, get_Id, get_ErrorCode  any state but Closed (E_ILLEGAL_METHOD_CALL)
+//   Cancel    a request while Started (it takes effect later, unless the
+//             operation completes first); nothing once ended; Closed: E_ILLEGAL_METHOD_CALL
+//   Close     Started: E_ILLEGAL_STATE_CHANGE; ended: Closed; Closed: nothing
+//   GetResults  Completed: the results; Error: the error; any other: E_ILLEGAL_METHOD_CALL
+// Every refusal is also a broken contract, reported loudly (win32/contract.h).
+// The change an operation makes lands when it completes, not when it is asked
+// for, as with the Linux simulation's slow answers.
 template <typename Operation>
 class Async : public Object<Operation, IAsyncInfo> {
 public:
-    explicit Async(HRESULT error) : error_(error), readyAt_(GetTickCount64() + operationMs) {}
+    // `land` makes the change when the operation completes and says how it
+    // ended (nothing: the machine could not be asked).
+    Async(const char* name, Landing land, ULONGLONG answerMs)
+        : name_(name), land_(std::move(land)), readyAt_(GetTickCount64() + answerMs) {}
 
     HRESULT STDMETHODCALLTYPE put_Completed(Unused) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_Completed(Unused* handler) override {
         if (!handler) return E_POINTER;
         *handler = nullptr;
-        return S_OK;
+        return Refused("get_Completed") ? illegalMethodCall : S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE get_Id(UINT32* id) override {
         if (!id) return E_POINTER;
+        if (Refused("get_Id")) return illegalMethodCall;
         *id = 1;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_Status(AsyncStatus* status) override {
         if (!status) return E_POINTER;
-        *status = cancelled_ ? Canceled : GetTickCount64() < readyAt_ ? Started : FAILED(error_) ? Error : Completed;
-        return S_OK;
+        *status = Advance();  // the state it ended in, should it be closed
+        return Refused("get_Status") ? illegalMethodCall : S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_ErrorCode(HRESULT* error) override {
         if (!error) return E_POINTER;
-        *error = GetTickCount64() < readyAt_ ? S_OK : error_;
+        if (Refused("get_ErrorCode")) return *error = illegalMethodCall;
+        Advance();
+        *error = error_;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Cancel() override {
-        if (GetTickCount64() < readyAt_) cancelled_ = true;
+        if (Refused("Cancel")) return illegalMethodCall;
+        if (Advance() == Started && !cancelAt_) cancelAt_ = GetTickCount64() + cancelTakesMs;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Close() override {
+        if (Advance() == Started) {
+            simhost::ContractBroken(std::string(name_) + " IAsyncInfo::Close",
+                                    "called while the operation is still Started");
+            return illegalStateChange;
+        }
+        closed_ = true;
+        return S_OK;
+    }
 
 protected:
-    bool Ready() const { return !cancelled_ && GetTickCount64() >= readyAt_; }
-    HRESULT error_;
+    // The results may be read: Completed. Error gives the error; every other
+    // state breaks the contract.
+    HRESULT ResultsReadable() {
+        const AsyncStatus status = Advance();
+        if (Refused("GetResults")) return illegalMethodCall;
+        if (status == Completed) return S_OK;
+        if (status == Error) return error_;
+        simhost::ContractBroken(std::string(name_) + " GetResults",
+                                status == Started ? "called while the operation is still Started"
+                                                  : "called on a Canceled operation");
+        return illegalMethodCall;
+    }
+    const wavenest::TetheringOutcome& Outcome() const { return outcome_; }
+    // How a completed change reads as the operation's own error (S_OK: Completed).
+    virtual HRESULT ErrorOf(const wavenest::TetheringOutcome& outcome) const = 0;
 
 private:
+    // Whether a call is refused because the object is closed (and says so).
+    bool Refused(const char* method) const {
+        if (!closed_) return false;
+        simhost::ContractBroken(std::string(name_) + " " + method, "called after Close");
+        return true;
+    }
+    // Started until the answer is due or a cancel takes effect, whichever comes first.
+    AsyncStatus Advance() {
+        if (status_ != Started) return status_;
+        const ULONGLONG now = GetTickCount64();
+        if (cancelAt_ && cancelAt_ < readyAt_ && now >= cancelAt_) return status_ = Canceled;
+        if (now < readyAt_) return status_;
+        std::optional<wavenest::TetheringOutcome> outcome;
+        try {
+            outcome = land_();
+        } catch (...) {
+            outcome.reset();  // no exception leaves the library: as a machine that cannot be read
+        }
+        outcome_ = outcome.value_or(wavenest::TetheringOutcome{});
+        error_ = outcome ? ErrorOf(*outcome) : machineUnreadable;
+        return status_ = FAILED(error_) ? Error : Completed;
+    }
+
+    const char* name_;
+    Landing land_;
     ULONGLONG readyAt_;
-    bool cancelled_ = false;
+    ULONGLONG cancelAt_ = 0;
+    AsyncStatus status_ = Started;
+    bool closed_ = false;
+    HRESULT error_ = S_OK;
+    wavenest::TetheringOutcome outcome_;
 };
 
 class ConfigureAction final : public Async<IAsyncAction> {
 public:
     using Async::Async;
-    HRESULT STDMETHODCALLTYPE GetResults() override {
-        if (!Ready()) return illegalMethodCall;
-        return error_;
+    HRESULT STDMETHODCALLTYPE GetResults() override { return ResultsReadable(); }
+
+private:
+    // The system refuses a configuration it cannot take by failing the action.
+    HRESULT ErrorOf(const wavenest::TetheringOutcome& outcome) const override {
+        return outcome.Succeeded() ? S_OK : E_INVALIDARG;
     }
 };
 
@@ -281,18 +376,19 @@ private:
     wavenest::TetheringOutcome outcome_;
 };
 
+// A start or stop completes whatever the system answers; the answer is in its result.
 class TetheringOperation final : public Async<ITetheringOperation> {
 public:
-    explicit TetheringOperation(wavenest::TetheringOutcome outcome) : Async(S_OK), outcome_(std::move(outcome)) {}
+    using Async::Async;
     HRESULT STDMETHODCALLTYPE GetResults(ITetheringOperationResult** results) override {
         if (!results) return E_POINTER;
         *results = nullptr;
-        if (!Ready()) return illegalMethodCall;
-        return Guarded([&] { return HandOut(new OperationResult(outcome_), results); });
+        if (const HRESULT readable = ResultsReadable(); readable != S_OK) return readable;
+        return Guarded([&] { return HandOut(new OperationResult(Outcome()), results); });
     }
 
 private:
-    wavenest::TetheringOutcome outcome_;
+    HRESULT ErrorOf(const wavenest::TetheringOutcome&) const override { return S_OK; }
 };
 
 // ---- The tethering manager -------------------------------------------------------
@@ -346,19 +442,20 @@ public:
             HString ssid, passphrase;
             if (FAILED(configuration->get_Ssid(&ssid.value)) || FAILED(configuration->get_Passphrase(&passphrase.value)))
                 return E_INVALIDARG;
-            const auto outcome = Change([&](const std::string& dir) {
-                return simhost::ConfigureMobileHotspotIn(dir, "", Utf8Of(ssid.value), Utf8Of(passphrase.value));
+            if (MachineDir().empty()) return machineUnreadable;
+            Landing land = Change([name = Utf8Of(ssid.value), key = Utf8Of(passphrase.value)](const std::string& dir) {
+                return simhost::ConfigureMobileHotspotIn(dir, "", name, key);
             });
-            if (!outcome) return machineUnreadable;
-            // The system refuses a configuration it cannot take by failing the action.
-            return HandOut(new ConfigureAction(outcome->Succeeded() ? S_OK : E_INVALIDARG), action);
+            return HandOut(new ConfigureAction("ConfigureAccessPointAsync", std::move(land), AnswerMs()), action);
         });
     }
     HRESULT STDMETHODCALLTYPE StartTetheringAsync(ITetheringOperation** operation) override {
-        return Operate(operation, [](const std::string& dir) { return simhost::StartMobileHotspotIn(dir, ""); });
+        return Operate("StartTetheringAsync", operation,
+                       [](const std::string& dir) { return simhost::StartMobileHotspotIn(dir, ""); });
     }
     HRESULT STDMETHODCALLTYPE StopTetheringAsync(ITetheringOperation** operation) override {
-        return Operate(operation, [](const std::string& dir) { return simhost::StopMobileHotspotIn(dir, ""); });
+        return Operate("StopTetheringAsync", operation,
+                       [](const std::string& dir) { return simhost::StopMobileHotspotIn(dir, ""); });
     }
 
     HRESULT STDMETHODCALLTYPE GetTetheringClients(ITetheringClientVectorView** value) override {
@@ -394,13 +491,12 @@ private:
     }
 
     template <typename F>
-    static HRESULT Operate(ITetheringOperation** operation, F&& change) {
+    static HRESULT Operate(const char* name, ITetheringOperation** operation, F change) {
         if (!operation) return E_POINTER;
         *operation = nullptr;
         return Guarded([&]() -> HRESULT {
-            const auto outcome = Change(change);
-            if (!outcome) return machineUnreadable;
-            return HandOut(new TetheringOperation(*outcome), operation);
+            if (MachineDir().empty()) return machineUnreadable;
+            return HandOut(new TetheringOperation(name, Change(std::move(change)), AnswerMs()), operation);
         });
     }
 };

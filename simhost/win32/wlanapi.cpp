@@ -16,6 +16,7 @@
 #include "app/system_wlan_win32.h"
 #include "simhost/machine.h"
 #include "simhost/wlan_facts.h"
+#include "simhost/win32/contract.h"
 
 namespace {
 
@@ -33,18 +34,36 @@ constexpr DWORD machineUnreadable = ERROR_BAD_CONFIGURATION;
 constexpr GUID wirelessAdapter = {0x5B7C9D1E, 0x2F3A, 0x4B5C, {0x8D, 0x6E, 0x7F, 0x80, 0x91, 0xA2, 0xB3, 0xC4}};
 constexpr GUID hostedAdapter = {0x8E2D4C6A, 0x1B3F, 0x4A5E, {0x9C, 0x7D, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A}};
 
-// Handles given out and not yet closed; a handle is only a number.
+// Handles given out and not yet closed, and those closed; a handle is only a
+// number. Memory handed out and not yet given back. Windows' own library
+// fails a closed handle with ERROR_INVALID_HANDLE, and corrupts its heap (or
+// ends the process) on memory freed twice or never handed out: here both are
+// refused and reported as broken contracts.
 std::mutex handlesMutex;
 std::set<std::uintptr_t> openHandles;
+std::set<std::uintptr_t> closedHandles;
 std::uintptr_t nextHandle = 0x5100;
+std::set<const void*> handedOut;
 
-bool IsOpen(HANDLE handle) {
+// ERROR_SUCCESS for an open handle; otherwise the contract `call` broke is reported.
+DWORD CheckHandle(const char* call, HANDLE handle) {
     const std::lock_guard<std::mutex> lock(handlesMutex);
-    return openHandles.count(reinterpret_cast<std::uintptr_t>(handle)) > 0;
+    const auto id = reinterpret_cast<std::uintptr_t>(handle);
+    if (openHandles.count(id)) return ERROR_SUCCESS;
+    simhost::ContractBroken(call, closedHandles.count(id) ? "called with a handle already closed"
+                                                          : "called with a handle WlanOpenHandle never gave");
+    return ERROR_INVALID_HANDLE;
 }
 
 // Memory handed to the caller, given back through WlanFreeMemory.
-void* Allocate(std::size_t size) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size); }
+void* Allocate(std::size_t size) {
+    void* memory = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size);
+    if (memory) {
+        const std::lock_guard<std::mutex> lock(handlesMutex);
+        handedOut.insert(memory);
+    }
+    return memory;
+}
 
 std::optional<Json> ReadState() {
     const std::string dir = simhost::MachineDirFromEnvironment();
@@ -81,8 +100,8 @@ ULONG FrequencyOf(int channel) {
 
 // The common start of every query: the handle, then the machine with its
 // service running.
-DWORD Machine(HANDLE handle, std::optional<Json>& state) {
-    if (!IsOpen(handle)) return ERROR_INVALID_HANDLE;
+DWORD Machine(const char* call, HANDLE handle, std::optional<Json>& state) {
+    if (const DWORD refused = CheckHandle(call, handle)) return refused;
     state = ReadState();
     if (!state) return machineUnreadable;
     if (!simhost::Switch(*state, "serviceRunning")) return errorServiceNotActive;
@@ -119,20 +138,34 @@ DWORD WINAPI WlanOpenHandle(DWORD version, PVOID reserved, PDWORD negotiated, PH
 }
 
 DWORD WINAPI WlanCloseHandle(HANDLE handle, PVOID reserved) {
-    if (reserved) return ERROR_INVALID_PARAMETER;
-    const std::lock_guard<std::mutex> lock(handlesMutex);
-    return openHandles.erase(reinterpret_cast<std::uintptr_t>(handle)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return Guarded([&]() -> DWORD {
+        if (reserved) return ERROR_INVALID_PARAMETER;
+        if (const DWORD refused = CheckHandle("WlanCloseHandle", handle)) return refused;
+        const std::lock_guard<std::mutex> lock(handlesMutex);
+        const auto id = reinterpret_cast<std::uintptr_t>(handle);
+        openHandles.erase(id);
+        closedHandles.insert(id);
+        return ERROR_SUCCESS;
+    });
 }
 
 VOID WINAPI WlanFreeMemory(PVOID memory) {
-    if (memory) HeapFree(GetProcessHeap(), 0, memory);
+    if (!memory) return;
+    {
+        const std::lock_guard<std::mutex> lock(handlesMutex);
+        if (!handedOut.erase(memory)) {
+            simhost::ContractBroken("WlanFreeMemory", "memory the library did not hand out, or freed already");
+            return;
+        }
+    }
+    HeapFree(GetProcessHeap(), 0, memory);
 }
 
 DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID reserved, InterfaceInfoList** list) {
     return Guarded([&]() -> DWORD {
         if (reserved || !list) return ERROR_INVALID_PARAMETER;
         std::optional<Json> state;
-        if (const DWORD failed = Machine(handle, state)) return failed;
+        if (const DWORD failed = Machine("WlanEnumInterfaces", handle, state)) return failed;
         const DWORD count = simhost::Switch(*state, "wirelessInterface") ? 1 : 0;
         auto* out = static_cast<InterfaceInfoList*>(
             Allocate(offsetof(InterfaceInfoList, items) + std::max<DWORD>(count, 1) * sizeof(InterfaceInfo)));
@@ -155,7 +188,7 @@ DWORD WINAPI WlanHostedNetworkQueryProperty(HANDLE handle, int opcode, PDWORD si
     return Guarded([&]() -> DWORD {
         if (reserved || !size || !data || !valueType) return ERROR_INVALID_PARAMETER;
         std::optional<Json> state;
-        if (const DWORD failed = Machine(handle, state)) return failed;
+        if (const DWORD failed = Machine("WlanHostedNetworkQueryProperty", handle, state)) return failed;
         const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
         DWORD bytes = 0;
         void* out = nullptr;
@@ -201,7 +234,7 @@ DWORD WINAPI WlanHostedNetworkQueryStatus(HANDLE handle, HostedStatus** status, 
     return Guarded([&]() -> DWORD {
         if (reserved || !status) return ERROR_INVALID_PARAMETER;
         std::optional<Json> state;
-        if (const DWORD failed = Machine(handle, state)) return failed;
+        if (const DWORD failed = Machine("WlanHostedNetworkQueryStatus", handle, state)) return failed;
         const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
         const bool active = facts.phase == wavenest::HostedNetworkPhase::active;
         const std::size_t peers = active ? facts.peers.size() : 0;
@@ -235,7 +268,7 @@ DWORD WINAPI WlanHostedNetworkQuerySecondaryKey(HANDLE handle, PDWORD length, PU
     return Guarded([&]() -> DWORD {
         if (reserved || !length || !key || !passPhrase || !persistent || !reason) return ERROR_INVALID_PARAMETER;
         std::optional<Json> state;
-        if (const DWORD failed = Machine(handle, state)) return failed;
+        if (const DWORD failed = Machine("WlanHostedNetworkQuerySecondaryKey", handle, state)) return failed;
         const wavenest::HostedNetworkFacts facts = simhost::WlanFactsOf(*state, simhost::NowMs());
         *length = 0;
         *key = nullptr;

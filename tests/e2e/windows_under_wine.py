@@ -363,6 +363,14 @@ def tethering_classes_registered(env, dll):
     return undo
 
 
+def check_contracts_kept(machine):
+    """The simulated system libraries log every call that breaks its
+    documented contract (a result read after Close, memory freed twice, ...)."""
+    log = os.path.join(machine, "contract-violations.log")
+    broken = open(log, encoding="utf-8", errors="replace").read() if os.path.exists(log) else ""
+    check(not broken, f"the simulated system libraries used as Windows allows: {broken}")
+
+
 def machine_state(simhost, machine):
     return json.loads(subprocess.run([simhost, "show", machine], check=True, capture_output=True,
                                      text=True).stdout)
@@ -422,6 +430,7 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
         check(window_texts(env, "click", "Stop Wi-Fi")[0] == 0, "Stop pressed")
         wait_until(lambda: machine_state(simhost, machine).get("mobileHotspot", {}).get("state") == "off",
                    timeout=60, interval=0.5, what="the Mobile hotspot off")
+        check_contracts_kept(machine)
         print(f"mobile_hotspot_runs_where_the_driver_hosts_no_network: {time.monotonic() - started:.1f} s")
     finally:
         stop_wine(env, program)
@@ -462,6 +471,7 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
 
         wait_for_grid(env, clients_grid, CLIENTS)
         check("2" in shown_texts(env), "the client count")
+        check_contracts_kept(machine)
         print(f"french_machine_runs_the_hotspot_through_the_wlan_api: {time.monotonic() - started:.1f} s")
     finally:
         stop_wine(env, program)

@@ -194,3 +194,33 @@ TEST(SimulatedTetheringClasses, WithoutTheClassOrAConnectionThereIsNothingToAsk)
     machine.Write("{\"switches\": ");
     EXPECT_FALSE(wavenest::QueryTethering("Ethernet").has_value());
 }
+
+// A system slower than the deadline: the call is cancelled, and the
+// cancel takes effect only after a while (the simulated library's 250 ms).
+// An answer due before then completes the call all the same, and its result
+// counts; one due later leaves the call Canceled, failed, with nothing
+// changed. Either way the call has ended before it is closed, which the
+// library checks (a Close while Started, or a result read after Close, is a
+// broken contract and fails the test).
+TEST(SimulatedTetheringClasses, ACallPastTheDeadlineIsCancelledAndEndsBeforeItIsClosed) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    struct ShortDeadline {
+        ShortDeadline() { wavenest::SetTetheringDeadline(50); }
+        ~ShortDeadline() { wavenest::SetTetheringDeadline(0); }
+    } deadline;
+    SimulatedMachine machine;
+    const struct {
+        const char* answerMs;
+        bool completes;
+    } cases[] = {{"200", true}, {"3000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answerMs);
+        machine.Write(Machine("enabled", std::string(R"(, "mobileHotspotAnswerMs": )") + c.answerMs));
+        const auto started = wavenest::StartTethering("Ethernet");
+        EXPECT_EQ(started.Succeeded(), c.completes) << started.status << " " << started.message;
+        EXPECT_NE(started.status, wavenest::TetheringOutcome::cannotAsk);
+        const auto facts = wavenest::QueryTethering("Ethernet");
+        ASSERT_TRUE(facts.has_value());
+        EXPECT_EQ(facts->state, c.completes ? TetheringState::on : TetheringState::off);
+    }
+}

@@ -11,9 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/system_library_win32.h"
 #include "app/system_operations.h"
+#include "app/system_wlan_win32.h"
 #include "tests/unit/simulated_machine_win32.h"
 
 namespace {
@@ -135,4 +139,45 @@ TEST(SimulatedWlanLibrary, ALibraryOfThatNameInTheProgramsFolderIsNotLoaded) {
     fs::remove(planted);
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->phase, wavenest::HostedNetworkPhase::active);
+}
+
+// The simulated library is as strict as Windows: memory given back twice or
+// never handed out, a handle closed twice and a call on a closed handle are
+// refused and reported by the call's name (the machine fixture fails any
+// test that leaves such a report behind).
+TEST(SimulatedWlanLibrary, MisuseIsRefusedAndReportedByTheCallsName) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    SimulatedMachine machine;
+    machine.Write(Machine(allOn, "Allowed", "Started"));
+    const wavenest::UniqueLibrary library = wavenest::LoadSystemLibrary(L"wlanapi.dll");
+    ASSERT_TRUE(library);
+    using namespace wavenest::wlanapi;
+    const auto open = wavenest::Entry<OpenHandleFn>(library.get(), "WlanOpenHandle");
+    const auto close = wavenest::Entry<CloseHandleFn>(library.get(), "WlanCloseHandle");
+    const auto freeMemory = wavenest::Entry<FreeMemoryFn>(library.get(), "WlanFreeMemory");
+    const auto enumInterfaces = wavenest::Entry<EnumInterfacesFn>(library.get(), "WlanEnumInterfaces");
+    ASSERT_TRUE(open && close && freeMemory && enumInterfaces);
+
+    DWORD negotiated = 0;
+    HANDLE handle = nullptr;
+    ASSERT_EQ(open(clientVersion, nullptr, &negotiated, &handle), static_cast<DWORD>(ERROR_SUCCESS));
+    InterfaceInfoList* list = nullptr;
+    ASSERT_EQ(enumInterfaces(handle, nullptr, &list), static_cast<DWORD>(ERROR_SUCCESS));
+    freeMemory(list);
+    EXPECT_EQ(machine.TakeBrokenContracts(), "") << "a first free is the contract";
+    freeMemory(list);
+    int notHandedOut = 0;
+    freeMemory(&notHandedOut);
+    EXPECT_EQ(close(handle, nullptr), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(close(handle, nullptr), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(enumInterfaces(handle, nullptr, &list), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+
+    const std::string broken = machine.TakeBrokenContracts();
+    std::istringstream lines(broken);
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) calls.push_back(line.substr(0, line.find(':', 17)));
+    EXPECT_EQ(calls, (std::vector<std::string>{"contract broken: WlanFreeMemory", "contract broken: WlanFreeMemory",
+                                               "contract broken: WlanCloseHandle",
+                                               "contract broken: WlanEnumInterfaces"}))
+        << broken;
 }
