@@ -40,7 +40,11 @@ private:
 
 struct HotspotWindowState {
     HotspotState state = HotspotState::none;
-    HotspotWay way = HotspotWay::hostedNetwork;  // written by the start-up verdict only
+    // How Start, Stop, the refresh and the exit reach the hotspot: the start-up
+    // verdict's way, or the Mobile hotspot while one found running at
+    // start-up (kept from the last exit) runs whatever the verdict.
+    HotspotWay way = HotspotWay::hostedNetwork;
+    HotspotWay verdictWay = HotspotWay::hostedNetwork;  // written by the start-up verdict only
     // The connection the Mobile hotspot is asked about (the shared one of its
     // last Start; before any Start, the one chosen at start-up).
     std::string tetheringConnection;

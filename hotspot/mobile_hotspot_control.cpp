@@ -14,6 +14,16 @@
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
 
+namespace {
+
+// On, or on its way on or off: a network that a stop reaches.
+bool RunsOrTurns(const std::optional<wavenest::TetheringFacts>& facts) {
+    return facts && (facts->state == wavenest::TetheringState::on ||
+                     facts->state == wavenest::TetheringState::inTransition);
+}
+
+}  // namespace
+
 bool WavenestFrame::UsesMobileHotspot() const {
     return hotspot.way == wavenest::HotspotWay::mobileHotspot;
 }
@@ -40,6 +50,23 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
     hotspot.tetheringConnection = connection;
 
+    // A Mobile hotspot already on (kept from the last exit, or turned on in
+    // the system's settings) keeps its network until it stops: a new name and
+    // password take effect only through a stop.
+    if (RunsOrTurns(wavenest::QueryTethering(connection))) {
+        wavenest::TetheringOutcome stopped;
+        {
+            const WaitScope waiting(*this);
+            stopped = wavenest::StopTethering(connection);
+        }
+        if (CloseRequested()) return;
+        if (!stopped.Succeeded() && RunsOrTurns(wavenest::QueryTethering(connection))) {
+            hotspot.state = wavenest::HotspotState::none;
+            UnlockStartInputs();
+            ShowMobileHotspotAsItIs(false);
+            return;
+        }
+    }
     wavenest::TetheringOutcome configured;
     {
         const WaitScope waiting(*this);
@@ -58,9 +85,10 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     }
     if (CloseRequested()) return;  // "creating" still: the exit stops it unless kept
     if (!started.Succeeded()) {
+        // A start whose answer never came may have happened all the same.
         UnlockStartInputs();
-        ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
         hotspot.state = wavenest::HotspotState::none;
+        ShowMobileHotspotAsItIs(true);
         return;
     }
 
@@ -83,14 +111,47 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
 void WavenestFrame::StopMobileHotspot() {
     if (hotspot.stopping) return;
     const wavenest::FlagHeld held(hotspot.stopping);
+    wavenest::TetheringOutcome stopped;
     {
         const WaitScope waiting(*this);
-        (void)wavenest::StopTethering(hotspot.tetheringConnection);
+        stopped = wavenest::StopTethering(hotspot.tetheringConnection);
     }
     if (CloseRequested()) return;
-    // Whatever the system answered, as the hosted network's stop: a hotspot
-    // still on shows again at the next refresh.
-    OnStopWifiButtonResult({}, {}, 0);
+    if (stopped.Succeeded()) {
+        OnStopWifiButtonResult({}, {}, 0);
+        hotspot.way = hotspot.verdictWay;
+        return;
+    }
+    // Refused, or no answer in time: what the system says now, with the failure.
+    ShowMobileHotspotAsItIs(false);
+}
+
+// After a start or stop that failed or whose answer never came (the system
+// may have made the change all the same): the Mobile hotspot as the system
+// reports it now. One that runs shows running with Stop offered, one that is
+// off shows stopped; when the system cannot tell, the picture stays. Unless
+// the system is where it was asked to go (`wantedOn`), the status line says
+// the change failed.
+void WavenestFrame::ShowMobileHotspotAsItIs(bool wantedOn) {
+    const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
+    const bool on = facts && facts->state == wavenest::TetheringState::on;
+    const bool off = facts && facts->state == wavenest::TetheringState::off;
+    if (on) {
+        hotspot.state = wavenest::HotspotState::running;
+        ApplyMobileHotspotFacts(*facts, true);
+        LockStartInputs();
+        Button2->Enable();
+    } else if (off) {
+        ShowHotspotStopped();
+        hotspot.way = hotspot.verdictWay;
+    } else if (hotspot.state == wavenest::HotspotState::running) {
+        Button2->Enable();
+    }
+    if (wantedOn ? on : off) {
+        if (!wantedOn) ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
+        return;
+    }
+    ShowStatus(wantedOn ? wavenest::rowCouldNotStart : wavenest::rowCouldNotStop, wavenest::StatusKind::error);
 }
 
 // A refresh of the clients (automatic, the button, focus, power resume).
@@ -115,11 +176,14 @@ void WavenestFrame::ApplyMobileHotspotFacts(const wavenest::TetheringFacts& fact
 // window's events going on, which is safe only while the window still lives
 // (closes arriving meanwhile are deferred, and carried out by the toolkit once
 // this returns). Unless "Keep hotspot active when exit" is ticked, as for the
-// hosted network; the destructor's stop then has nothing left to do.
+// hosted network; the destructor's stop then has nothing left to do. Whether
+// one runs is the system's word where it gives one (a Stop that failed, or one
+// turned on in the system's settings, leaves it on), else the window's.
 void WavenestFrame::StopMobileHotspotAtExit() {
     if (!UsesMobileHotspot() || hotspot.stoppedAtExit) return;
-    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(),
-                                                                       hotspot.state != wavenest::HotspotState::none);
+    const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
+    const bool running = facts ? RunsOrTurns(facts) : hotspot.state != wavenest::HotspotState::none;
+    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(), running);
     if (!plan.stopHotspot) return;
     hotspot.stoppedAtExit = true;
     Disable();

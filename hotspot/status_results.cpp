@@ -22,14 +22,19 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     const wavenest::DriverCheck driverCheck = wavenest::CheckDriverOutput(
         output, hotspot.mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
     std::optional<wavenest::TetheringFacts> mobileHotspot;
+    bool asked = false;
     const wavenest::HotspotVerdict verdict =
         wavenest::VerdictWithMobileHotspot(driverCheck, [&]() -> std::optional<wavenest::TetheringCapability> {
             mobileHotspot = AskMobileHotspot();
+            asked = true;
             if (!mobileHotspot) return std::nullopt;
             return mobileHotspot->capability;
         });
+    // A Mobile hotspot kept on at the last exit runs whatever the driver says:
+    // asked wherever it can be, so that it shows and can be stopped.
+    if (!asked) mobileHotspot = AskMobileHotspot();
     const wavenest::DriverCheck& check = verdict.check;
-    hotspot.way = verdict.way;
+    hotspot.way = hotspot.verdictWay = verdict.way;
     hotspot.unavailableReasonRow = verdict.reasonRow;
     ShowStatus(check.statusRow, check.statusKind);
     ShowHotspotLabel(statusLine.hotspotLabelRow);
@@ -50,8 +55,10 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     const bool autoStartOffered = CheckBox2->IsThisEnabled();
     UnlockStartInputs();
     CheckBox2->Enable(autoStartOffered || CheckBox1->GetValue());
-    // A Mobile hotspot kept active at the last exit runs on.
-    if (mobileHotspot && UsesMobileHotspot() && mobileHotspot->state == wavenest::TetheringState::on) {
+    // A Mobile hotspot kept active at the last exit runs on: Stop, the refresh
+    // and the exit reach it, until it stops.
+    if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
+        hotspot.way = wavenest::HotspotWay::mobileHotspot;
         hotspot.state = wavenest::HotspotState::running;
         ApplyMobileHotspotFacts(*mobileHotspot, true);
     }

@@ -19,8 +19,10 @@ using wavenest::TetheringState;
 
 constexpr int statusUnknown = 1;
 constexpr int defaultMaxClients = 8;
-constexpr const char* nextStartSwitch = "mobileHotspotNextStart";
-constexpr const char* nextStartMessageSwitch = "mobileHotspotNextStartMessage";
+// The running network's name and passphrase, kept from its start until it
+// stops: a configuration made meanwhile takes effect at the next start.
+constexpr const char* runningSsidKey = "runningSsid";
+constexpr const char* runningPassphraseKey = "runningPassphrase";
 
 constexpr std::array<std::pair<const char*, TetheringCapability>, 8> capabilityNames{{
     {"enabled", TetheringCapability::enabled},
@@ -126,11 +128,13 @@ std::string ConfigurationFault(const std::string& ssid, const std::string& passp
     return {};
 }
 
-// The outcome the next start is scripted to have, taken (used once); success when none is.
-TetheringOutcome TakeNextStart(Json& machine) {
+// The outcome the next start or stop (`change`: "Start", "Stop") is scripted
+// to have, taken (used once); success when none is.
+TetheringOutcome TakeScripted(Json& machine, const char* change) {
+    const std::string name = NextChangeSwitch(change), messageName = name + "Message";
     TetheringOutcome outcome{TetheringOutcome::success, {}};
     const Json switches = Member(machine, "switches");
-    const auto value = switches.find(nextStartSwitch);
+    const auto value = switches.find(name);
     if (value != switches.end()) {
         std::optional<int> status;
         if (value->is_string()) status = TetheringStatusNamed(value->get<std::string>());
@@ -138,11 +142,11 @@ TetheringOutcome TakeNextStart(Json& machine) {
             status = static_cast<int>(value->get<std::int64_t>());
         // A value the simulation does not know fails the way an unknown cause does.
         outcome.status = status.value_or(statusUnknown);
-        outcome.message = Text(switches, nextStartMessageSwitch);
+        outcome.message = Text(switches, messageName.c_str());
     }
     if (machine.contains("switches") && machine["switches"].is_object()) {
-        machine["switches"].erase(nextStartSwitch);
-        machine["switches"].erase(nextStartMessageSwitch);
+        machine["switches"].erase(name);
+        machine["switches"].erase(messageName);
     }
     return outcome;
 }
@@ -185,6 +189,15 @@ TetheringOutcome ChangeIn(const std::string& dir, const std::string& journalLine
 }
 
 }  // namespace
+
+std::string NextChangeSwitch(const char* change) { return std::string("mobileHotspotNext") + change; }
+
+std::string MobileHotspotRunningSsid(const Json& machine) {
+    const Json& hotspot = Member(machine, "mobileHotspot");
+    if (StateOf(hotspot) != TetheringState::on) return {};
+    const auto running = hotspot.find(runningSsidKey);
+    return running != hotspot.end() && running->is_string() ? running->get<std::string>() : Text(hotspot, "ssid");
+}
 
 std::optional<TetheringCapability> TetheringCapabilityNamed(const std::string& name) {
     for (const auto& [text, capability] : capabilityNames)
@@ -261,9 +274,11 @@ TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection
     if (auto refused = Refusal(machine, connection)) return *refused;
     Json& hotspot = HotspotForEdit(machine);
     if (StateOf(hotspot) == TetheringState::on) return {TetheringOutcome::success, {}};
-    TetheringOutcome outcome = TakeNextStart(machine);
+    TetheringOutcome outcome = TakeScripted(machine, "Start");
     if (!outcome.Succeeded()) return outcome;
     hotspot["state"] = "on";
+    hotspot[runningSsidKey] = Text(hotspot, "ssid");
+    hotspot[runningPassphraseKey] = Text(hotspot, "passphrase");
     hotspot["startedAtMs"] = nowMs;
     hotspot["connection"] = *MobileHotspotConnection(machine, connection);
     return outcome;
@@ -271,8 +286,10 @@ TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection
 
 TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection) {
     if (auto refused = Refusal(machine, connection)) return *refused;
-    TurnOffMobileHotspot(machine);
-    return {TetheringOutcome::success, {}};
+    if (StateOf(Member(machine, "mobileHotspot")) == TetheringState::off) return {TetheringOutcome::success, {}};
+    TetheringOutcome outcome = TakeScripted(machine, "Stop");
+    if (outcome.Succeeded()) TurnOffMobileHotspot(machine);
+    return outcome;
 }
 
 void TurnOffMobileHotspot(Json& machine) {
@@ -280,6 +297,8 @@ void TurnOffMobileHotspot(Json& machine) {
     if (found == machine.end() || !found->is_object()) return;
     (*found)["state"] = "off";
     (*found)["startedAtMs"] = 0;
+    found->erase(runningSsidKey);
+    found->erase(runningPassphraseKey);
 }
 
 std::optional<TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const std::string& connection) {

@@ -10,7 +10,10 @@
 //   switches.mobileHotspotNextStart         the next start's result: a status name
 //                                           ("wiFiDeviceOff") or number; used once
 //   switches.mobileHotspotNextStartMessage  the additional error message that goes with it
-//   mobileHotspot  {state "on"|"off", ssid, passphrase, connection, startedAtMs, maxClients}
+//   switches.mobileHotspotNextStop[Message] the same for the next stop of a running one
+//   mobileHotspot  {state "on"|"off", ssid, passphrase (the configuration), runningSsid,
+//                   runningPassphrase (while on: what it was started with), connection,
+//                   startedAtMs, maxClients}
 // The hosted network's state is apart: the two ways run independently.
 #include <cstdint>
 #include <optional>
@@ -43,6 +46,15 @@ wavenest::TetheringOutcome StopMobileHotspot(Json& machine, const std::string& c
 // one named when it is connected, else the connected one with the lowest
 // metric (the one that reaches the Internet); nothing when none is connected.
 std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection);
+
+// The name of the network running now (empty while off): the one it was
+// started with, whatever was configured since. A machine written without it
+// runs its configuration.
+std::string MobileHotspotRunningSsid(const Json& machine);
+
+// The switch scripting the next start or stop ("Start", "Stop"):
+// mobileHotspotNextStart, mobileHotspotNextStop.
+std::string NextChangeSwitch(const char* change);
 
 // Turns the Mobile hotspot off without asking (its adapter or its permission went away).
 void TurnOffMobileHotspot(Json& machine);

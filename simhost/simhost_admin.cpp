@@ -42,9 +42,10 @@ const char* const usage =
     "                                        ansiCodePage (1250, 1252),\n"
     "                                        mobileHotspot (enabled, disabledByGroupPolicy,\n"
     "                                        disabledByHardwareLimitation, disabledBySystemCapability, ...)\n"
-    "  set DIR mobileHotspotNextStart STATUS [MESSAGE]\n"
-    "                                        the next Mobile hotspot start ends so, once (a status name\n"
-    "                                        such as wiFiDeviceOff, or its number; success clears it)\n"
+    "  set DIR mobileHotspotNextStart|mobileHotspotNextStop STATUS [MESSAGE]\n"
+    "                                        the next Mobile hotspot start (stop of a running one) ends so,\n"
+    "                                        once (a status name such as wiFiDeviceOff, or its number;\n"
+    "                                        success clears it)\n"
     "  client DIR add MAC [IP [NAME]] [--name NAME]\n"
     "                                        a client joins the hosted network or the Mobile hotspot\n"
     "                                        (now, or when it starts); NAME is the device's name\n"
@@ -210,7 +211,8 @@ int Show(const std::vector<std::string>& args) {
     }
     Json hotspot = {{"capability", TetheringCapabilityName(facts.capability)},
                     {"state", states[static_cast<int>(facts.state)]},
-                    {"ssid", facts.ssid},
+                    // what runs: a configuration made while on waits for the next start
+                    {"ssid", facts.state == wavenest::TetheringState::on ? MobileHotspotRunningSsid(*machine) : facts.ssid},
                     {"connection", shared},
                     {"clientCount", facts.clientCount},
                     {"maxClientCount", facts.maxClientCount},
@@ -255,21 +257,22 @@ std::optional<bool> ParseBool(const std::string& v) {
     return std::nullopt;
 }
 
-// The next start's scripted result and its message; success forgets both.
-int SetNextStart(const std::vector<std::string>& args) {
+// The next start's or stop's scripted result and its message; success forgets both.
+int SetNextChange(const std::vector<std::string>& args) {
+    const std::string& name = args[1];
     const auto status = TetheringStatusNamed(args[2]);
-    if (!status) return Fail("mobileHotspotNextStart takes a status name (e.g. wiFiDeviceOff) or number", 2);
+    if (!status) return Fail(name + " takes a status name (e.g. wiFiDeviceOff) or number", 2);
     std::string error;
     const bool ok = UpdateMachine(
         Absolute(args[0]),
         [&](Json& m) {
             if (!m["switches"].is_object()) m["switches"] = Json::object();
             Json& switches = m["switches"];
-            switches.erase("mobileHotspotNextStart");
-            switches.erase("mobileHotspotNextStartMessage");
+            switches.erase(name);
+            switches.erase(name + "Message");
             if (*status != 0) {
-                switches["mobileHotspotNextStart"] = *status;
-                if (args.size() == 4) switches["mobileHotspotNextStartMessage"] = args[3];
+                switches[name] = *status;
+                if (args.size() == 4) switches[name + "Message"] = args[3];
             }
             return true;
         },
@@ -277,12 +280,14 @@ int SetNextStart(const std::vector<std::string>& args) {
     return ok ? 0 : Fail(error);
 }
 
+bool IsNextChange(const std::string& key) { return key == NextChangeSwitch("Start") || key == NextChangeSwitch("Stop"); }
+
 int Set(const std::vector<std::string>& args) {
-    if (args.size() == 4 && args[1] == "mobileHotspotNextStart") return SetNextStart(args);
+    if (args.size() == 4 && IsNextChange(args[1])) return SetNextChange(args);
     if (args.size() != 3) return Fail("set needs a folder, a switch and a value", 2);
     const std::string& key = args[1];
     Json value;
-    if (key == "mobileHotspotNextStart") return SetNextStart(args);
+    if (IsNextChange(key)) return SetNextChange(args);
     if (key == "mobileHotspot") {
         const auto capability = TetheringCapabilityNamed(args[2]);
         if (!capability) return Fail("mobileHotspot takes enabled or a disabledBy... capability name", 2);

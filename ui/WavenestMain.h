@@ -100,6 +100,7 @@ public:
     void StopMobileHotspot();
     void RefreshMobileHotspot();
     void ApplyMobileHotspotFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop);
+    void ShowMobileHotspotAsItIs(bool wantedOn);
 
     // ---- Hooks: results of the queued sequences (dispatched by operation ID) ----
     // hotspot/hotspot_control.cpp

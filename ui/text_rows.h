@@ -71,6 +71,7 @@ inline constexpr int rowDisablingSharing = 58;      // "Disable previously share
 inline constexpr int rowReadyToActivate = 59;       // "Application is ready to activate Virtual Hotspots"
 inline constexpr int rowCouldNotCreate = 63;        // "Hotspot couldn't be created"
 inline constexpr int rowCouldNotStart = 64;         // "Hotspot couldn't be started"
+inline constexpr int rowCouldNotStop = 134;         // "Hotspot couldn't be stopped"
 inline constexpr int rowWifiReset = 65;             // "Wlan configuration has been reseted"
 inline constexpr int rowNeedsAdministrator = 69;    // "The application require administrator rights"
 inline constexpr int rowCheckingWireless = 70;      // "Checking wireless configuration"

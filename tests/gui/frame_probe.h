@@ -29,6 +29,8 @@ struct WavenestFrameProbe {
     wxTimer& secondTimer() const { return frame.secondTimer; }
     wxTimer& idleWakeTimer() const { return frame.idleWakeTimer; }
 
+    // The exit's Mobile hotspot step, as the close runs it.
+    void StopMobileHotspotAtExit() const { frame.StopMobileHotspotAtExit(); }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,19 @@ protected:
     }
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
     std::string MobileState() const { return host->Machine()["mobileHotspot"].value("state", ""); }
+    // What runs now: the network it was started with.
+    std::string RunningSsid() const { return host->Machine()["mobileHotspot"].value("runningSsid", ""); }
+
+    // The Mobile hotspot turned on behind the window's back (in the system's
+    // settings, or kept from the last exit), with the configuration Windows made up.
+    void TurnOnInTheSystem() const {
+        nlohmann::json machine = host->Machine();
+        machine["mobileHotspot"]["state"] = "on";
+        machine["mobileHotspot"]["runningSsid"] = "LAPTOP-7H2KQ9 5371";
+        machine["mobileHotspot"]["runningPassphrase"] = "4r9#T2qm";
+        machine["mobileHotspot"]["connection"] = "Ethernet";
+        std::ofstream(host->folder + "/machine.json") << machine.dump();
+    }
 
     std::unique_ptr<SimulatedHost> host;
     std::vector<wxString> boxes;
@@ -180,4 +194,66 @@ TEST_F(MobileHotspotWindowTest, ACapabilityTurnedOffShowsRow42AndItsReason) {
     ChooseLanguage(wavenest::languageFrench);
     EXPECT_EQ(Ui(frame).StaticText12->GetLabel(),
               wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
+}
+
+// A Stop the system refuses: the hotspot still runs, so the window says the
+// stop failed and keeps the running picture with Stop offered again; the
+// exit, asking the system, still stops it ("Keep hotspot active" cleared).
+TEST_F(MobileHotspotWindowTest, AFailedStopKeepsTheRunningPictureAndTheExitStillStopsIt) {
+    Inspect();
+    Fill("Ethernet");
+    ClickStart();
+    ASSERT_EQ(MobileState(), "on");
+    ASSERT_EQ(host->Set("mobileHotspotNextStop", "unknown"), 0);
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    EXPECT_EQ(MobileState(), "on");
+    EXPECT_EQ(Status(), RowText(wavenest::rowCouldNotStop));
+    EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+    EXPECT_FALSE(Ui(frame).Button1->IsEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+
+    // Whatever the window's picture: the picture of a stopped one misleads no exit.
+    Probe(frame).hotspot().state = wavenest::HotspotState::none;
+    Ui(frame).CheckBox5->SetValue(false);
+    Probe(frame).StopMobileHotspotAtExit();
+    EXPECT_EQ(MobileState(), "off");
+}
+
+// A Mobile hotspot already on keeps its network until it stops: Start stops
+// it first, so that the name and password asked for are the ones that run.
+TEST_F(MobileHotspotWindowTest, StartStopsANetworkAlreadyOnBeforeConfiguringTheNewOne) {
+    Inspect();
+    TurnOnInTheSystem();
+    Fill("Ethernet");
+    ClickStart();
+    EXPECT_EQ(MobileState(), "on");
+    EXPECT_EQ(RunningSsid(), "Cafe_Net");
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("runningPassphrase", ""), "password1");
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    const std::string journal = host->Journal();
+    const auto stop = journal.find("tethering stop"), configure = journal.find("tethering configure");
+    ASSERT_NE(stop, std::string::npos) << journal;
+    EXPECT_LT(stop, configure) << journal;
+}
+
+// Kept on at the last exit, on a machine whose driver hosts networks itself:
+// the window shows it running and Stop reaches it; stopped, the driver's
+// hosted network is the way again.
+TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
+    host = std::make_unique<SimulatedHost>();
+    ASSERT_TRUE(host->ok);
+    TurnOnInTheSystem();
+    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
+    EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
+    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    EXPECT_EQ(MobileState(), "off");
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowNoHotspotActive));
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().way, wavenest::HotspotWay::hostedNetwork);
 }

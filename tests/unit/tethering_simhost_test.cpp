@@ -144,6 +144,46 @@ TEST(SimulatedMobileHotspot, AScriptedStartFailsOnceWithItsMessage) {
     }
 }
 
+// As on Windows, a configuration takes effect at the next start: the
+// running network keeps its name until it stops. A scripted stop fails once
+// and leaves it running.
+TEST(SimulatedMobileHotspot, ARunningNetworkKeepsItsNameUntilItStopsAndAScriptedStopFailsOnce) {
+    SimulatedMachine host;
+    MakeMachine(host, simhost::Json::object());
+    ASSERT_TRUE(wavenest::ConfigureTethering("Ethernet", "First", "password1").Succeeded());
+    ASSERT_TRUE(wavenest::StartTethering("Ethernet").Succeeded());
+    ASSERT_TRUE(wavenest::ConfigureTethering("Ethernet", "Second", "password2").Succeeded());
+    EXPECT_EQ(wavenest::QueryTethering("Ethernet")->ssid, "Second") << "the configuration, as the system gives it";
+    EXPECT_EQ(simhost::MobileHotspotRunningSsid(Machine(host)), "First");
+
+    ASSERT_TRUE(simhost::UpdateMachine(
+        host.Folder(), [](simhost::Json& m) { return (m["switches"]["mobileHotspotNextStop"] = "unknown"), true; },
+        nullptr));
+    EXPECT_EQ(wavenest::StopTethering("Ethernet").status, 1);
+    EXPECT_EQ(StateNow(), TetheringState::on);
+    EXPECT_EQ(simhost::MobileHotspotRunningSsid(Machine(host)), "First");
+
+    ASSERT_TRUE(wavenest::StopTethering("Ethernet").Succeeded());
+    EXPECT_EQ(simhost::MobileHotspotRunningSsid(Machine(host)), "");
+    ASSERT_TRUE(wavenest::StartTethering("Ethernet").Succeeded());
+    EXPECT_EQ(simhost::MobileHotspotRunningSsid(Machine(host)), "Second");
+}
+
+// An answer due after the deadline is given up: the call fails and the
+// change does not land.
+TEST(SimulatedMobileHotspot, AnAnswerPastTheDeadlineIsGivenUp) {
+    SimulatedMachine host;
+    MakeMachine(host, {{"switches", {{"mobileHotspotAnswerMs", 300}}}});
+    struct ShortDeadline {
+        ShortDeadline() { wavenest::SetTetheringDeadline(100); }
+        ~ShortDeadline() { wavenest::SetTetheringDeadline(0); }
+    } deadline;
+    const TetheringOutcome late = wavenest::StartTethering("Ethernet");
+    EXPECT_FALSE(late.Succeeded());
+    EXPECT_NE(late.status, TetheringOutcome::cannotAsk);
+    EXPECT_EQ(StateNow(), TetheringState::off);
+}
+
 TEST(SimulatedMobileHotspot, ADisabledCapabilityRefusesEveryChange) {
     struct Case {
         simhost::Json switches;
