@@ -1,16 +1,14 @@
 #pragma once
 // System libraries the program loads at run time (those it can do without,
-// or that older systems lack), always from the system folder by full path:
-// the program runs elevated from wherever it was unpacked, and by a bare
-// name a file of that name in the program's folder would be loaded first.
+// or that older systems lack), always from the system folder: the program
+// runs elevated from wherever it was unpacked, and by a bare name a file of
+// that name in the program's folder would be loaded first, for the library
+// itself and for every library it loads in turn.
 // Windows only: the seam's libraries go through this.
 #include <windows.h>
 
 #include <memory>
-#include <string>
 #include <type_traits>
-
-#include "app/system_tool_path_win32.h"
 
 namespace wavenest {
 
@@ -19,12 +17,17 @@ struct LibraryFreer {
 };
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
 
-// The library `name` of the system folder; empty when it cannot be loaded.
-inline UniqueLibrary LoadSystemLibrary(const wchar_t* name) {
-    const std::wstring folder = SystemDirectory();
-    if (folder.empty()) return UniqueLibrary();
-    return UniqueLibrary(LoadLibraryW((folder + L"\\" + name).c_str()));
-}
+// From here on, every library the process loads by name (its delay-loaded
+// imports, the toolkit's and the system's own loads, and what each of those
+// loads in turn) comes from the system folder alone. True when the system
+// could do that; on a system without the search flags the current folder is
+// at least taken out of the search. The program does this before anything
+// else (system_early_win32.cpp).
+bool RestrictLibrarySearchToSystem();
+
+// The library `name` of the system folder, its own imports from there too;
+// empty when it cannot be loaded.
+UniqueLibrary LoadSystemLibrary(const wchar_t* name);
 
 // The library's export `name` as a function of type Fn; null when missing.
 template <typename Fn>

@@ -19,11 +19,15 @@ On a French machine netsh and arp answer in French, and the program reads
 the hosted network through the Native Wifi interface instead: there the
 simulated wlanapi.dll stands in the prefix's system folder, and the window's
 texts are read with window_texts.exe (Wine has no accessibility bridge).
+That run also has a library planted beside the program under the name of
+each system library it used to import or loads (planted-libraries/, each
+leaving a mark when loaded), with Windows' search order for those names
+(native first): the program, which runs elevated, must load none of them.
 
 Environment:
   WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe,
-                              wlanapi.dll, winrt_tethering.dll and
-                              window_texts.exe (build-win)
+                              wlanapi.dll, winrt_tethering.dll,
+                              window_texts.exe and planted-libraries/ (build-win)
   WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
   WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
   WAVENEST_SCREENSHOT         where to save a picture of the window (optional)
@@ -96,6 +100,49 @@ def system_library_installed(env, dll):
             with open(target, "wb") as f:
                 f.write(saved)
     return restore
+
+
+# The system libraries Windows loads from its own folder whatever the search
+# order (the Known DLLs of Windows 7 to 11), and the common controls, which
+# come through the manifest's side-by-side assembly: the only static imports
+# that cannot come from the program's folder.
+KNOWN_DLLS = {"advapi32", "comdlg32", "gdi32", "imm32", "kernel32", "msvcrt", "ole32", "oleaut32", "rpcrt4",
+              "shell32", "shlwapi", "user32", "ws2_32", "comctl32"}
+
+
+def static_imports(exe):
+    """The libraries `exe` imports statically, lower case without ".dll"."""
+    table = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], check=True, capture_output=True,
+                           text=True).stdout
+    return {name.lower().removesuffix(".dll") for name in re.findall(r"DLL Name: (\S+)", table)}
+
+
+def libraries_planted(folder):
+    """A library of the build's planted-libraries/ beside the program for each
+    of their names; the names."""
+    planted = os.path.join(os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win"), "planted-libraries")
+    names = sorted(name for name in os.listdir(planted) if name.endswith(".dll"))
+    for name in names:
+        shutil.copy2(os.path.join(planted, name), folder)
+    return [name.removesuffix(".dll") for name in names]
+
+
+def planted_libraries_loaded(folder, program="wavenest.exe"):
+    """The planted libraries that `program` loaded, each with how ("static
+    wavenest.exe": its import table named it; "wavenest.exe": one of its
+    calls loaded it). Each mark names what asked for the library: under Wine
+    the system's own libraries also load some of them, by other imports than
+    Windows' own have, which is not the program's doing."""
+    loaded = {}
+    for name in os.listdir(folder):
+        if name.endswith(".loaded"):
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                askers = {line.strip() for line in f if line.strip()}
+            # "?": the library could not tell what asked; taken for the program.
+            ours = sorted(a for a in askers if a.lower() in (program, "static " + program, "?"))
+            if ours:
+                loaded[name.removesuffix(".loaded")] = ours
+    return loaded
 
 
 def wine_env(session, machine, tools):
@@ -441,16 +488,23 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
     """On a machine whose display language is French, the verdict, the
     running hotspot and its clients' addresses come through wlanapi.dll and
     the ARP table: the window reaches "Application is ready to manage WiFi
-    Hotspots", and after a Start shows the hotspot active and both clients."""
+    Hotspots", and after a Start shows the hotspot active and both clients.
+    The program imports no library statically that Windows would look for in
+    its folder, and loads none of those planted there."""
     started = time.monotonic()
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    imports = static_imports(os.path.join(build_dir, "wavenest.exe"))
+    check(imports <= KNOWN_DLLS, f"static imports outside the Known DLLs: {sorted(imports - KNOWN_DLLS)}")
     simhost, machine = simulated_machine(s, displayLanguage="fr-FR")
     folder = install_program(s)
+    planted = libraries_planted(folder)
     # Remembered name, key and shared connection, so that Start is one press.
     remember_settings(folder, f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#")
     env = wine_env(s, machine, tools)
-    env["WINEDLLOVERRIDES"] += ";wlanapi=n"
+    # The simulated wlanapi.dll is native only; Wine's own library comes after
+    # any native one for the other names, as Windows has no built-in ones.
+    env["WINEDLLOVERRIDES"] += ";wlanapi=n;" + ",".join(name for name in planted if name != "wlanapi") + "=n,b"
     install_tools_in_system_folder(env, tools)
     restore = system_library_installed(env, os.path.join(build_dir, "wlanapi.dll"))
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
@@ -472,6 +526,8 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
         wait_for_grid(env, clients_grid, CLIENTS)
         check("2" in shown_texts(env), "the client count")
         check_contracts_kept(machine)
+        check(not planted_libraries_loaded(folder),
+              f"libraries loaded from the program's folder: {planted_libraries_loaded(folder)}")
         print(f"french_machine_runs_the_hotspot_through_the_wlan_api: {time.monotonic() - started:.1f} s")
     finally:
         stop_wine(env, program)
