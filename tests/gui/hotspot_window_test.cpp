@@ -386,11 +386,11 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
 }
 
 TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLanguageShown) {
-    Probe(frame).makers() = wavenest::MakerTable::FromText("Acme Radio\tAABBCC\n");
+    Probe(frame).makers() = wavenest::MakerTable::FromText("Acme Radio\tACBBCC\n");
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().status.clientCount = "3";
     auto& t = Probe(frame).hotspot().clientTable;
-    t.clients[0] = {"192.168.137.23", "aa:bb:cc:dd:ee:01"};
+    t.clients[0] = {"192.168.137.23", "ac:bb:cc:dd:ee:01"};
     t.clients[1] = {"192.168.137.40", "da:a1:19:00:00:02"};  // randomised
     t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
     t.lastClientIndex = 2;
