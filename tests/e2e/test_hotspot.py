@@ -86,11 +86,11 @@ def wait_for_label(s, frame, text, timeout=30):
     wait_until(lambda: shows(s, frame, text), timeout=timeout, what=f'"{text}" in the window')
 
 
-def start_hotspot(s, frame, start, connection="Ethernet"):
-    fill_inputs(s, frame, NAME, KEY, connection)
+def start_hotspot(s, frame, start, connection="Ethernet", name=NAME):
+    fill_inputs(s, frame, name, KEY, connection)
     s.click(start)
     wait_for_label(s, frame, RUNNING)
-    wait_for_label(s, frame, NAME + " is active")
+    wait_for_label(s, frame, name + " is active")
 
 
 def clients_grid(s, frame):
