@@ -193,7 +193,7 @@ TEST(SystemFacts, WhenTheSystemCannotSayTheEnglishReadingStands) {
     ClientTable table;
     table.lastClientIndex = 0;
     EXPECT_EQ(ReadHostedNetworkStatus(frenchStarted, status, table, silent), HostedNetworkState::noStatusLine);
-    EXPECT_EQ(table.lastClientIndex, -1);
+    EXPECT_EQ(table.lastClientIndex, 0);  // no status read: the clients stay as they were
     EXPECT_FALSE(ReadSecurityKeys(frenchSecurity, status, silent));
 }
 
