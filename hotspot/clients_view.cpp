@@ -46,6 +46,8 @@ void WavenestFrame::LoadClients() {
         RefreshMobileHotspot();
         return;
     }
+    // The status query launches at once: no refresh is under way.
+    hotspot.refreshAskedAtChange = hotspot.startStopChanges;
     engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
 }
 
