@@ -22,7 +22,8 @@ TickActions OnSecondTickDecision(TickState& state, const TickWindow& window) {
             }
         } else {
             state.activeSeen = false;
-            whenDue = window.clientsPageSelected && window.hotspotState == HotspotState::running;
+            whenDue = (window.clientsPageSelected || window.clientNotices) &&
+                      window.hotspotState == HotspotState::running;
         }
         if (whenDue && !window.clientsRefreshBusy && state.nextRefreshAt <= state.elapsedSeconds) refresh = true;
         if (refresh) {

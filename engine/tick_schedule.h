@@ -22,6 +22,7 @@ struct TickWindow {
     bool windowActive = false;         // the focus window belongs to the main window
     bool windowShown = true;           // a minimised window counts as shown
     bool clientsPageSelected = false;  // notebook page 1
+    bool clientNotices = false;        // "Notify me when a device joins or leaves"
     HotspotState hotspotState = HotspotState::none;
     bool clientsRefreshBusy = false;
     bool checkForUpdates = false;
@@ -38,7 +39,10 @@ struct TickActions {
     bool startHotspotWithProgram = false;
 };
 
-// Advances the counters in `state` and decides this tick's work.
+// Advances the counters in `state` and decides this tick's work. In front the
+// clients refresh when due; behind other windows only while a hotspot runs,
+// and then only on the Clients page or with the join and leave notices on
+// (which come from refreshes alone), at the interval of the page shown.
 TickActions OnSecondTickDecision(TickState& state, const TickWindow& window);
 
 // The resume from sleep and the window's focus both refresh the clients only

@@ -26,6 +26,7 @@ void WavenestFrame::OnSecondTick(wxTimerEvent&) {
     window.windowActive = FrameHoldsFocus();
     window.windowShown = IsShown();  // a minimised window is still shown
     window.clientsPageSelected = Notebook1->GetSelection() == clientsPage;
+    window.clientNotices = NotifyBox->GetValue();
     window.hotspotState = hotspot.state;
     window.clientsRefreshBusy = ClientsRefreshBusy();
     window.checkForUpdates = settings.checkForUpdates;

@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include <vector>
+
 #include "hotspot/output_lines.h"
+#include "network/ip_configuration.h"
 
 namespace wavenest {
 
@@ -49,18 +52,33 @@ void ForEachArpLine(const std::string& output, F&& f) {
     if (rest.size() > 1) f(rest);
 }
 
+constexpr std::string_view addressSeparator = " / ";
+
+// The " / "-joined addresses of an ip field, in their order.
+std::vector<std::string_view> SplitAddresses(std::string_view list) {
+    std::vector<std::string_view> addresses;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = list.find(addressSeparator, start);
+        addresses.push_back(list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return addresses;
+        start = end + addressSeparator.size();
+    }
+}
+
+// An address a device gives itself when no DHCP server answered: never the
+// one it is reached at once it has another.
+bool IsLinkLocal(std::string_view address) {
+    constexpr std::string_view linkLocalPrefix = "169.254.";
+    return address.substr(0, linkLocalPrefix.size()) == linkLocalPrefix && IsIpv4Address(std::string(address));
+}
+
 // Whether the " / "-joined list already holds this exact address. Compared
 // whole, so that 192.168.137.2 is not found inside 192.168.137.23.
 bool ListHolds(std::string_view list, std::string_view address) {
-    constexpr std::string_view separator = " / ";
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = list.find(separator, start);
-        if (list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == address)
-            return true;
-        if (end == std::string_view::npos) return false;
-        start = end + separator.size();
-    }
+    for (std::string_view held : SplitAddresses(list))
+        if (held == address) return true;
+    return false;
 }
 
 void MergeLine(std::string_view line, ClientTable& table) {
@@ -73,7 +91,7 @@ void MergeLine(std::string_view line, ClientTable& table) {
         if (client.ip.size() <= 4)
             client.ip = ip;
         else if (!ListHolds(client.ip, ip))
-            client.ip += " / " + ip;
+            client.ip += std::string(addressSeparator) + ip;
         else
             client.ip = ip;
     }
@@ -93,6 +111,20 @@ bool HoldsArpEntry(const std::string& output) {
         found = found || (AddressAndMac(line, ip, mac) && LooksLikeMac(mac));
     });
     return found;
+}
+
+std::string ShownAddresses(std::string_view ip) {
+    const std::vector<std::string_view> addresses = SplitAddresses(ip);
+    bool routable = false;
+    for (std::string_view address : addresses) routable = routable || !IsLinkLocal(address);
+    if (!routable) return std::string(ip);
+    std::string shown;
+    for (std::string_view address : addresses) {
+        if (IsLinkLocal(address)) continue;
+        if (!shown.empty()) shown += addressSeparator;
+        shown += address;
+    }
+    return shown;
 }
 
 std::string ToUpperAscii(std::string text) {

@@ -2,6 +2,7 @@
 // Joining the system's ARP table to the hotspot's clients by MAC address, so
 // the Clients page can show each device's IP address.
 #include <string>
+#include <string_view>
 
 #include "hotspot/client_table.h"
 
@@ -19,6 +20,11 @@ void MergeArpTable(const std::string& output, ClientTable& table);
 // space after it), the only form MergeArpTable takes. The entries are laid out
 // alike in every display language; only the headings and type words differ.
 bool HoldsArpEntry(const std::string& output);
+
+// The addresses of an ip field worth showing: a self-assigned (link-local,
+// 169.254.x.x) address left over beside a routable one is dropped; alone, it
+// is shown. The field itself keeps every address, as the merge needs them.
+std::string ShownAddresses(std::string_view ip);
 
 // Upper-cases the ASCII letters a-z; every other byte is kept.
 std::string ToUpperAscii(std::string text);

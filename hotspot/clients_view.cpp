@@ -46,6 +46,8 @@ void WavenestFrame::LoadClients() {
         RefreshMobileHotspot();
         return;
     }
+    // The status query launches at once: no refresh is under way.
+    hotspot.refreshAskedAtChange = hotspot.startStopChanges;
     engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
 }
 
@@ -59,7 +61,8 @@ void WavenestFrame::FillClientsGrid() {
     if (last >= 0) Grid1->AppendRows(last + 1);
     for (int i = 0; i <= last; ++i) {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
-        const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating) : wxString::FromUTF8(client.ip);
+        const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating)
+                                              : wxString::FromUTF8(wavenest::ShownAddresses(client.ip));
         const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
         // The device's own name where the system tells it, else its maker.
         const wxString device = wxString::FromUTF8(client.name.empty() ? DeviceText(client.mac) : client.name);

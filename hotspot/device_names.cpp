@@ -104,6 +104,9 @@ MakerTable MakerTable::FromFile(const std::string& path) {
 }
 
 const std::string* MakerTable::Find(std::string_view mac) const {
+    // The registry still lists old assignments with the local bit set, but a
+    // locally administered address is made up by its device, never a maker's.
+    if (IsLocallyAdministered(mac)) return nullptr;
     const auto prefix = MacPrefix(mac);
     if (!prefix) return nullptr;
     const auto at = std::lower_bound(prefixes_.begin(), prefixes_.end(), *prefix,
@@ -113,8 +116,8 @@ const std::string* MakerTable::Find(std::string_view mac) const {
 }
 
 std::string DeviceText(const MakerTable& makers, std::string_view mac, int language) {
-    if (const std::string* maker = makers.Find(mac)) return *maker;
     if (IsLocallyAdministered(mac)) return LanguageText(language, rowPrivateAddress);
+    if (const std::string* maker = makers.Find(mac)) return *maker;
     return {};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Who a connected device is, for the Clients page's Device column: the maker
-// its MAC address's first three octets were assigned to (the makers table
-// shipped in resources/), else "Private address" for a locally administered
-// (randomised) address, else nothing.
+// Who a connected device is, for the Clients page's Device column: "Private
+// address" for a locally administered (randomised) address, else the maker its
+// MAC address's first three octets were assigned to (the makers table shipped
+// in resources/), else nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +31,8 @@ public:
     // The table in a file; an empty table when it is missing or unreadable.
     static MakerTable FromFile(const std::string& path);
 
-    // The maker of the address's prefix, or nullptr.
+    // The maker of the address's prefix, or nullptr; always nullptr for a
+    // locally administered address, whatever prefix the table lists.
     const std::string* Find(std::string_view mac) const;
     std::size_t size() const { return prefixes_.size(); }
 
@@ -40,8 +41,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> prefixes_;  // prefix, name index; sorted
 };
 
-// The Device column's text in `language`: the maker, else row 121 "Private
-// address" for a locally administered address, else empty.
+// The Device column's text in `language`: row 121 "Private address" for a
+// locally administered address, else the maker, else empty.
 std::string DeviceText(const MakerTable& makers, std::string_view mac, int language);
 
 }  // namespace wavenest

@@ -25,12 +25,19 @@ constexpr std::string_view securityKeys[] = {"Hosted network", "User security ke
                                              serviceStopped, noInterface};
 constexpr std::string_view driverKeys[] = {"Hosted network supported", serviceStopped, noInterface};
 
+// The line's key: the text before its colon, or the whole of a line without
+// one (a heading, a message). The value after the colon is the user's (the
+// network's name, the key) and may hold any English word.
+std::string_view KeyOfLine(std::string_view line) { return line.substr(0, line.find(':')); }
+
 template <std::size_t N>
 bool AnyLineHolds(const std::string& output, const std::string_view (&keys)[N]) {
     bool found = false;
     ForEachCompleteLine(output, [&](std::string_view line) {
-        found = found || std::any_of(std::begin(keys), std::end(keys),
-                                     [&](std::string_view key) { return line.find(key) != std::string_view::npos; });
+        const std::string_view lineKey = KeyOfLine(line);
+        found = found || std::any_of(std::begin(keys), std::end(keys), [&](std::string_view key) {
+                    return lineKey.find(key) != std::string_view::npos;
+                });
     });
     return found;
 }

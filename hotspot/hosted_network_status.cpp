@@ -1,6 +1,7 @@
 #include "hotspot/hosted_network_status.h"
 
 #include <string_view>
+#include <utility>
 
 #include "app/leading_number.h"
 #include "hotspot/output_lines.h"
@@ -35,7 +36,10 @@ bool MacBeforeFirstColon(std::string_view line, std::string& mac) {
 
 HostedNetworkState ParseHostedNetwork(const std::string& output, HotspotStatus& status,
                                       ClientTable& table) {
-    table.lastClientIndex = -1;
+    // Rebuilt aside: an output without a status (one of netsh's refusals)
+    // says nothing of the clients, and the table stays as it was.
+    ClientTable parsed = table;
+    parsed.lastClientIndex = -1;
     HostedNetworkState state = HostedNetworkState::noStatusLine;
     bool started = false;
     bool hasClients = false;
@@ -65,14 +69,15 @@ HostedNetworkState ParseHostedNetwork(const std::string& output, HotspotStatus& 
         }
 
         if (Has(line, "Authenticated") && started && hasClients &&
-            table.lastClientIndex + 1 < clientSlots) {
+            parsed.lastClientIndex + 1 < clientSlots) {
             std::string mac;
             if (MacBeforeFirstColon(line, mac)) {
-                ++table.lastClientIndex;
-                table.clients[static_cast<std::size_t>(table.lastClientIndex)].mac = std::move(mac);
+                ++parsed.lastClientIndex;
+                parsed.clients[static_cast<std::size_t>(parsed.lastClientIndex)].mac = std::move(mac);
             }
         }
     });
+    if (state != HostedNetworkState::noStatusLine) table = std::move(parsed);
     return state;
 }
 

@@ -32,7 +32,8 @@ enum class HostedNetworkState {
 // Parses "netsh wlan show hostednetwork" output as delivered by the command
 // engine (each non-empty line followed by "\n"; text after the last "\n" is
 // ignored). Rebuilds the MAC addresses of the client table (the ip fields are
-// left alone). When the output holds several "Status" lines the last decides.
+// left alone); an output without a "Status" line leaves the table as it was.
+// When the output holds several "Status" lines the last decides.
 HostedNetworkState ParseHostedNetwork(const std::string& output, HotspotStatus& status,
                                       ClientTable& table);
 

@@ -58,6 +58,7 @@ void WavenestFrame::StartHotspot() {
 void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs) {
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
+    ++hotspot.startStopChanges;
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
 
     wavenest::CommandQueue& queue = engine->mainQueue;
@@ -80,6 +81,7 @@ void WavenestFrame::StopHotspot() {
         StopMobileHotspot();
         return;
     }
+    ++hotspot.startStopChanges;
     engine->QueueAndLaunch(engine->mainQueue, wavenest::StopSequence());
 }
 

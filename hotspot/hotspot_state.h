@@ -60,6 +60,11 @@ struct HotspotWindowState {
     // the window's events going on, and no second Start may begin meanwhile.
     bool starting = false;
     bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
+    // The hosted network's Starts and Stops begun this run, and their count
+    // when the running client refresh asked for the status: an answer asked
+    // for before the last one began tells of the time before it.
+    unsigned startStopChanges = 0;
+    unsigned refreshAskedAtChange = 0;
     HotspotStatus status;                 // the values last read from the status and security output
     ClientTable clientTable;              // the connected clients
     std::string lastDriversOutput;        // written to "wlan_info.txt" at exit

@@ -12,8 +12,26 @@ std::string EscapeJoinField(std::string_view field) {
     return out;
 }
 
+namespace {
+
+bool OnlyHexDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// Scanners read a name made only of hex digits as the name's bytes written in
+// hex, and would join another network; in quotation marks it is text.
+std::string NameField(std::string_view ssid) {
+    const std::string escaped = EscapeJoinField(ssid);
+    return OnlyHexDigits(ssid) ? '"' + escaped + '"' : escaped;
+}
+
+}  // namespace
+
 std::string WifiJoinText(std::string_view ssid, std::string_view key) {
-    return "WIFI:T:WPA;S:" + EscapeJoinField(ssid) + ";P:" + EscapeJoinField(key) + ";;";
+    return "WIFI:T:WPA;S:" + NameField(ssid) + ";P:" + EscapeJoinField(key) + ";;";
 }
 
 }  // namespace wavenest

@@ -12,7 +12,9 @@ namespace wavenest {
 // that a password holding ';' still reads whole.
 std::string EscapeJoinField(std::string_view field);
 
-// "WIFI:T:WPA;S:<name>;P:<password>;;", both escaped.
+// "WIFI:T:WPA;S:<name>;P:<password>;;", both escaped; a name made only of hex
+// digits is put in quotation marks (S:"12345678";), as scanners would
+// otherwise read it as hex bytes.
 std::string WifiJoinText(std::string_view ssid, std::string_view key);
 
 // The symbol's modules, without the quiet zone.

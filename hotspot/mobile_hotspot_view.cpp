@@ -39,6 +39,10 @@ HotspotVerdict VerdictWithCapability(const DriverCheck& driverCheck,
 }
 
 HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatus& status, ClientTable& table) {
+    // Between on and off the system tells nothing for sure (its name may read
+    // empty): the last picture stays, name included, until the state changes.
+    const bool settled = facts.state == TetheringState::on || facts.state == TetheringState::off;
+    if (!settled) return HostedNetworkState::noStatusLine;
     status.ssid = facts.ssid;
     status.userSecurityKey = facts.passphrase;
     status.maxClients = std::to_string(facts.maxClientCount);
@@ -47,8 +51,7 @@ HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatu
     status.bssid.clear();
     status.channel.clear();
     status.ssidActive = facts.state == TetheringState::on;
-    if (facts.state != TetheringState::on) {
-        if (facts.state != TetheringState::off) return HostedNetworkState::noStatusLine;
+    if (facts.state == TetheringState::off) {
         table.lastClientIndex = -1;
         return HostedNetworkState::stopped;
     }

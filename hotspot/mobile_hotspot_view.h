@@ -50,7 +50,7 @@ HotspotVerdict VerdictWithMobileHotspot(const DriverCheck& driverCheck, AskCapab
 // CCMP (what the system's access point runs), no BSSID or channel (the system
 // does not say), the count and, while it is on, each client's MAC, its IPv4
 // address(es) and its device's name. `started` while on, `stopped` while
-// off, `noStatusLine` while in transition or unknown.
+// off, `noStatusLine` while in transition or unknown, which changes nothing.
 HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatus& status, ClientTable& table);
 
 }  // namespace wavenest

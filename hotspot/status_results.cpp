@@ -65,9 +65,10 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 }
 
 // The hosted network's status: the hotspot label, Stop and Details, the
-// clients' MAC addresses. The main queue's (start-up, Start).
-void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty()) return;
+// clients' MAC addresses. The main queue's (start-up, Start). netsh prints its
+// refusals on standard output and exits 1: such an answer changes nothing.
+void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (wavenest::CommandFailed(errors, exitStatus)) return;
     if (UsesMobileHotspot()) {
         // The hosted network, asked before the verdict, says nothing of the
         // Mobile hotspot.
@@ -81,9 +82,12 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 }
 
 // The client refresh's status: the same values and client addresses, but the
-// started or stopped picture only when no Start or Stop is under way.
-void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty() || UsesMobileHotspot()) return;
+// started or stopped picture only when no Start or Stop is under way. An
+// answer asked for before the last Start or Stop began tells of the time
+// before it, and is dropped whole.
+void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (wavenest::CommandFailed(errors, exitStatus) || UsesMobileHotspot()) return;
+    if (hotspot.refreshAskedAtChange != hotspot.startStopChanges) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
     if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue)) ApplyHostedNetworkState(state);

@@ -14,16 +14,22 @@ from test_network_status import READY, verdict_of  # noqa: E402
 NOT_SUPPORTED = "Wireless adapter doesn't support hosted networks"
 NO_ADAPTER = "No wireless adapter is installed or the adapter is disabled"
 
-# What the program asks the tools, whatever language they answer in.
-TOOL_LINES = {
-    "netsh wlan show drivers",
-    "netsh wlan show hostednetwork",
-    "netsh wlan show hostednetwork setting=security",
-    f'netsh wlan set hostednetwork mode=allow ssid="{NAME}" key="a&b|c(d)e!"',
-    "netsh wlan start hostednetwork",
-    "netsh wlan stop hostednetwork",
-    "arp -a ",  # the rest of "cmd /c arp -a |  findstr ..." as cmd hands it on
-}
+# A name holding a key of the English reader: in another language the output
+# is still not English, since only a line's key counts, never its value.
+ENGLISH_WORDS_NAME = "Channel_1"
+
+
+def expected_tool_lines(name):
+    """What the program asks the tools, whatever language they answer in."""
+    return {
+        "netsh wlan show drivers",
+        "netsh wlan show hostednetwork",
+        "netsh wlan show hostednetwork setting=security",
+        f'netsh wlan set hostednetwork mode=allow ssid="{name}" key="a&b|c(d)e!"',
+        "netsh wlan start hostednetwork",
+        "netsh wlan stop hostednetwork",
+        "arp -a ",  # the rest of "cmd /c arp -a |  findstr ..." as cmd hands it on
+    }
 
 
 def machine(s, language, **switches):
@@ -36,14 +42,14 @@ def tool_lines(s):
     return {line for line in (r[3] for r in journal(s)) if line.startswith(("netsh ", "arp ", "net "))}
 
 
-def runs_the_hotspot_and_lists_its_clients(language):
+def runs_the_hotspot_and_lists_its_clients(language, name=NAME):
     def case(s):
         machine(s, language)
         s.start_program()
         frame = s.find_frame(TITLE)
         check(verdict_of(s, frame, READY) == READY, "the start-up verdict")
         start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30, what="Start enabled")
-        start_hotspot(s, frame, start)
+        start_hotspot(s, frame, start, name=name)
         check(enabled_button(s, frame, "Stop Wi-Fi") is not None, "Stop enabled")
         check(enabled_button(s, frame, "Details") is not None, "Details enabled")
 
@@ -55,7 +61,7 @@ def runs_the_hotspot_and_lists_its_clients(language):
         s.click(wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled"))
         wait_for_label(s, frame, READY_TO_ACTIVATE)
         wait_for_label(s, frame, NO_HOTSPOT)
-        check(tool_lines(s) == TOOL_LINES, f"the tools asked: {sorted(tool_lines(s))}")
+        check(tool_lines(s) == expected_tool_lines(name), f"the tools asked: {sorted(tool_lines(s))}")
     case.__name__ = f"{language}_runs_the_hotspot_and_lists_its_clients"
     return case
 
@@ -74,5 +80,6 @@ def verdicts_from_the_system(s):
 
 
 if __name__ == "__main__":
-    run_cases(runs_the_hotspot_and_lists_its_clients("fr-FR"), runs_the_hotspot_and_lists_its_clients("pl-PL"),
+    run_cases(runs_the_hotspot_and_lists_its_clients("fr-FR", ENGLISH_WORDS_NAME),
+              runs_the_hotspot_and_lists_its_clients("pl-PL"),
               runs_the_hotspot_and_lists_its_clients("en-US"), verdicts_from_the_system)

@@ -86,11 +86,11 @@ def wait_for_label(s, frame, text, timeout=30):
     wait_until(lambda: shows(s, frame, text), timeout=timeout, what=f'"{text}" in the window')
 
 
-def start_hotspot(s, frame, start, connection="Ethernet"):
-    fill_inputs(s, frame, NAME, KEY, connection)
+def start_hotspot(s, frame, start, connection="Ethernet", name=NAME):
+    fill_inputs(s, frame, name, KEY, connection)
     s.click(start)
     wait_for_label(s, frame, RUNNING)
-    wait_for_label(s, frame, NAME + " is active")
+    wait_for_label(s, frame, name + " is active")
 
 
 def clients_grid(s, frame):
@@ -225,15 +225,37 @@ def message_box(s):
     return None
 
 
+def canned_answers(s):
+    with open(os.path.join(s.machine, "machine.json"), encoding="utf-8") as f:
+        return json.load(f).get("answers", [])
+
+
 def stop_leaves_the_window_ready_and_the_sharing_as_it_was(s):
     program, frame, start = ready_window(s)
     start_hotspot(s, frame, start)
     sharing_before = machine_state(s)["sharing"]
 
+    # A refresh's status query asked before the Stop, answered after it: its
+    # "Started" tells of the time before and must not bring the hotspot back.
+    started = os.path.join(s.tmp, "started.txt")
+    with open(started, "w", newline="") as f:
+        f.write(s.simhost("run", "netsh wlan show hostednetwork"))
+    s.simhost("answer", "netsh wlan show hostednetwork", "--exit", "0", "--stdout", started,
+              "--delay", "4000", "--times", "1")
+    asked = len(journal(s))
+    s.select_page(frame, "Connected clients")  # refreshes at the next tick
+    wait_until(lambda: not canned_answers(s), what="the refresh's status query asked")
+    s.select_page(frame, "Configuration")
+
     stop = wait_until(lambda: enabled_button(s, frame, "Stop Wi-Fi"), what="Stop enabled")
     s.click(stop)
     wait_for_label(s, frame, READY_TO_ACTIVATE)
     wait_for_label(s, frame, NO_HOTSPOT)
+    wait_until(lambda: any("arp -a" in r[3] for r in journal(s)[asked:]), timeout=20,
+               what="the late status answered and the refresh's ARP query run after it")
+    time.sleep(0.5)  # the ARP answer, journaled as the tool ends, reaches the window
+    check(shows(s, frame, NO_HOTSPOT), f"still no hotspot after the late answer: {s.labels(frame)}")
+    check(enabled_button(s, frame, "Stop Wi-Fi") is None, "Stop disabled")
     check(enabled_button(s, frame, "Start Wi-Fi") is not None, "Start enabled")
     check(enabled_button(s, frame, "Details") is None, "Details disabled")
     state = machine_state(s)

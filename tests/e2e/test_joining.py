@@ -7,11 +7,12 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, wait_until  # noqa: E402
-from test_hotspot import (CLIENTS, NAME, clients_devices, clients_grid, fill_inputs, ready_window,  # noqa: E402
-                          screenshot_of_window, skip, start_hotspot, wait_for_label)
+from test_hotspot import (CLIENTS, NAME, clients_devices, clients_grid, fill_inputs, journal,  # noqa: E402
+                          ready_window, screenshot_of_window, shows, skip, start_hotspot, wait_for_label)
 
 NOTIFY_BOX = "Notify me when a device joins or leaves"
 # The default machine's clients: their prefixes belong to these makers.
@@ -22,6 +23,13 @@ PLAIN = "00:1b:63:00:00:07"       # Apple too, added while the box is cleared
 
 def refresh_clients(s, frame):
     s.click(s.find(frame, "push button", "Refresh"))
+
+
+def refresh_after_refusal_ended(rows):
+    """Whether the journal rows hold the refused status query and an ARP query
+    that began after it had ended, and ended too: the refresh is through."""
+    refused = [r for r in rows if r[3] == "netsh wlan show hostednetwork" and r[2] == 1]
+    return bool(refused) and any("arp -a" in r[3] and r[0] >= refused[0][1] for r in rows)
 
 
 def registry_text(s):
@@ -42,6 +50,21 @@ def devices_notices_and_the_box(s):
     check(clients_devices(s, frame) == DEVICES, f"the makers in the Device column: {clients_devices(s, frame)}")
 
     before = len(notifications())
+    # One status query fails as netsh fails: its refusal on standard output,
+    # exit status 1. The grid, the count and the notices stay as they were.
+    refusal = os.path.join(s.tmp, "wlansvc-stopped.txt")
+    with open(refusal, "w", newline="") as f:
+        f.write("The Wireless AutoConfig Service (wlansvc) is not running.\r\n\r\n")
+    s.simhost("answer", "netsh wlan show hostednetwork", "--exit", "1", "--stdout", refusal, "--times", "1")
+    asked = len(journal(s))
+    refresh_clients(s, frame)
+    wait_until(lambda: refresh_after_refusal_ended(journal(s)[asked:]), timeout=30,
+               what=f"the refresh with the failed status ended (journal {journal(s)[asked:]})")
+    time.sleep(0.5)  # the ARP answer, journaled as the tool ends, reaches the window
+    check(clients_grid(s, frame) == CLIENTS, f"the grid after a failed status: {clients_grid(s, frame)}")
+    check(shows(s, frame, "2"), f"the count 2 after a failed status in {s.labels(frame)}")
+    check(notifications()[before:] == [], f"no notice after a failed status: {notifications()[before:]}")
+
     s.simhost("client", "add", RANDOMISED, "192.168.137.99")
     refresh_clients(s, frame)
     wait_until(lambda: clients_devices(s, frame).get(RANDOMISED.upper()) == "Private address", timeout=30,

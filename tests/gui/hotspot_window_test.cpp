@@ -20,6 +20,7 @@
 #include "simulated_host.h"
 #include "hotspot/details_window.h"
 #include "hotspot/hotspot_commands.h"
+#include "hotspot/start_stop_state.h"
 #include "../unit/command_list_eq.h"
 #include "tests/unit/hosted_network_transcripts.h"
 
@@ -263,6 +264,8 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     for (wxWindow* w : Inputs()) w->Enable();
     frame->StartHotspot();
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
+    // The refreshes below were asked after the Start began.
+    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
         Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, *output, "", 0,
@@ -282,6 +285,43 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+}
+
+// A refresh asked before a Stop and answered after the Stop's result tells of
+// the time before: it brings back neither the running picture nor its clients.
+// Nor does one asked before a Start that has ended since.
+TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
+    LockInputs();
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    frame->OnStopWifiButtonResult("", "", 0);
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
+    ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    ASSERT_TRUE(wavenest::RefreshMaySetStartStop(Probe(frame).hotspot().state, Probe(frame).engine().mainQueue));
+
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
+                                                wavenest::ResultQueue::clients);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
+
+    // Running again after a Start; a "Not started" asked before it arrives late.
+    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    FillValidInputs("Cafe", "secret123");
+    frame->StartHotspot();
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
+                                                wavenest::ResultQueue::main);
+    ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0,
+                                                wavenest::ResultQueue::clients);
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
+    EXPECT_TRUE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
 }
 
 // Stop, once clicked, stays off: a refresh or the security query that still
@@ -386,11 +426,11 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
 }
 
 TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLanguageShown) {
-    Probe(frame).makers() = wavenest::MakerTable::FromText("Acme Radio\tAABBCC\n");
+    Probe(frame).makers() = wavenest::MakerTable::FromText("Acme Radio\tACBBCC\n");
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().status.clientCount = "3";
     auto& t = Probe(frame).hotspot().clientTable;
-    t.clients[0] = {"192.168.137.23", "aa:bb:cc:dd:ee:01"};
+    t.clients[0] = {"192.168.137.23", "ac:bb:cc:dd:ee:01"};
     t.clients[1] = {"192.168.137.40", "da:a1:19:00:00:02"};  // randomised
     t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
     t.lastClientIndex = 2;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hotspot/arp_table.h"
@@ -70,6 +71,30 @@ TEST(ArpTable, OnlyMatchingSlotsUpToTheLastIndexChange) {
     EXPECT_EQ(t.clients[1].ip, "");  // in no ARP line
     EXPECT_EQ(t.clients[2].ip, "");
     EXPECT_EQ(t.clients[0].mac, "8c:85:90:12:34:56");
+}
+
+// A leftover self-assigned address beside the DHCP one is not shown first,
+// nor at all; alone, it is all there is to show.
+TEST(ArpTable, ShownAddressesDropALeftoverLinkLocalOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"169.254.202.74 / 192.168.137.2", "192.168.137.2"},
+        {"192.168.137.2 / 169.254.202.74", "192.168.137.2"},
+        {"169.254.1.1 / 192.168.137.2 / 169.254.2.2 / 192.168.137.40", "192.168.137.2 / 192.168.137.40"},
+        {"169.254.202.74", "169.254.202.74"},
+        {"169.254.202.74 / 169.254.9.9", "169.254.202.74 / 169.254.9.9"},
+        {"192.168.137.2", "192.168.137.2"},
+        {"169.254.x.y / 192.168.137.2", "169.254.x.y / 192.168.137.2"},  // not an address: kept
+        {"", ""},
+    };
+    for (const auto& [ip, shown] : cases) EXPECT_EQ(ShownAddresses(ip), shown) << ip;
+
+    // Through the merge: the field keeps both, so that the next refresh reads the same.
+    ClientTable t = Table({{"", "8c:85:90:12:34:56"}});
+    const std::string arp = Line("169.254.202.74", "8c-85-90-12-34-56") + Line("192.168.137.2", "8c-85-90-12-34-56");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        MergeArpTable(arp, t);
+        EXPECT_EQ(ShownAddresses(t.clients[0].ip), "192.168.137.2") << refresh;
+    }
 }
 
 TEST(ArpTable, ToUpperAsciiTouchesOnlyLetters) {

@@ -48,7 +48,7 @@ TEST(ClientChanges, AddressesAreTheTablesListedClients) {
 }
 
 TEST(ClientChanges, NoticeNamesTheMakerElseTheAddress) {
-    const MakerTable makers = MakerTable::FromText("Apple\t8C8590\n");
+    const MakerTable makers = MakerTable::FromText("Apple\t8C8590\nOld\tDAA119\n");
     EXPECT_EQ(NoticeDeviceName(makers, "8c:85:90:12:34:56"), "Apple");
     // A private address says nothing of the device: the address itself does.
     EXPECT_EQ(NoticeDeviceName(makers, "da:a1:19:00:00:01"), "DA:A1:19:00:00:01");

@@ -17,8 +17,9 @@ const char* const fixture =
     "Intel\ta4c3f0\n"
     "Broken line without a tab\n"
     "\tAABBCC\n"                 // no name
-    "Odd\tXYZ123 12345 0A0B0C\n"  // two bad prefixes, one good
+    "Odd\tXYZ123 12345 0C0B0A\n"  // two bad prefixes, one good
     "Second\t8C8590\n"           // listed twice: the first maker stays
+    "Old\tAA0000 02608C\n"        // old assignments with the local bit set
     "Trailing";                  // no tab, no end of line
 
 }  // namespace
@@ -49,15 +50,17 @@ TEST(DeviceNames, PrefixAndLocalBitOfWellAndBadlyFormedAddresses) {
 
 TEST(DeviceNames, TableFindsMakersInAnyCaseAndSkipsWhatItCannotRead) {
     const MakerTable table = MakerTable::FromText(fixture);
-    EXPECT_EQ(table.size(), 4u);  // 8C8590, 000393, A4C3F0, 0A0B0C
+    EXPECT_EQ(table.size(), 6u);  // 8C8590, 000393, A4C3F0, 0C0B0A, AA0000, 02608C
     struct Case {
         const char* mac;
         const char* maker;  // nullptr: none
     };
     const Case cases[] = {
         {"8c:85:90:12:34:56", "Apple"}, {"8C:85:90:AB:CD:EF", "Apple"}, {"00-03-93-00-00-01", "Apple"},
-        {"A4:C3:F0:AA:BB:CC", "Intel"}, {"a4:c3:f0:aa:bb:cc", "Intel"}, {"0a:0b:0c:00:00:00", "Odd"},
+        {"A4:C3:F0:AA:BB:CC", "Intel"}, {"a4:c3:f0:aa:bb:cc", "Intel"}, {"0c:0b:0a:00:00:00", "Odd"},
         {"aa:bb:cc:00:00:00", nullptr}, {"12:34:56:00:00:00", nullptr}, {"not a mac", nullptr},
+        // Listed, but a locally administered address is no maker's.
+        {"aa:00:00:5e:12:34", nullptr}, {"02:60:8c:4a:10:20", nullptr},
     };
     for (const Case& c : cases) {
         const std::string* found = table.Find(c.mac);
@@ -75,6 +78,7 @@ TEST(DeviceNames, DeviceTextIsTheMakerElsePrivateAddressElseEmpty) {
     EXPECT_EQ(DeviceText(table, "8c:85:90:12:34:56", languageEnglish), "Apple");
     EXPECT_EQ(DeviceText(table, "da:a1:19:00:00:01", languageEnglish), "Private address");
     EXPECT_EQ(DeviceText(table, "da:a1:19:00:00:01", languagePolish), "Adres prywatny");
+    EXPECT_EQ(DeviceText(table, "aa:00:00:5e:12:34", languageEnglish), "Private address");
     EXPECT_EQ(DeviceText(table, "00:11:22:33:44:55", languageEnglish), "");
     EXPECT_EQ(DeviceText(MakerTable{}, "8c:85:90:12:34:56", languageEnglish), "");
 }
@@ -98,6 +102,9 @@ TEST(DeviceNames, GeneratedTableNamesKnownMakersShortly) {
         ASSERT_NE(found, nullptr) << mac;
         EXPECT_EQ(*found, maker) << mac;
     }
+    // Old assignments with the local bit set name no randomised address.
+    EXPECT_EQ(table.Find("aa:00:00:5e:12:34"), nullptr);
+    EXPECT_EQ(table.Find("02:60:8c:4a:10:20"), nullptr);
     // A block the registry hands out again in smaller parts says nothing of the maker.
     EXPECT_EQ(table.Find("00:50:c2:00:00:01"), nullptr);
 }

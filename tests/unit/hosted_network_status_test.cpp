@@ -58,18 +58,19 @@ TEST(HostedNetworkStatus, StateAndClientsFollowTheStatusAndCountLines) {
         {"not started", notStarted, HostedNetworkState::stopped, -1, "7"},
         {"not available", neverConfigured, HostedNetworkState::stopped, -1, "7"},
         {"count before status is ignored", countBeforeStatus, HostedNetworkState::started, -1, "7"},
+        // A refusal says nothing of the clients: the table is left as it was.
         {"netsh error, no Status line",
          DeliveredTranscript("en-US/netsh-service-not-running.txt"),
-         HostedNetworkState::noStatusLine, -1, "7"},
+         HostedNetworkState::noStatusLine, 4, "7"},
         {"status is compared whole", Replace(startedTwoClients, "Started", "Started "),
          HostedNetworkState::stopped, -1, "7"},
-        {"empty output", "", HostedNetworkState::noStatusLine, -1, "7"},
+        {"empty output", "", HostedNetworkState::noStatusLine, 4, "7"},
     };
     for (const auto& c : cases) {
         HotspotStatus s;
         s.clientCount = "7";
         ClientTable t;
-        t.lastClientIndex = 4;  // a previous parse: always rebuilt
+        t.lastClientIndex = 4;  // a previous parse: rebuilt from a status
         EXPECT_EQ(ParseHostedNetwork(c.output, s, t), c.state) << c.name;
         EXPECT_EQ(s.ssidActive, c.state == HostedNetworkState::started) << c.name;
         EXPECT_EQ(t.lastClientIndex, c.lastClientIndex) << c.name;

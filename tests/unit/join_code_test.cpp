@@ -18,7 +18,9 @@ TEST(JoinCode, EveryReservedCharacterIsEscapedInNameAndPassword) {
     };
     const Case cases[] = {
         {"Cafe_Net", "password1", "WIFI:T:WPA;S:Cafe_Net;P:password1;;"},
-        {"Cafe", "pass;word", "WIFI:T:WPA;S:Cafe;P:pass\\;word;;"},
+        {"Cafe", "pass;word", "WIFI:T:WPA;S:\"Cafe\";P:pass\\;word;;"},  // hex digits only: quoted
+        {"12345678", "12345678", "WIFI:T:WPA;S:\"12345678\";P:12345678;;"},
+        {"Cafe1g", "x", "WIFI:T:WPA;S:Cafe1g;P:x;;"},
         {"a,b", "c,d", "WIFI:T:WPA;S:a\\,b;P:c\\,d;;"},
         {"x:y", "http://", "WIFI:T:WPA;S:x\\:y;P:http\\://;;"},
         {"say \"hi\"", "\"", "WIFI:T:WPA;S:say \\\"hi\\\";P:\\\";;"},
@@ -69,6 +71,7 @@ TEST(JoinCode, SymbolDecodesToTheJoinText) {
     const std::string texts[] = {
         WifiJoinText("Cafe_Net", "a;b,c:d\"e\\f"),
         WifiJoinText("Kawiarnia Łódź", "zażółć gęślą jaźń"),
+        WifiJoinText("12345678", "password1"),
         WifiJoinText(std::string(32, 'N'), std::string(63, ';')),  // the longest a network takes
     };
     int n = 0;

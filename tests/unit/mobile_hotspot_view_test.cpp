@@ -144,11 +144,17 @@ TEST(MobileHotspotClients, StateDecidesThePictureAndAFullTableStops) {
     EXPECT_EQ(StatusFromTethering(facts, status, table), HostedNetworkState::started);
     EXPECT_EQ(table.lastClientIndex, clientSlots - 1);
 
-    facts.state = TetheringState::inTransition;
-    EXPECT_EQ(StatusFromTethering(facts, status, table), HostedNetworkState::noStatusLine);
-    EXPECT_EQ(table.lastClientIndex, clientSlots - 1);  // left alone until the system says
-    facts.state = TetheringState::unknown;
-    EXPECT_EQ(StatusFromTethering(facts, status, table), HostedNetworkState::noStatusLine);
+    // Between on and off nothing changes, the shown name included: the label
+    // still reads "<name> is active" when it is drawn again.
+    status.ssid = "Cafe";
+    for (const TetheringState between : {TetheringState::inTransition, TetheringState::unknown}) {
+        TetheringFacts transition;
+        transition.state = between;
+        EXPECT_EQ(StatusFromTethering(transition, status, table), HostedNetworkState::noStatusLine);
+        EXPECT_EQ(table.lastClientIndex, clientSlots - 1);  // left alone until the system says
+        EXPECT_EQ(status.ssid, "Cafe");
+        EXPECT_TRUE(status.ssidActive);
+    }
     facts.state = TetheringState::off;
     EXPECT_EQ(StatusFromTethering(facts, status, table), HostedNetworkState::stopped);
     EXPECT_EQ(table.lastClientIndex, -1);

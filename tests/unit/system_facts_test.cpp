@@ -36,6 +36,13 @@ HostedNetworkFacts RunningWithTwoPeers() {
     return facts;
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 // Counts how often the system is asked, and answers `facts`.
 struct CountingSource {
     std::optional<HostedNetworkFacts> facts;
@@ -71,10 +78,14 @@ TEST(EnglishKeys, TellEnglishOutputFromOtherLanguagesAndSurprises) {
         {"status, French (BSSID and Mode are not English keys)", ToolOutput::hostedNetworkStatus, frenchStarted,
          false},
         {"status, Polish", ToolOutput::hostedNetworkStatus, polishStarted, false},
+        {"status, French, English keys only in the network's name", ToolOutput::hostedNetworkStatus,
+         Replaced(frenchStarted, "\"Cafe\"", "\"Channel_1 Cipher Authentication: Hosted network\""), false},
         {"status, an unexpected message", ToolOutput::hostedNetworkStatus, "Access is denied.\n", false},
         {"status, empty", ToolOutput::hostedNetworkStatus, "", false},
         {"security, English", ToolOutput::securitySettings, englishSecurity, true},
         {"security, French", ToolOutput::securitySettings, frenchSecurity, false},
+        {"security, French, an English key only in the password", ToolOutput::securitySettings,
+         Replaced(frenchSecurity, ": secret123", ": User security key"), false},
         {"security, empty", ToolOutput::securitySettings, "", false},
         {"ARP, English", ToolOutput::arpTable, englishArpFiltered, true},
         {"ARP, Polish headings and type word", ToolOutput::arpTable, polishArpFiltered, true},
@@ -182,7 +193,7 @@ TEST(SystemFacts, WhenTheSystemCannotSayTheEnglishReadingStands) {
     ClientTable table;
     table.lastClientIndex = 0;
     EXPECT_EQ(ReadHostedNetworkStatus(frenchStarted, status, table, silent), HostedNetworkState::noStatusLine);
-    EXPECT_EQ(table.lastClientIndex, -1);
+    EXPECT_EQ(table.lastClientIndex, 0);  // no status read: the clients stay as they were
     EXPECT_FALSE(ReadSecurityKeys(frenchSecurity, status, silent));
 }
 

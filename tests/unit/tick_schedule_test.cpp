@@ -53,6 +53,18 @@ TEST(TickSchedule, AutomaticClientRefreshTickByTick) {
     configPage.hotspotState = HotspotState::running;
     RunTicks("inactive on the Configuration page: never", {}, {{configPage, false, 0}, {configPage, false, 0}});
 
+    // With the join and leave notices on, a guest who joins while the window
+    // is behind others is still announced: every 30 s, whatever the page.
+    TickWindow noticesBehind = configPage;
+    noticesBehind.clientNotices = true;
+    std::vector<Tick> every30 = {{noticesBehind, true, 30}};
+    for (int i = 1; i < 30; ++i) every30.push_back({noticesBehind, false, 30});
+    every30.push_back({noticesBehind, true, 60});
+    RunTicks("inactive, notices on, another page: every 30 s", {}, every30);
+    TickWindow noticesNoHotspot = noticesBehind;
+    noticesNoHotspot.hotspotState = HotspotState::none;
+    RunTicks("inactive, notices on, no hotspot: never", {}, {{noticesNoHotspot, false, 0}});
+
     TickState nine;
     nine.refreshInterval = 9;
     const TickWindow c = InactiveOnClients();
