@@ -97,8 +97,12 @@ std::string ExecutablePath();
 // The value of an environment variable as UTF-8; nothing when it is not set.
 std::optional<std::string> EnvironmentVariable(const std::string& name);
 
+// Sets an environment variable of this process, which the programs it starts
+// from then on inherit; false when the system refuses.
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value);
+
 // Asks the shell to run `file` with `verb` ("open", "runas") and `parameters`
-// in `directory` (current when empty), hidden, and returns at once.
+// in `directory` (the system folder when empty), hidden, and returns at once.
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory);
 

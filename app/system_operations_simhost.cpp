@@ -225,6 +225,10 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value) {
+    return ::setenv(name.c_str(), value.c_str(), 1) == 0;
+}
+
 std::optional<std::string> FindOnPath(const std::string& name) {
     if (name.empty()) return std::nullopt;
     if (name.find('/') != std::string::npos)
@@ -249,7 +253,13 @@ std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::s
     const std::string v = Lower(verb);
     if (!v.empty() && v != "open" && v != "runas") return std::nullopt;
     HostProcess run;
+    // As on Windows, a run that names no folder runs in the system folder:
+    // the machine's, where its tools are.
     run.directory = directory;
+    struct stat info {};
+    if (const auto host = SimulatedHostFolder(); directory.empty() && host &&
+                                                 ::stat((*host + "/bin").c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        run.directory = *host + "/bin";
     run.elevated = v == "runas";
     const auto withParameters = [&](std::string line) {
         return parameters.empty() ? line : line + " " + parameters;

@@ -222,6 +222,10 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
     return Narrow(value.data(), length);
 }
 
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value) {
+    return SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str()) != 0;
+}
+
 std::string AnsiToUtf8(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return std::string();
     const int size = static_cast<int>(bytes.size());
