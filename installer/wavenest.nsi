@@ -245,15 +245,34 @@ Function un.RemoveSettings
   Delete "${DATA}\${APP_connectionScriptName}"
   Delete "${DATA}\${APP_sharingScriptName}"
   Delete "${DATA}\${APP_sharingOutputName}"
-  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSharedConnection}"
-  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueShowUpdateDialog}"
+  ; The key is the program's own: every value in it goes, whichever version
+  ; wrote it, but for the fixed address's two while that address is applied.
   ReadRegStr $0 HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
   ${If} $0 != "1"
     Delete "${DATA}\${APP_backupFilePrefix}*${APP_backupFileSuffix}"
-    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueBackupTcpipHostedNetwork}"
-    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
+    DeleteRegKey HKLM "${APP_productKey}"
+  ${Else}
+    StrCpy $1 0
+    ${Do}
+      ClearErrors
+      EnumRegValue $2 HKLM "${APP_productKey}" $1
+      ${If} ${Errors}
+      ${OrIf} $2 == ""
+        ${Break}
+      ${EndIf}
+      ${If} $2 == "${APP_valueSelfAssignIPAddress}"
+      ${OrIf} $2 == "${APP_valueBackupTcpipHostedNetwork}"
+        IntOp $1 $1 + 1
+      ${Else}
+        ; The next value moves into this index, unless this one stays.
+        ClearErrors
+        DeleteRegValue HKLM "${APP_productKey}" $2
+        ${If} ${Errors}
+          IntOp $1 $1 + 1
+        ${EndIf}
+      ${EndIf}
+    ${Loop}
   ${EndIf}
-  DeleteRegKey /ifempty HKLM "${APP_productKey}"
   RMDir "${DATA}"
   !undef DATA
 FunctionEnd

@@ -7,8 +7,9 @@ chosen) and the Add/Remove Programs entry; the installed wavenest.exe starts
 over an older copy keeps the user's settings and driver report; installing
 over a running copy closes it as a user would (it saves its settings). Silent
 uninstall removes the program, its shortcut, its start-with-Windows value and
-its entry and keeps the settings; "/RemoveSettings" removes them too, but
-never the adapter's address backup while the fixed address is applied.
+its entry and keeps the settings; "/RemoveSettings" removes them too and every
+registry value the program writes, but never the adapter's address backup
+while the fixed address is applied.
 
 Environment: as windows_under_wine.py, and
   WAVENEST_SETUP   the setup program (build-win/wavenest-<version>-setup.exe)
@@ -16,6 +17,7 @@ Environment: as windows_under_wine.py, and
 """
 import glob
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -104,6 +106,16 @@ class Prefix:
     def write(self, relative, data):
         with open(self.path(relative), "wb") as f:
             f.write(data)
+
+
+def product_values():
+    """Every value the program writes under its registry key, by the names
+    its sources give them, with data as it writes them."""
+    constants = os.path.join(os.path.dirname(__file__), "..", "..", "app", "constants.h")
+    with open(constants, encoding="utf-8") as f:
+        names = re.findall(r'inline constexpr const char\* value[A-Za-z]+ = "([^"]+)";', f.read())
+    check("NotifyClients" in names and "SelfAssignIPAddress" in names, f"the program's value names: {names}")
+    return {name: "0" if name in ("NotifyClients", "ShowUpdateDialog") else "1" for name in names}
 
 
 def built_program():
@@ -219,8 +231,9 @@ def installs_runs_updates_and_uninstalls(s):
           f"only the user's files left: {os.listdir(p.folder)}")
     say("silent uninstall: program, shortcut, Run value and entry removed; settings.dat and wlan_info.txt kept")
 
-    # "/RemoveSettings": the user's files, the data folder and the program's
-    # values go; the address backup stays while the fixed address is applied.
+    # "/RemoveSettings": the user's files, the data folder and every value
+    # the program writes go; the address backup stays while the fixed address
+    # is applied.
     data = p.data_folder()
     for fixed_address_applied in (True, False):
         p.setup()
@@ -228,16 +241,15 @@ def installs_runs_updates_and_uninstalls(s):
         for name in DATA_FILES + (BACKUP,):
             with open(os.path.join(data, name), "w") as f:
                 f.write("x")
-        p.reg_add(PRODUCT_KEY, "ShowUpdateDialog", "0")
-        p.reg_add(PRODUCT_KEY, "BackupTcpipHostedNetwork", "1")
-        if fixed_address_applied:
-            p.reg_add(PRODUCT_KEY, "SelfAssignIPAddress", "1")
+        for name, value in product_values().items():
+            if name != "SelfAssignIPAddress" or fixed_address_applied:
+                p.reg_add(PRODUCT_KEY, name, value)
         p.uninstall("/RemoveSettings")
         check(not os.path.exists(p.folder), "program folder removed with the settings")
-        for name in DATA_FILES:
-            check(not os.path.exists(os.path.join(data, name)), f"{name} removed")
         values = p.reg_values(PRODUCT_KEY)
         if fixed_address_applied:
+            for name in DATA_FILES:
+                check(not os.path.exists(os.path.join(data, name)), f"{name} removed")
             check(os.path.isfile(os.path.join(data, BACKUP)), "address backup kept while the fixed address is applied")
             check(values == {"SelfAssignIPAddress": "1", "BackupTcpipHostedNetwork": "1"},
                   f"only the fixed address's values kept: {values}")
@@ -246,7 +258,7 @@ def installs_runs_updates_and_uninstalls(s):
         else:
             check(not os.path.exists(data), "data folder removed")
             check(values is None, f"the program's registry key removed: {values}")
-            say("uninstall /RemoveSettings: settings, data folder and registry key removed")
+            say("uninstall /RemoveSettings: settings, data folder and every registry value removed")
 
 
 if __name__ == "__main__":
