@@ -370,7 +370,7 @@ std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     const auto host = SimulatedHostFolder();
     if (!host) return std::nullopt;
     const auto machine = simhost::ReadMachine(*host, nullptr);
-    if (!machine) return std::nullopt;
+    if (!machine || simhost::Switch(*machine, "wlanApiMissing")) return std::nullopt;
     return simhost::WlanFactsOf(*machine, simhost::NowMs());
 }
 

@@ -165,6 +165,7 @@ constexpr Rows english = {
     /* 131 */ "Mobile hotspot: a required app is not installed",
     /* 132 */ "Mobile hotspot: unavailable for an unknown reason",
     /* 133 */ "Mobile hotspot: not allowed by the system",
+    /* 134 */ "Ready, but the adapter's answer could not be read",
 };
 // clang-format on
 
@@ -304,6 +305,7 @@ constexpr Rows romanian = {
     /* 131 */ "Hotspot mobil: lipsește o aplicație necesară",
     /* 132 */ "Hotspot mobil: indisponibil dintr-un motiv necunoscut",
     /* 133 */ "Hotspot mobil: nepermis de sistem",
+    /* 134 */ "Pregătit, dar răspunsul adaptorului nu a putut fi citit",
 };
 
 constexpr Rows french = {
@@ -441,6 +443,7 @@ constexpr Rows french = {
     /* 131 */ "Point d'accès mobile : une application requise manque",
     /* 132 */ "Point d'accès mobile : indisponible (cause inconnue)",
     /* 133 */ "Point d'accès mobile : non autorisé par le système",
+    /* 134 */ "Prêt, mais la réponse de l'adaptateur n'a pas pu être lue",
 };
 
 constexpr Rows polish = {
@@ -578,6 +581,7 @@ constexpr Rows polish = {
     /* 131 */ "Hotspot mobilny: brak wymaganej aplikacji",
     /* 132 */ "Hotspot mobilny: niedostępny z nieznanej przyczyny",
     /* 133 */ "Hotspot mobilny: niedozwolony przez system",
+    /* 134 */ "Gotowe, ale nie udało się odczytać odpowiedzi karty sieciowej",
 };
 
 constexpr Rows vietnamese = {
@@ -715,6 +719,7 @@ constexpr Rows vietnamese = {
     /* 131 */ "Điểm phát sóng di động: thiếu một ứng dụng cần thiết",
     /* 132 */ "Điểm phát sóng di động: tắt, không rõ lý do",
     /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
+    /* 134 */ "Sẵn sàng, nhưng không đọc được câu trả lời của card mạng",
 };
 // clang-format on
 

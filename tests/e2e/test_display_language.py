@@ -13,6 +13,7 @@ from test_network_status import READY, verdict_of  # noqa: E402
 
 NOT_SUPPORTED = "Wireless adapter doesn't support hosted networks"
 NO_ADAPTER = "No wireless adapter is installed or the adapter is disabled"
+UNREAD = "Ready, but the adapter's answer could not be read"
 
 # What the program asks the tools, whatever language they answer in.
 TOOL_LINES = {
@@ -62,12 +63,17 @@ def runs_the_hotspot_and_lists_its_clients(language):
 
 def verdicts_from_the_system(s):
     no_hosted_network = {"hostedNetworkSupported": "false", "mobileHotspot": "disabledByHardwareLimitation"}
+    # Without the wireless programming interface nobody can say whether the
+    # adapter hosts networks: Start stays for the user to try.
     for switches, expected in ((no_hosted_network, NOT_SUPPORTED),
-                               ({"wirelessInterface": "false"}, NO_ADAPTER)):
+                               ({"wirelessInterface": "false"}, NO_ADAPTER),
+                               ({"wlanApiMissing": "true"}, UNREAD)):
         machine(s, "fr-FR", **switches)
         program = s.start_program()
         frame = s.find_frame(TITLE)
         check(verdict_of(s, frame, expected) == expected, f"verdict with {switches}")
+        if expected == UNREAD:
+            wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30, what="Start enabled")
         program.kill()
         program.wait()
         wait_until(lambda: not s.frames(TITLE), what="the window gone")
