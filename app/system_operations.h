@@ -137,6 +137,15 @@ bool IsElevated();
 // True on Windows Vista and later (major version above 5).
 bool IsWindowsVistaOrLater();
 
+// ERROR_INVALID_STATE: what "netsh wlan start hostednetwork" reports when the
+// hosted network's adapter cannot start (disabled in Device Manager).
+inline constexpr unsigned errorInvalidState = 5023;
+
+// The system's own message for the error `code` in the user's display
+// language, as the system's tools print it, without its line end; empty when
+// the system has none.
+std::string SystemErrorText(unsigned code);
+
 // The wireless service, adapter and hosted network as the system's own
 // programming interface reports them, whatever the display language. Nothing
 // when the system cannot be asked at all (no wireless library, no machine).

@@ -23,6 +23,7 @@
 #include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
+#include "simhost/display_language.h"
 #include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
 
@@ -364,6 +365,13 @@ bool IsWindowsVistaOrLater() {
     int major = 10;
     bool flag = true;
     return MachineSwitch("windowsMajor", major, flag) ? major > 5 : true;
+}
+
+std::string SystemErrorText(unsigned code) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::string();
+    const auto machine = simhost::ReadMachine(*host, nullptr);
+    return machine ? simhost::SystemMessage(*machine, code) : std::string();
 }
 
 std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
