@@ -7,9 +7,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
-from test_hotspot import (AD_HOC, CLIENTS, COULD_NOT_START, KEY, NAME, NO_HOTSPOT, READY_TO_ACTIVATE,  # noqa: E402
-                          TITLE, clients_grid, enabled_button, fill_inputs, journal, message_box, shows,
-                          start_hotspot, wait_for_label)
+from test_hotspot import (CLIENTS, NAME, NO_HOTSPOT, READY_TO_ACTIVATE, TITLE, clients_grid,  # noqa: E402
+                          enabled_button, journal, start_fails_with_the_adapters_advice, start_hotspot,
+                          wait_for_label)
 from test_network_status import READY, verdict_of  # noqa: E402
 
 NOT_SUPPORTED = "Wireless adapter doesn't support hosted networks"
@@ -87,14 +87,7 @@ def a_start_failing_for_the_adapters_state_gets_its_advice(s):
     s.start_program()
     frame = s.find_frame(TITLE)
     start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30, what="Start enabled")
-    fill_inputs(s, frame, NAME, KEY, AD_HOC)
-    s.click(start)
-    box = wait_until(lambda: message_box(s), timeout=30, what="the advice's message box")
-    check(shows(s, frame, COULD_NOT_START), f"status {s.labels(frame)}")
-    texts = [n.name for n in s.nodes(box, "label")]
-    check(any("Microsoft Hosted Network Virtual Adapter" in t for t in texts), f"box says {texts}")
-    s.click(s.find(box, "push button", "OK"))
-    wait_until(lambda: not message_box(s), what="the box closed")
+    start_fails_with_the_adapters_advice(s, frame, start)
 
 
 if __name__ == "__main__":
