@@ -97,8 +97,12 @@ std::string ExecutablePath();
 // The value of an environment variable as UTF-8; nothing when it is not set.
 std::optional<std::string> EnvironmentVariable(const std::string& name);
 
+// Sets an environment variable of this process, which the programs it starts
+// from then on inherit; false when the system refuses.
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value);
+
 // Asks the shell to run `file` with `verb` ("open", "runas") and `parameters`
-// in `directory` (current when empty), hidden, and returns at once.
+// in `directory` (the system folder when empty), hidden, and returns at once.
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory);
 
@@ -132,6 +136,15 @@ std::string Utf8ToAnsi(std::string_view text);
 bool IsElevated();
 // True on Windows Vista and later (major version above 5).
 bool IsWindowsVistaOrLater();
+
+// ERROR_INVALID_STATE: what "netsh wlan start hostednetwork" reports when the
+// hosted network's adapter cannot start (disabled in Device Manager).
+inline constexpr unsigned errorInvalidState = 5023;
+
+// The system's own message for the error `code` in the user's display
+// language, as the system's tools print it, without its line end; empty when
+// the system has none.
+std::string SystemErrorText(unsigned code);
 
 // The wireless service, adapter and hosted network as the system's own
 // programming interface reports them, whatever the display language. Nothing

@@ -24,6 +24,7 @@
 #include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
+#include "simhost/display_language.h"
 #include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
 
@@ -226,6 +227,10 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value) {
+    return ::setenv(name.c_str(), value.c_str(), 1) == 0;
+}
+
 std::optional<std::string> FindOnPath(const std::string& name) {
     if (name.empty()) return std::nullopt;
     if (name.find('/') != std::string::npos)
@@ -250,7 +255,13 @@ std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::s
     const std::string v = Lower(verb);
     if (!v.empty() && v != "open" && v != "runas") return std::nullopt;
     HostProcess run;
+    // As on Windows, a run that names no folder runs in the system folder:
+    // the machine's, where its tools are.
     run.directory = directory;
+    struct stat info {};
+    if (const auto host = SimulatedHostFolder(); directory.empty() && host &&
+                                                 ::stat((*host + "/bin").c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        run.directory = *host + "/bin";
     run.elevated = v == "runas";
     const auto withParameters = [&](std::string line) {
         return parameters.empty() ? line : line + " " + parameters;
@@ -357,11 +368,18 @@ bool IsWindowsVistaOrLater() {
     return MachineSwitch("windowsMajor", major, flag) ? major > 5 : true;
 }
 
+std::string SystemErrorText(unsigned code) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::string();
+    const auto machine = simhost::ReadMachine(*host, nullptr);
+    return machine ? simhost::SystemMessage(*machine, code) : std::string();
+}
+
 std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     const auto host = SimulatedHostFolder();
     if (!host) return std::nullopt;
     const auto machine = simhost::ReadMachine(*host, nullptr);
-    if (!machine) return std::nullopt;
+    if (!machine || simhost::Switch(*machine, "wlanApiMissing")) return std::nullopt;
     return simhost::WlanFactsOf(*machine, simhost::NowMs());
 }
 

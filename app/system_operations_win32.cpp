@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 #include "app/system_operations.h"
@@ -220,6 +221,23 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
     const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
     if (length == 0 || length >= size) return std::nullopt;
     return Narrow(value.data(), length);
+}
+
+std::string SystemErrorText(unsigned code) {
+    wchar_t* message = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owned(message, &LocalFree);
+    if (length == 0 || !message) return std::string();
+    std::wstring_view text(message, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.remove_suffix(1);
+    return Narrow(text.data(), text.size());
+}
+
+bool SetEnvironmentVariableTo(const std::string& name, const std::string& value) {
+    return SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str()) != 0;
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {

@@ -24,6 +24,11 @@ DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWireles
     return {DriverVerdict::ready, rowReadyToManage, StatusKind::ready, false, {}, true};
 }
 
+DriverCheck VerdictOnUnreadReport(bool elevated) {
+    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, false, {}, true};
+    return {DriverVerdict::unread, rowAdapterAnswerUnread, StatusKind::ready, false, {}, true};
+}
+
 DriverCheck CheckDriverReport(const std::string& output, bool mayStartWirelessService, bool elevated) {
     return VerdictOnDriver(FindingsInDriverReport(output), mayStartWirelessService, elevated);
 }

@@ -17,6 +17,7 @@ enum class DriverVerdict {
     notElevated,         // supported, but without administrator rights
     notSupported,        // the driver cannot host a network
     readyMobileHotspot,  // it cannot, but the system's Mobile hotspot may run: enable the inputs
+    unread,              // neither the report nor the system says: enable the inputs, Start will tell
 };
 
 struct DriverCheck {
@@ -37,6 +38,11 @@ struct DriverFindings {
 
 // The verdict on the findings, however they were learnt.
 DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWirelessService, bool elevated);
+
+// The verdict when the report is in no language the program reads and the
+// system cannot be asked: nothing says the adapter cannot host a network, so
+// only the rights decide.
+DriverCheck VerdictOnUnreadReport(bool elevated);
 
 // The findings in "netsh wlan show drivers" output, by its English texts.
 DriverFindings FindingsInDriverReport(const std::string& output);

@@ -9,20 +9,13 @@
 
 #include <array>
 
-#include "engine/line_search.h"
+#include "app/system_operations.h"
 #include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
+#include "hotspot/start_failure.h"
 #include "ui/WavenestMain.h"
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
-
-namespace {
-
-// The system's answer when the hosted adapter is missing or disabled.
-constexpr const char* notInCorrectState =
-    "The group or resource is not in the correct state to perform the requested operation";
-
-}  // namespace
 
 void WavenestFrame::OnStartClicked(wxCommandEvent&) {
     StartHotspot();
@@ -148,7 +141,7 @@ void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::str
     UnlockStartInputs();
     ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
     hotspot.state = wavenest::HotspotState::none;
-    if (wavenest::LineContains(output, notInCorrectState))
+    if (wavenest::StartFailedForAdapterState(output, wavenest::SystemErrorText(wavenest::errorInvalidState)))
         ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));
     Pause(700);
 }

@@ -8,7 +8,8 @@
 namespace wavenest {
 
 bool HotspotVerdict::Ready() const {
-    return check.verdict == DriverVerdict::ready || check.verdict == DriverVerdict::readyMobileHotspot;
+    return check.verdict == DriverVerdict::ready || check.verdict == DriverVerdict::readyMobileHotspot ||
+           check.verdict == DriverVerdict::unread;
 }
 
 int CapabilityReasonRow(TetheringCapability capability) {

@@ -21,7 +21,8 @@ struct HotspotVerdict {
     // The hotspot label's row saying why the Mobile hotspot cannot stand in
     // either (the status line keeps row 42, which leaves no room beside it).
     int reasonRow = noReasonRow;
-    // The window enables the inputs (rows 41 and "ready with the Mobile hotspot").
+    // The window enables the inputs (rows 41, "ready with the Mobile hotspot"
+    // and "the adapter's answer could not be read").
     bool Ready() const;
 };
 

@@ -54,8 +54,14 @@ std::string ArpLinesFromFacts(const HostedNetworkFacts& facts) {
 
 DriverCheck CheckDriverOutput(const std::string& output, bool mayStartWirelessService, bool elevated,
                               const FactsSource& facts) {
-    const auto known = FactsUnless(HoldsEnglishKeys(ToolOutput::driverReport, output), facts);
-    if (!known) return CheckDriverReport(output, mayStartWirelessService, elevated);
+    const bool english = HoldsEnglishKeys(ToolOutput::driverReport, output);
+    const auto known = FactsUnless(english, facts);
+    if (!known) {
+        // Read by the English texts, a report in another language would say
+        // "not supported", which nobody said.
+        if (!english) return VerdictOnUnreadReport(elevated);
+        return CheckDriverReport(output, mayStartWirelessService, elevated);
+    }
     const DriverFindings findings{!known->serviceRunning, known->serviceRunning && !known->wirelessInterface,
                                   known->hostedNetworkSupported};
     return VerdictOnDriver(findings, mayStartWirelessService, elevated);

@@ -28,7 +28,8 @@ HostedNetworkState StatusFromFacts(const HostedNetworkFacts& facts, HotspotStatu
 std::string ArpLinesFromFacts(const HostedNetworkFacts& facts);
 
 // Each reads the output by its English texts, or, when it holds none, asks
-// `facts`; when the system cannot say either, the English reading stands.
+// `facts`; when the system cannot say either, the English reading stands,
+// except for the driver report, whose verdict is then VerdictOnUnreadReport.
 DriverCheck CheckDriverOutput(const std::string& output, bool mayStartWirelessService, bool elevated,
                               const FactsSource& facts);
 HostedNetworkState ReadHostedNetworkStatus(const std::string& output, HotspotStatus& status, ClientTable& table,

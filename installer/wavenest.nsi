@@ -232,28 +232,104 @@ Section "Uninstall"
   RMDir "$INSTDIR"
 SectionEnd
 
-; The user's settings and the program's working files. The adapter's address
-; backup stays while the fixed address it undoes is still applied: it is the
-; only copy of the adapter's own configuration.
+; The account signed in to this session's desktop and the account the
+; uninstaller runs as, each as DOMAIN\user: the same after the user's own
+; elevation, another one when an administrator elevated it over the user's
+; shoulder. (The session and the information classes as the Remote Desktop
+; Services API numbers them; NameSamCompatible as the security API does.)
+!define WTS_CURRENT_SESSION -1
+!define WTSUserName 5
+!define WTSDomainName 7
+!define NameSamCompatible 2
+
+!macro QuerySession CLASS OUT
+  StrCpy ${OUT} ""
+  System::Call 'wtsapi32::WTSQuerySessionInformationW(p 0, i ${WTS_CURRENT_SESSION}, i ${CLASS}, *p .r8, *i .r9) i .r9'
+  ${If} $9 <> 0
+    System::Call 'kernel32::lstrcpynW(w .s, p r8, i ${NSIS_MAX_STRLEN})'
+    Pop ${OUT}
+    System::Call 'wtsapi32::WTSFreeMemory(p r8)'
+  ${EndIf}
+!macroend
+
+Function un.RunsAsSessionUser  ; pushes 1 when both are known and the same, else 0
+  Push $0
+  Push $1
+  Push $2
+  Push $8
+  Push $9
+  !insertmacro QuerySession ${WTSDomainName} $0
+  !insertmacro QuerySession ${WTSUserName} $1
+  System::Call 'secur32::GetUserNameExW(i ${NameSamCompatible}, w .r2, *i ${NSIS_MAX_STRLEN}) i .r9'
+  ${If} $9 = 0
+    StrCpy $2 ""
+  ${EndIf}
+  ${If} $1 != ""
+  ${AndIf} "$0\$1" == $2
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Pop $9
+  Pop $8
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; The settings beside the program, the program's registry values and the
+; working files in the user's application data. The adapter's address backup
+; stays while the fixed address it undoes is still applied: it is the only
+; copy of the adapter's own configuration.
 Function un.RemoveSettings
   Delete "$INSTDIR\${APP_settingsFileName}"
   Delete "$INSTDIR\${APP_wlanInfoFileName}"
 
-  SetShellVarContext current
-  !define DATA "$APPDATA\${APP_productWord}"
-  Delete "${DATA}\${APP_connectionListName}"
-  Delete "${DATA}\${APP_connectionScriptName}"
-  Delete "${DATA}\${APP_sharingScriptName}"
-  Delete "${DATA}\${APP_sharingOutputName}"
-  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSharedConnection}"
-  DeleteRegValue HKLM "${APP_productKey}" "${APP_valueShowUpdateDialog}"
+  ; The key is the program's own: every value in it goes, whichever version
+  ; wrote it, but for the fixed address's two while that address is applied.
   ReadRegStr $0 HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
   ${If} $0 != "1"
-    Delete "${DATA}\${APP_backupFilePrefix}*${APP_backupFileSuffix}"
-    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueBackupTcpipHostedNetwork}"
-    DeleteRegValue HKLM "${APP_productKey}" "${APP_valueSelfAssignIPAddress}"
+    DeleteRegKey HKLM "${APP_productKey}"
+  ${Else}
+    StrCpy $1 0
+    ${Do}
+      ClearErrors
+      EnumRegValue $2 HKLM "${APP_productKey}" $1
+      ${If} ${Errors}
+      ${OrIf} $2 == ""
+        ${Break}
+      ${EndIf}
+      ${If} $2 == "${APP_valueSelfAssignIPAddress}"
+      ${OrIf} $2 == "${APP_valueBackupTcpipHostedNetwork}"
+        IntOp $1 $1 + 1
+      ${Else}
+        ; The next value moves into this index, unless this one stays.
+        ClearErrors
+        DeleteRegValue HKLM "${APP_productKey}" $2
+        ${If} ${Errors}
+          IntOp $1 $1 + 1
+        ${EndIf}
+      ${EndIf}
+    ${Loop}
   ${EndIf}
-  DeleteRegKey /ifempty HKLM "${APP_productKey}"
-  RMDir "${DATA}"
-  !undef DATA
+
+  ; The working files are in the application data of the account that ran
+  ; the program. Only when the uninstaller runs as the account signed in here
+  ; is "current" that user; elevated by another account it would be that
+  ; account's, so nobody's are touched then, nor when the system cannot say.
+  Call un.RunsAsSessionUser
+  Pop $1
+  ${If} $1 = 1
+    SetShellVarContext current
+    !define DATA "$APPDATA\${APP_productWord}"
+    Delete "${DATA}\${APP_connectionListName}"
+    Delete "${DATA}\${APP_connectionScriptName}"
+    Delete "${DATA}\${APP_sharingScriptName}"
+    Delete "${DATA}\${APP_sharingOutputName}"
+    ${If} $0 != "1"
+      Delete "${DATA}\${APP_backupFilePrefix}*${APP_backupFileSuffix}"
+    ${EndIf}
+    RMDir "${DATA}"
+    !undef DATA
+  ${EndIf}
 FunctionEnd

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/system_operations.h"
+
 namespace simhost {
 
 namespace {
@@ -135,29 +137,56 @@ enum class Language { english, french, polish };
 
 Language current = Language::english;
 
-}  // namespace
-
-bool IsKnownDisplayLanguage(const std::string& tag) { return tag == "en-US" || tag == "fr-FR" || tag == "pl-PL"; }
-
-void UseDisplayLanguage(const Json& machine) {
+Language LanguageOf(const Json& machine) {
     const auto switches = machine.find("switches");
     std::string tag;
     if (switches != machine.end() && switches->is_object()) {
         const auto value = switches->find("displayLanguage");
         if (value != switches->end() && value->is_string()) tag = value->get<std::string>();
     }
-    current = tag == "fr-FR" ? Language::french : tag == "pl-PL" ? Language::polish : Language::english;
+    return tag == "fr-FR" ? Language::french : tag == "pl-PL" ? Language::polish : Language::english;
 }
 
-std::string Say(std::string_view english) {
+std::string Rendered(Language language, std::string_view english) {
     static const std::map<std::string_view, const Rendering*> byEnglish = [] {
         std::map<std::string_view, const Rendering*> map;
         for (const Rendering& r : renderings) map.emplace(r.english, &r);
         return map;
     }();
-    const auto found = current == Language::english ? byEnglish.end() : byEnglish.find(english);
+    const auto found = language == Language::english ? byEnglish.end() : byEnglish.find(english);
     if (found == byEnglish.end()) return std::string(english);
-    return current == Language::french ? found->second->french : found->second->polish;
+    return language == Language::french ? found->second->french : found->second->polish;
+}
+
+struct SystemMessageText {
+    unsigned code;
+    const char* english;
+};
+
+// The system messages the tools print, by error code; their renderings are
+// among the texts above.
+const SystemMessageText systemMessages[] = {
+    {wavenest::errorInvalidState,
+     "The group or resource is not in the correct state to perform the requested operation."},
+};
+
+}  // namespace
+
+bool IsKnownDisplayLanguage(const std::string& tag) { return tag == "en-US" || tag == "fr-FR" || tag == "pl-PL"; }
+
+void UseDisplayLanguage(const Json& machine) { current = LanguageOf(machine); }
+
+std::string Say(std::string_view english) { return Rendered(current, english); }
+
+const char* EnglishSystemMessage(unsigned code) {
+    for (const SystemMessageText& message : systemMessages)
+        if (message.code == code) return message.english;
+    return nullptr;
+}
+
+std::string SystemMessage(const Json& machine, unsigned code) {
+    const char* english = EnglishSystemMessage(code);
+    return english ? Rendered(LanguageOf(machine), english) : std::string();
 }
 
 }  // namespace simhost

@@ -18,4 +18,11 @@ void UseDisplayLanguage(const Json& machine);
 // The text in the display language; English when no rendering is known.
 std::string Say(std::string_view english);
 
+// The system's message for an error code in English, as FormatMessage gives
+// it without its line end; nothing for a code the simulation does not know.
+const char* EnglishSystemMessage(unsigned code);
+
+// That message in `machine`'s display language; empty for an unknown code.
+std::string SystemMessage(const Json& machine, unsigned code);
+
 }  // namespace simhost

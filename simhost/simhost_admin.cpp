@@ -38,6 +38,7 @@ const char* const usage =
     "  journal DIR [--json]                  every command run: start ms, end ms, exit status, command line\n"
     "  set DIR KEY VALUE                     change a switch: elevated, windowsMajor, hostedNetworkSupported,\n"
     "                                        serviceRunning, wirelessInterface, sharingInstalled,\n"
+    "                                        hostedAdapterDisabled, wlanApiMissing,\n"
     "                                        displayLanguage (en-US, fr-FR, pl-PL),\n"
     "                                        ansiCodePage (1250, 1252),\n"
     "                                        mobileHotspot (enabled, disabledByGroupPolicy,\n"
@@ -298,7 +299,8 @@ int Set(const std::vector<std::string>& args) {
         if (args[2].empty() || *end || major < 1 || major > 99) return Fail("windowsMajor takes a number", 2);
         value = major;
     } else if (key == "elevated" || key == "hostedNetworkSupported" || key == "serviceRunning" ||
-               key == "wirelessInterface" || key == "sharingInstalled") {
+               key == "wirelessInterface" || key == "sharingInstalled" || key == "hostedAdapterDisabled" ||
+               key == "wlanApiMissing") {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;

@@ -4,6 +4,7 @@
 
 #include "simhost/display_language.h"
 
+#include "app/system_operations.h"
 #include "app/windows_command_line.h"
 
 #include <cstdio>
@@ -18,8 +19,7 @@ std::string Said(std::initializer_list<const char*> lines) {
     return text + "\n";
 }
 
-const std::string notInCorrectState =
-    "The group or resource is not in the correct state to perform the requested operation.";
+const char* const notInCorrectState = EnglishSystemMessage(wavenest::errorInvalidState);
 
 // Characters, not bytes: the localized labels hold accented letters.
 std::size_t Width(const std::string& text) {
@@ -224,8 +224,10 @@ int StartHostedNetwork(const std::string& dir) {
         dir,
         [&](Json& machine) {
             const Json& h = machine["hostedNetwork"];
-            if (!HostedNetworkAvailable(machine) || h.value("ssid", std::string()).empty() ||
-                h.value("key", std::string()).empty())
+            // A hosted adapter disabled in Device Manager leaves the driver
+            // report as it is; only the start fails.
+            if (!HostedNetworkAvailable(machine) || Switch(machine, "hostedAdapterDisabled") ||
+                h.value("ssid", std::string()).empty() || h.value("key", std::string()).empty())
                 return false;
             started = true;
             if (HostedNetworkStarted(machine)) return false;  // already up: nothing changes
@@ -235,7 +237,7 @@ int StartHostedNetwork(const std::string& dir) {
         },
         &error);
     if (!started) {
-        Out(Said({"The hosted network couldn't be started.", notInCorrectState.c_str()}));
+        Out(Said({"The hosted network couldn't be started.", notInCorrectState}));
         return 1;
     }
     Out(Said({"The hosted network started."}));
@@ -255,7 +257,7 @@ int StopHostedNetworkCommand(const std::string& dir) {
         },
         &error);
     if (!stopped) {
-        Out(Said({"The hosted network couldn't be stopped.", notInCorrectState.c_str()}));
+        Out(Said({"The hosted network couldn't be stopped.", notInCorrectState}));
         return 1;
     }
     Out(Said({"The hosted network stopped."}));

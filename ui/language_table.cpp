@@ -166,6 +166,7 @@ constexpr Rows english = {
     /* 132 */ "Mobile hotspot: unavailable for an unknown reason",
     /* 133 */ "Mobile hotspot: not allowed by the system",
     /* 134 */ "Hotspot couldn't be stopped",
+    /* 135 */ "Ready, but the adapter's answer could not be read",
 };
 // clang-format on
 
@@ -306,6 +307,7 @@ constexpr Rows romanian = {
     /* 132 */ "Hotspot mobil: indisponibil dintr-un motiv necunoscut",
     /* 133 */ "Hotspot mobil: nepermis de sistem",
     /* 134 */ "Hotspotul nu a putut fi oprit",
+    /* 135 */ "Pregătit, dar răspunsul adaptorului nu a putut fi citit",
 };
 
 constexpr Rows french = {
@@ -444,6 +446,7 @@ constexpr Rows french = {
     /* 132 */ "Point d'accès mobile : indisponible (cause inconnue)",
     /* 133 */ "Point d'accès mobile : non autorisé par le système",
     /* 134 */ "Le hotspot n'a pas pu être arrêté",
+    /* 135 */ "Prêt, mais la réponse de l'adaptateur n'a pas pu être lue",
 };
 
 constexpr Rows polish = {
@@ -582,6 +585,7 @@ constexpr Rows polish = {
     /* 132 */ "Hotspot mobilny: niedostępny z nieznanej przyczyny",
     /* 133 */ "Hotspot mobilny: niedozwolony przez system",
     /* 134 */ "Nie udało się zatrzymać hotspotu",
+    /* 135 */ "Gotowe, ale nie udało się odczytać odpowiedzi karty sieciowej",
 };
 
 constexpr Rows vietnamese = {
@@ -720,6 +724,7 @@ constexpr Rows vietnamese = {
     /* 132 */ "Điểm phát sóng di động: tắt, không rõ lý do",
     /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
     /* 134 */ "Không thể dừng điểm truy cập",
+    /* 135 */ "Sẵn sàng, nhưng không đọc được câu trả lời của card mạng",
 };
 // clang-format on
 

@@ -21,12 +21,13 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     settings.resetDone = true;
     // The name is read and checked once, before anything else can run.
     const wavenest::ResetScriptRun run =
-        wavenest::ResetScriptRunIn(files.ResourcesFolder(), network.hostedConnectionName);
+        wavenest::ResetScriptRunFor(files.ResetScript(), network.hostedConnectionName);
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
-    if (wavenest::FileExists(files.ResetScript())) {
+    if (wavenest::FileExists(run.scriptPath) &&
+        wavenest::SetEnvironmentVariableTo(wavenest::resetScriptVariable, run.scriptPath)) {
         wavenest::RunDetached("open", run.file, run.parameters, run.directory);
         if (run.returnsAdapterToDhcp) {
             // The script gives the hosted adapter its address from DHCP again:

@@ -79,6 +79,7 @@ inline constexpr int rowStartingService = 101;      // "Starting Wireless AutoCo
 inline constexpr int rowNoWirelessAdapter = 102;    // "No wireless adapter is installed or the adapter is disabled"
 inline constexpr int rowServiceCannotStart = 103;   // "Wireless AutoConfig Service cannot be started"
 inline constexpr int rowReadyMobileHotspot = 125;   // "Ready: the hotspot will use Windows Mobile hotspot"
+inline constexpr int rowAdapterAnswerUnread = 135;  // "Ready, but the adapter's answer could not be read"
 
 // Why the Mobile hotspot cannot stand in for the hosted network, in the
 // hotspot label below row 42; one row per capability the system names.

@@ -1,7 +1,6 @@
 #include "ui/wifi_reset.h"
 
 #include "app/windows_command_line.h"
-#include "app/working_files.h"
 
 namespace wavenest {
 
@@ -22,9 +21,11 @@ std::string ResetScriptParameters(const std::string& connectionName) {
     return "r \"" + connectionName + "\"";
 }
 
-ResetScriptRun ResetScriptRunIn(const std::string& scriptFolder, const std::string& connectionName) {
-    return {"cmd", std::string("/d /v:off /c .\\") + resetScriptName + " " + ResetScriptParameters(connectionName),
-            scriptFolder, ResetScriptNamesAdapter(connectionName)};
+ResetScriptRun ResetScriptRunFor(const std::string& scriptPath, const std::string& connectionName) {
+    const std::string command =
+        "\"%" + std::string(resetScriptVariable) + "%\" " + ResetScriptParameters(connectionName);
+    return {"cmd", "/d /v:off /s /c \"" + command + "\"", std::string(), scriptPath,
+            ResetScriptNamesAdapter(connectionName)};
 }
 
 }  // namespace wavenest

@@ -18,17 +18,27 @@ std::string ResetScriptParameters(const std::string& connectionName);
 // is then gone.
 bool ResetScriptNamesAdapter(const std::string& connectionName);
 
+// The environment variable through which the command interpreter gets the
+// script's full path.
+inline constexpr const char* resetScriptVariable = "WAVENEST_RESET_SCRIPT";
+
 // How the shell starts the script. A batch file needs the command
-// interpreter; it is started in the script's own folder by a relative name, so
-// that the program folder's path (which may hold % or &) is never read by it,
-// with /d so that no AutoRun command of the registry runs first and /v:off so
-// that a DelayedExpansion setting cannot expand "!" in the name.
+// interpreter, which looks for the script's "netsh" in its working folder
+// first: it runs in the system folder (an empty directory), where only the
+// system's own tools are, and gets the script by its full path. That path is
+// the program folder's, which may hold % & ( ) ^ or !: it reaches the
+// interpreter only as the value of resetScriptVariable, whose expansion is
+// never read again, inside double quotes. /d keeps the registry's AutoRun
+// commands from running first and /v:off keeps a DelayedExpansion setting
+// from expanding "!" in the name; /s makes the outer quotes go whatever
+// stands between them.
 struct ResetScriptRun {
     std::string file;        // "cmd"
-    std::string parameters;  // /d /v:off /c .\reset.bat r "<name>"
-    std::string directory;   // the script's folder
+    std::string parameters;  // /d /v:off /s /c ""%WAVENEST_RESET_SCRIPT%" r "<name>""
+    std::string directory;   // empty: the system folder
+    std::string scriptPath;  // the value resetScriptVariable must hold for the run
     bool returnsAdapterToDhcp = false;  // the name reached the script
 };
-ResetScriptRun ResetScriptRunIn(const std::string& scriptFolder, const std::string& connectionName);
+ResetScriptRun ResetScriptRunFor(const std::string& scriptPath, const std::string& connectionName);
 
 }  // namespace wavenest

@@ -8,11 +8,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, simhost_path, skip, wait_until  # noqa: E402
 from test_hotspot import (CLIENTS, NAME, NO_HOTSPOT, READY_TO_ACTIVATE, TITLE, clients_grid,  # noqa: E402
-                          enabled_button, journal, start_hotspot, wait_for_label)
+                          enabled_button, journal, start_fails_with_the_adapters_advice, start_hotspot,
+                          wait_for_label)
 from test_network_status import READY, verdict_of  # noqa: E402
 
 NOT_SUPPORTED = "Wireless adapter doesn't support hosted networks"
 NO_ADAPTER = "No wireless adapter is installed or the adapter is disabled"
+UNREAD = "Ready, but the adapter's answer could not be read"
 
 # A name holding a key of the English reader: in another language the output
 # is still not English, since only a line's key counts, never its value.
@@ -68,18 +70,34 @@ def runs_the_hotspot_and_lists_its_clients(language, name=NAME):
 
 def verdicts_from_the_system(s):
     no_hosted_network = {"hostedNetworkSupported": "false", "mobileHotspot": "disabledByHardwareLimitation"}
+    # Without the wireless programming interface nobody can say whether the
+    # adapter hosts networks: Start stays for the user to try.
     for switches, expected in ((no_hosted_network, NOT_SUPPORTED),
-                               ({"wirelessInterface": "false"}, NO_ADAPTER)):
+                               ({"wirelessInterface": "false"}, NO_ADAPTER),
+                               ({"wlanApiMissing": "true"}, UNREAD)):
         machine(s, "fr-FR", **switches)
         program = s.start_program()
         frame = s.find_frame(TITLE)
         check(verdict_of(s, frame, expected) == expected, f"verdict with {switches}")
+        if expected == UNREAD:
+            wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30, what="Start enabled")
         program.kill()
         program.wait()
         wait_until(lambda: not s.frames(TITLE), what="the window gone")
 
 
+def a_start_failing_for_the_adapters_state_gets_its_advice(s):
+    """The hosted adapter disabled on a Polish Windows: netsh says why in
+    Polish, and the window still gives the advice to check the adapter."""
+    machine(s, "pl-PL", hostedAdapterDisabled="true")
+    s.start_program()
+    frame = s.find_frame(TITLE)
+    start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30, what="Start enabled")
+    start_fails_with_the_adapters_advice(s, frame, start)
+
+
 if __name__ == "__main__":
     run_cases(runs_the_hotspot_and_lists_its_clients("fr-FR", ENGLISH_WORDS_NAME),
               runs_the_hotspot_and_lists_its_clients("pl-PL"),
-              runs_the_hotspot_and_lists_its_clients("en-US"), verdicts_from_the_system)
+              runs_the_hotspot_and_lists_its_clients("en-US"), verdicts_from_the_system,
+              a_start_failing_for_the_adapters_state_gets_its_advice)

@@ -189,17 +189,11 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
     check(shows(s, frame, "1"), f"the count 1 in {s.labels(frame)}")
 
 
-def a_failing_first_start_says_so_and_gives_the_inputs_back(s):
-    program, frame, start = ready_window(s)
-    answer = os.path.join(s.tmp, "not-ready.txt")
-    with open(answer, "w", newline="") as f:
-        f.write("The hosted network couldn't be started.\r\n"
-                "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n")
-    s.simhost("answer", "netsh wlan start hostednetwork", "--exit", "1", "--stdout", answer, "--times", "1")
-
+def start_fails_with_the_adapters_advice(s, frame, start):
+    """Start (ad hoc) on a machine whose start fails for the hosted adapter's
+    state: the red status line, then the box advising to check the adapter."""
     fill_inputs(s, frame, NAME, KEY, AD_HOC)
     s.click(start)
-
     box = wait_until(lambda: message_box(s), timeout=30, what="the message box")
     # The red status line is up before the box.
     check(shows(s, frame, COULD_NOT_START), f"status {s.labels(frame)}")
@@ -208,6 +202,17 @@ def a_failing_first_start_says_so_and_gives_the_inputs_back(s):
     check(s.x_windows("Error"), "the box's caption is Error")
     s.click(s.find(box, "push button", "OK"))
     wait_until(lambda: not message_box(s), what="the box closed")
+
+
+def a_failing_first_start_says_so_and_gives_the_inputs_back(s):
+    program, frame, start = ready_window(s)
+    answer = os.path.join(s.tmp, "not-ready.txt")
+    with open(answer, "w", newline="") as f:
+        f.write("The hosted network couldn't be started.\r\n"
+                "The group or resource is not in the correct state to perform the requested operation.\r\n\r\n")
+    s.simhost("answer", "netsh wlan start hostednetwork", "--exit", "1", "--stdout", answer, "--times", "1")
+
+    start_fails_with_the_adapters_advice(s, frame, start)
 
     wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), what="Start enabled again")
     for role in ("text", "password text", "combo box"):

@@ -16,6 +16,7 @@ VERDICTS = [
     "Wireless adapter doesn't support hosted networks",
     "The application require administrator rights",
     "Wireless AutoConfig Service cannot be started",
+    "Ready, but the adapter's answer could not be read",
 ]
 AD_HOC = "Without Internet access(Ad-hoc)"
 

@@ -239,6 +239,13 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
 
 def the_reset_runs_once_per_run(s):
     machine(s)
+    # A program folder whose name the command interpreter would expand and
+    # split, and a "netsh" planted beside the script, where the interpreter
+    # would look first if the script ran there.
+    folder = s.install_program("Wave %HOME% & (x)")
+    planted = os.path.join(s.tmp, "planted-netsh-ran")
+    with open(os.path.join(folder, "resources", "netsh.bat"), "w") as f:
+        f.write(f"@echo planted> {planted}\r\n")
     program = s.start_program()
     frame = s.find_frame(TITLE)
     s.select_page(frame, "Settings")
@@ -251,11 +258,12 @@ def the_reset_runs_once_per_run(s):
     before = len(journal(s))
     s.click(reset)
     wait_until(lambda: s.status_line(frame, ["Wlan configuration has been reseted"]), what="row 65")
-    wait_until(lambda: any("reset.bat" in line for line in journal(s)[before:]), what="the reset script")
-    # The script got the hosted adapter's name whole, spaces and '*' included.
+    # The script got the hosted adapter's name whole, spaces and '*' included,
+    # and its commands reached the system's own netsh.
     wait_until(lambda: 'netsh interface ip set address name="Local Area Connection* 12" source=dhcp'
                in journal(s)[before:], what="the adapter's address back to automatic")
     check("netsh wlan set hostednetwork mode=disallow" in journal(s)[before:], "the hosted network disallowed")
+    check(not os.path.exists(planted), "the netsh beside the script never ran")
     mouse_click(s, reset)
     wait_until(lambda: any("A reset has already been done" in window_text(s, w) for w in toplevels(s)),
                what="row 88")

@@ -172,11 +172,11 @@ class Session:
 
     # ---- the program ----
 
-    def install_program(self):
+    def install_program(self, name="Program"):
         """Copies the executable and its resources folder into a program folder
         of the session's own, so that what the program writes beside itself
         (settings, driver report) stays in the session. Returns the folder."""
-        folder = os.path.join(self.tmp, "Program")
+        folder = os.path.join(self.tmp, name)
         os.makedirs(folder, exist_ok=True)
         exe = program_path()
         shutil.copy2(exe, os.path.join(folder, os.path.basename(exe)))

@@ -7,8 +7,10 @@ chosen) and the Add/Remove Programs entry; the installed wavenest.exe starts
 over an older copy keeps the user's settings and driver report; installing
 over a running copy closes it as a user would (it saves its settings). Silent
 uninstall removes the program, its shortcut, its start-with-Windows value and
-its entry and keeps the settings; "/RemoveSettings" removes them too, but
-never the adapter's address backup while the fixed address is applied.
+its entry and keeps the settings; "/RemoveSettings" removes them too, every
+registry value the program writes and the user's data folder, but never the
+adapter's address backup while the fixed address is applied, nor a data folder
+when the uninstaller cannot tell that it runs as the session's own account.
 
 Environment: as windows_under_wine.py, and
   WAVENEST_SETUP   the setup program (build-win/wavenest-<version>-setup.exe)
@@ -16,6 +18,7 @@ Environment: as windows_under_wine.py, and
 """
 import glob
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -64,8 +67,13 @@ class Prefix:
         result = self.wine(os.environ["WAVENEST_SETUP"], "/S", *args)
         check(result.returncode == 0, f"setup /S {' '.join(args)} ended with {result.returncode}")
 
-    def uninstall(self, *args):
-        result = self.wine(INSTALLED + r"\uninstall.exe", "/S", *args)
+    def uninstall(self, *args, overrides=""):
+        """`overrides`: more WINEDLLOVERRIDES for this run."""
+        env = dict(self.env)
+        if overrides:
+            env["WINEDLLOVERRIDES"] += ";" + overrides
+        result = subprocess.run(["wine", INSTALLED + r"\uninstall.exe", "/S", *args], env=env,
+                                capture_output=True, timeout=300)
         check(result.returncode == 0, f"uninstall /S ended with {result.returncode}")
         # The uninstaller goes on as a copy of itself outside the folder it removes.
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
@@ -104,6 +112,16 @@ class Prefix:
     def write(self, relative, data):
         with open(self.path(relative), "wb") as f:
             f.write(data)
+
+
+def product_values():
+    """Every value the program writes under its registry key, by the names
+    its sources give them, with data as it writes them."""
+    constants = os.path.join(os.path.dirname(__file__), "..", "..", "app", "constants.h")
+    with open(constants, encoding="utf-8") as f:
+        names = re.findall(r'inline constexpr const char\* value[A-Za-z]+ = "([^"]+)";', f.read())
+    check("NotifyClients" in names and "SelfAssignIPAddress" in names, f"the program's value names: {names}")
+    return {name: "0" if name in ("NotifyClients", "ShowUpdateDialog") else "1" for name in names}
 
 
 def built_program():
@@ -219,25 +237,31 @@ def installs_runs_updates_and_uninstalls(s):
           f"only the user's files left: {os.listdir(p.folder)}")
     say("silent uninstall: program, shortcut, Run value and entry removed; settings.dat and wlan_info.txt kept")
 
-    # "/RemoveSettings": the user's files, the data folder and the program's
-    # values go; the address backup stays while the fixed address is applied.
+    # "/RemoveSettings": the user's files, the data folder and every value
+    # the program writes go; the address backup stays while the fixed address
+    # is applied. An uninstaller that cannot tell whose desktop it runs on
+    # (the session's account unknown) leaves every account's data folder.
     data = p.data_folder()
-    for fixed_address_applied in (True, False):
+    for fixed_address_applied, account_known in ((True, True), (False, True), (False, False)):
         p.setup()
         os.makedirs(data, exist_ok=True)
         for name in DATA_FILES + (BACKUP,):
             with open(os.path.join(data, name), "w") as f:
                 f.write("x")
-        p.reg_add(PRODUCT_KEY, "ShowUpdateDialog", "0")
-        p.reg_add(PRODUCT_KEY, "BackupTcpipHostedNetwork", "1")
-        if fixed_address_applied:
-            p.reg_add(PRODUCT_KEY, "SelfAssignIPAddress", "1")
-        p.uninstall("/RemoveSettings")
+        for name, value in product_values().items():
+            if name != "SelfAssignIPAddress" or fixed_address_applied:
+                p.reg_add(PRODUCT_KEY, name, value)
+        p.uninstall("/RemoveSettings", overrides="" if account_known else "wtsapi32=d")
         check(not os.path.exists(p.folder), "program folder removed with the settings")
-        for name in DATA_FILES:
-            check(not os.path.exists(os.path.join(data, name)), f"{name} removed")
         values = p.reg_values(PRODUCT_KEY)
-        if fixed_address_applied:
+        if not account_known:
+            check(values is None, f"the program's registry key removed: {values}")
+            check(sorted(os.listdir(data)) == sorted(DATA_FILES + (BACKUP,)),
+                  f"the data folder left whole: {os.listdir(data)}")
+            say("uninstall /RemoveSettings not knowing the session's account: registry cleaned, data folder left")
+        elif fixed_address_applied:
+            for name in DATA_FILES:
+                check(not os.path.exists(os.path.join(data, name)), f"{name} removed")
             check(os.path.isfile(os.path.join(data, BACKUP)), "address backup kept while the fixed address is applied")
             check(values == {"SelfAssignIPAddress": "1", "BackupTcpipHostedNetwork": "1"},
                   f"only the fixed address's values kept: {values}")
@@ -246,7 +270,7 @@ def installs_runs_updates_and_uninstalls(s):
         else:
             check(not os.path.exists(data), "data folder removed")
             check(values is None, f"the program's registry key removed: {values}")
-            say("uninstall /RemoveSettings: settings, data folder and registry key removed")
+            say("uninstall /RemoveSettings: settings, data folder and every registry value removed")
 
 
 if __name__ == "__main__":

@@ -228,13 +228,34 @@ def install_program(s):
 
 
 def window_appears_runs_the_driver_query_and_writes_the_report_at_exit(s):
-    program_runs_and_writes_the_report_at_exit(s, install_program(s))
+    program_runs_and_writes_the_report_at_exit(s, install_program(s), reset=True)
 
 
-def program_runs_and_writes_the_report_at_exit(s, folder):
+def the_reset_script_runs_the_system_tools(s, env, simhost, machine, folder):
+    """The Wi-Fi reset's script reaches the system's netsh through Wine's own
+    cmd.exe, not a "netsh" planted beside it in the program's folder."""
+    planted = os.path.join(folder, "resources", "netsh.bat")
+    marker = os.path.join(s.tmp, "planted-netsh-ran")
+    with open(planted, "w", newline="\r\n") as f:
+        f.write(f"@echo planted> {windows_path(marker)}\n")
+    try:
+        before = len(journal(simhost, machine))
+        check(window_texts(env, "page", "2")[0] == 0, "the settings page selected")
+        wait_until(lambda: window_texts(env, "click", "Reset Wi-Fi settings")[0] == 0, timeout=30, interval=0.5,
+                   what="the reset button pressed")
+        wait_until(lambda: "netsh wlan set hostednetwork mode=disallow" in journal(simhost, machine)[before:],
+                   timeout=60, interval=0.5, what="the reset script's netsh on the simulated machine")
+        check(not os.path.exists(marker), "the netsh beside the script never ran")
+        check(window_texts(env, "page", "0")[0] == 0, "the first page selected again")
+    finally:
+        os.remove(planted)
+
+
+def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
     """wavenest.exe in `folder` (a copy, or where the setup program put it)
     starts on a fresh simulated machine, runs its start-up queries and writes
-    the driver report beside itself when its window is closed."""
+    the driver report beside itself when its window is closed; with `reset`,
+    the Wi-Fi reset runs in between."""
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
     simhost, machine = simulated_machine(s)
     env = wine_env(s, machine, tools)
@@ -251,6 +272,8 @@ def program_runs_and_writes_the_report_at_exit(s, folder):
         # The connection script, started through the shell, ran on the machine.
         scripts = [status for line, status in journal_records(simhost, machine) if "lconn.vbs" in line]
         check(scripts and all(status == 0 for status in scripts), f"the connection script ran: {scripts}")
+        if reset:
+            the_reset_script_runs_the_system_tools(s, env, simhost, machine, folder)
         time.sleep(2)  # let the window finish painting the query's answer
         shot = os.environ.get("WAVENEST_SCREENSHOT")
         if shot:

@@ -1,5 +1,6 @@
 #include "cmd_model.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace wavenest::fuzz {
@@ -52,18 +53,32 @@ bool StripOuterQuotes(std::string& text, bool strip, std::string& why) {
     return true;
 }
 
-// Percent expansion, which ignores quotes and carets.
-bool NoPercentExpansion(const std::string& text, std::string& why) {
-    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+// Percent expansion, which ignores quotes and carets: the given variables are
+// replaced by their values, which are not read for percent signs again; any
+// other name may expand.
+bool ExpandPercent(std::string& text, const CmdVariables& variables, std::string& why) {
+    std::string expanded;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find('%'); at != std::string::npos;) {
         const std::size_t close = text.find('%', at + 1);
-        if (close == std::string::npos) return true;
-        std::string name = text.substr(at + 1, close - at - 1);
-        name = name.substr(0, name.find(':'));
-        if (!name.empty() && name.find('^') == std::string::npos) {
+        if (close == std::string::npos) break;
+        const std::string body = text.substr(at + 1, close - at - 1);
+        const std::string name = body.substr(0, body.find(':'));
+        if (name.empty() || name.find('^') != std::string::npos) {
+            at = close;
+            continue;
+        }
+        const auto known = std::find_if(variables.begin(), variables.end(),
+                                        [&](const auto& variable) { return Lower(variable.first) == Lower(body); });
+        if (known == variables.end()) {
             why = "%" + name + "% may expand";
             return false;
         }
+        expanded += text.substr(copied, at - copied) + known->second;
+        copied = close + 1;
+        at = text.find('%', copied);
     }
+    text = expanded + text.substr(copied);
     return true;
 }
 
@@ -93,7 +108,7 @@ std::string Unquoted(const std::string& target) {
     return name;
 }
 
-CmdReading ReadCmdLine(const std::string& arguments) {
+CmdReading ReadCmdLine(const std::string& arguments, const CmdVariables& variables) {
     std::size_t at = 0;
     bool strip = false, delayedOff = false, found = false;
     while (at < arguments.size()) {
@@ -119,7 +134,7 @@ CmdReading ReadCmdLine(const std::string& arguments) {
         if (c == '\n' || c == '\r' || c == '\0') return NotUnderstood("a line end inside the command");
 
     std::string why;
-    if (!StripOuterQuotes(text, strip, why) || !NoPercentExpansion(text, why)) return NotUnderstood(why);
+    if (!StripOuterQuotes(text, strip, why) || !ExpandPercent(text, variables, why)) return NotUnderstood(why);
 
     CmdReading reading;
     reading.commands.emplace_back();

@@ -8,7 +8,9 @@
 //    which depends on the disk and so counts as not understood; /s always strips.
 //  - %NAME% (and %NAME:...%) anywhere, inside quotes too, may be replaced by
 //    a variable. Names holding a caret are taken to be undefined, which
-//    leaves the text as it is on a command line.
+//    leaves the text as it is on a command line. A variable the caller sets
+//    for the run is replaced by its value, in one pass: percent signs in the
+//    value stay as they are.
 //  - Outside double quotes a caret makes the next character plain and is
 //    removed; & && | || separate commands; < > >> n> n>&m redirect; ( ) open
 //    and close blocks. A double quote switches quoting on and off and stays.
@@ -18,6 +20,7 @@
 // Anything that could make cmd do more than one plainly read command is
 // reported as not understood, with the reason.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wavenest::fuzz {
@@ -38,8 +41,11 @@ struct CmdReading {
     std::vector<CmdCommand> commands;  // separated by & && | ||
 };
 
+// The variables a command line is run with, by name (any letter case).
+using CmdVariables = std::vector<std::pair<std::string, std::string>>;
+
 // `arguments` is the text after the program name "cmd".
-CmdReading ReadCmdLine(const std::string& arguments);
+CmdReading ReadCmdLine(const std::string& arguments, const CmdVariables& variables = {});
 
 // The arguments a batch file sees (%1, %2, ...): split at blanks, commas,
 // semicolons and equals signs outside double quotes, quotes kept.

@@ -50,6 +50,12 @@ TEST(CmdModel, ReadsQuotedCaretedAndRedirectedCommands) {
     ASSERT_TRUE(reading.understood) << reading.why;
     EXPECT_EQ(reading.commands[0].text, "\"C:\\a b\\x.exe\" \"y\"");
 
+    // A variable set for the run expands once: the percent signs of its value stay.
+    reading = ReadCmdLine("/s /c \"\"%v%\" r %W%\"", {{"V", "C:\\100%OS% & (x)\\a.bat"}, {"w", "%V%"}});
+    ASSERT_TRUE(reading.understood) << reading.why;
+    EXPECT_EQ(reading.commands[0].text, "\"C:\\100%OS% & (x)\\a.bat\" r %V%");
+    EXPECT_EQ(ReadCmdLine("/c \"%V%\" %OS%", {{"V", "x"}}).why, "%OS% may expand");
+
     EXPECT_EQ(BatchArguments("r \"Local Area Connection* 12\",x=y"),
               (std::vector<std::string>{"r", "\"Local Area Connection* 12\"", "x", "y"}));
 }

@@ -25,8 +25,9 @@ std::string Show(const std::vector<std::string>& words) {
 // `parameters` (what follows "cmd") runs one command whose words, read by
 // `split`, are `expected`.
 template <typename Split>
-void RequireOneCommand(const std::string& parameters, const std::vector<std::string>& expected, Split split) {
-    const CmdReading reading = ReadCmdLine(parameters);
+void RequireOneCommand(const std::string& parameters, const std::vector<std::string>& expected, Split split,
+                       const CmdVariables& variables = {}) {
+    const CmdReading reading = ReadCmdLine(parameters, variables);
     Require(reading.understood, "cmd does more than run the command", reading.why + "\n" + parameters);
     Require(reading.commands.size() == 1 && reading.commands.front().redirections.empty(),
             "cmd runs several commands or redirects", parameters);
@@ -91,13 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 RequireWords(*parameters, {pieces[0], pieces[1], pieces[2]});
             break;
         case 3: {
-            // The reset script is a batch file: cmd reads its line, the script its arguments by cmd's rules.
-            const ResetScriptRun run = ResetScriptRunIn(AsWindowsPath(pieces[1]), pieces[0]);
-            Require(run.file == "cmd", "the reset script without cmd");
+            // The reset script is a batch file: cmd reads its line, with the
+            // script's path in its variable, the script its arguments by cmd's rules.
+            const std::string script = AsWindowsPath(pieces[1]) + "\\" + resetScriptName;
+            const ResetScriptRun run = ResetScriptRunFor(script, pieces[0]);
+            Require(run.file == "cmd" && run.directory.empty() && run.scriptPath == script,
+                    "the reset script without cmd, outside the system folder or with another path");
             const std::string parameters = ResetScriptParameters(pieces[0]);
-            std::vector<std::string> expected = {std::string(".\\") + resetScriptName, "r"};
+            std::vector<std::string> expected = {"\"" + script + "\"", "r"};
             if (parameters != "r ") expected.push_back("\"" + pieces[0] + "\"");
-            RequireOneCommand(run.parameters, expected, BatchArguments);
+            RequireOneCommand(run.parameters, expected, BatchArguments, {{resetScriptVariable, script}});
             break;
         }
         case 4: {

@@ -199,7 +199,7 @@ TEST_F(FrameTest, EachStatusKindShowsTheTextInItsColour) {
 // stays on the status bar: every row it shows, in every language.
 TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
     const int statusRows[] = {19, 20, 21, 22, 23, 24, 26, 41, 42, 53, 54, 55, 56, 57,
-                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125};
+                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125, 134, 135};
     for (int language = 0; language < wavenest::languageCount; ++language) {
         ChooseLanguage(language);
         // From the shortest text to the longest and back.

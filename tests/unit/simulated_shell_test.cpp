@@ -112,10 +112,16 @@ TEST_F(SimulatedShell, WhatCannotBeStartedIsRefused) {
     EXPECT_FALSE(ResolveShellRun("open", "", "", ""));
 }
 
-TEST_F(SimulatedShell, RunsInTheGivenDirectory) {
-    const auto run = ResolveShellRun("open", "tool", "", folder_ + "/bin");
-    ASSERT_TRUE(run);
-    EXPECT_NE(Run(*run, "tool").find("dir=" + folder_ + "/bin\n"), std::string::npos);
+// As on Windows, a run that names no folder runs in the system folder: the
+// machine's bin/, where nothing but its tools is.
+TEST_F(SimulatedShell, RunsInTheGivenDirectoryElseInTheSystemFolder) {
+    std::filesystem::create_directory(folder_ + "/elsewhere");
+    for (const auto& [directory, expected] : {std::pair{folder_ + "/elsewhere", folder_ + "/elsewhere"},
+                                              std::pair{std::string(), folder_ + "/bin"}}) {
+        const auto run = ResolveShellRun("open", "tool", "", directory);
+        ASSERT_TRUE(run);
+        EXPECT_NE(Run(*run, "tool").find("dir=" + expected + "\n"), std::string::npos) << directory;
+    }
 }
 
 TEST_F(SimulatedShell, RunDetachedReturnsAtOnceAndTheProgramStillRuns) {

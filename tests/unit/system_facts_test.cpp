@@ -4,6 +4,7 @@
 
 #include "hosted_network_transcripts.h"
 #include "hotspot/english_keys.h"
+#include "hotspot/mobile_hotspot_view.h"
 #include "hotspot/system_facts.h"
 #include "localized_transcripts.h"
 
@@ -186,9 +187,39 @@ TEST(SystemFacts, DriverVerdictFromTheSystem) {
     }
 }
 
+// A report nobody can read says nothing about hosted networks: the window
+// says so and leaves Start to the user, unless the rights are missing.
+TEST(SystemFacts, AnUnreadDriverReportIsNotANo) {
+    const FactsSource silent = [] { return std::optional<HostedNetworkFacts>(); };
+    struct Case {
+        const char* name;
+        std::string output;
+        FactsSource facts;
+        bool elevated;
+        DriverVerdict verdict;
+        int row;
+        StatusKind kind;
+    };
+    const Case cases[] = {
+        {"French, system silent", frenchDrivers, silent, true, DriverVerdict::unread, 135, StatusKind::ready},
+        {"French, nothing to ask", frenchDrivers, nullptr, true, DriverVerdict::unread, 135, StatusKind::ready},
+        {"nothing printed", "", silent, true, DriverVerdict::unread, 135, StatusKind::ready},
+        {"French, not elevated", frenchDrivers, silent, false, DriverVerdict::notElevated, 69, StatusKind::error},
+        {"English No stands", "Interface name: Wi-Fi\n    Hosted network supported  : No\n", silent, true,
+         DriverVerdict::notSupported, 42, StatusKind::error},
+    };
+    for (const Case& c : cases) {
+        const DriverCheck check = CheckDriverOutput(c.output, true, c.elevated, c.facts);
+        EXPECT_EQ(check.verdict, c.verdict) << c.name;
+        EXPECT_EQ(check.statusRow, c.row) << c.name;
+        EXPECT_EQ(check.statusKind, c.kind) << c.name;
+        EXPECT_TRUE(check.recordOutput) << c.name;
+        EXPECT_EQ(HotspotVerdict{check}.Ready(), c.verdict == DriverVerdict::unread) << c.name;
+    }
+}
+
 TEST(SystemFacts, WhenTheSystemCannotSayTheEnglishReadingStands) {
     const FactsSource silent = [] { return std::optional<HostedNetworkFacts>(); };
-    EXPECT_EQ(CheckDriverOutput(frenchDrivers, true, true, silent).verdict, DriverVerdict::notSupported);
     HotspotStatus status;
     ClientTable table;
     table.lastClientIndex = 0;

@@ -55,6 +55,16 @@ TEST(Win32Shell, FileExistsAndExecutablePath) {
     EXPECT_TRUE(wavenest::IsWindowsVistaOrLater());
 }
 
+// The system's message as its tools print it: one line, its line end gone;
+// nothing for a code the system has no message for.
+TEST(Win32Text, SystemErrorTextIsTheSystemsMessageWithoutItsLineEnd) {
+    const std::string message = wavenest::SystemErrorText(2);  // ERROR_FILE_NOT_FOUND
+    ASSERT_FALSE(message.empty());
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+    EXPECT_NE(message.back(), ' ') << message;
+    EXPECT_EQ(wavenest::SystemErrorText(0x2FFFFFFF), "");
+}
+
 // A console tool started directly: no command interpreter reads its
 // parameters or its output file's path, so a data folder holding % ! & and
 // parentheses and a name built to exploit cmd's %VAR:a=b% substitution reach

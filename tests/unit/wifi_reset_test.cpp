@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/wifi_reset.h"
+#include "../fuzz/cmd_model.h"
 
 using namespace wavenest;
 
@@ -29,13 +30,24 @@ TEST(WifiReset, TheConnectionNameReachesTheScriptAsOneQuotedArgument) {
     }
 }
 
-// The batch file runs in its own folder by a relative name: the program
-// folder's path never reaches the command interpreter, which starts without
+// The batch file runs in the system folder by its full path, which the
+// command interpreter gets through a variable: whatever the program folder's
+// name holds, it runs that one script with the intended arguments, without
 // the registry's AutoRun commands and with delayed expansion off.
-TEST(WifiReset, TheScriptRunsFromItsFolderWithoutAutoRunOrDelayedExpansion) {
-    const ResetScriptRun run = ResetScriptRunIn("C:\\Wave %OS% & !x! (data)\\resources\\", "Local Area Connection* 12");
-    EXPECT_EQ(run.file, "cmd");
-    EXPECT_EQ(run.parameters, "/d /v:off /c .\\reset.bat r \"Local Area Connection* 12\"");
-    EXPECT_EQ(run.directory, "C:\\Wave %OS% & !x! (data)\\resources\\");
-    EXPECT_EQ(ResetScriptRunIn("/p/resources/", "").parameters, "/d /v:off /c .\\reset.bat r ");
+TEST(WifiReset, TheScriptRunsByItsFullPathFromTheSystemFolder) {
+    const std::string script = "C:\\Wave 100%OS% & !x! (data) ^a\\resources\\reset.bat";
+    for (const std::string name : {"Local Area Connection* 12", "a\"b"}) {
+        const ResetScriptRun run = ResetScriptRunFor(script, name);
+        EXPECT_EQ(run.file, "cmd");
+        EXPECT_EQ(run.directory, "");
+        EXPECT_EQ(run.scriptPath, script);
+        EXPECT_EQ(run.parameters.rfind("/d /v:off ", 0), 0u) << run.parameters;
+        const fuzz::CmdReading reading = fuzz::ReadCmdLine(run.parameters, {{resetScriptVariable, script}});
+        ASSERT_TRUE(reading.understood) << reading.why;
+        ASSERT_EQ(reading.commands.size(), 1u);
+        EXPECT_TRUE(reading.commands[0].redirections.empty());
+        std::vector<std::string> expected{"\"" + script + "\"", "r"};
+        if (run.returnsAdapterToDhcp) expected.push_back("\"" + name + "\"");
+        EXPECT_EQ(fuzz::BatchArguments(reading.commands[0].text), expected);
+    }
 }
