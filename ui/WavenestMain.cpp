@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -105,8 +106,8 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The texts, before any control exists.
     wavenest::FillLanguageTable();
     // The bitmaps the executable carries.
-    refresh = LoadResourceBitmap("refresh");
-    viewPass = LoadResourceBitmap("viewPass");
+    refresh = LoadResourceBitmaps("refresh");
+    viewPass = LoadResourceBitmaps("viewPass");
     // The frame window: fixed size, no sizers.
     wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
@@ -347,14 +348,13 @@ void WavenestFrame::ConnectEvents() {
 void WavenestFrame::LoadWindowIcon() {
     const std::string path = files.WindowIcon();
     if (!wavenest::FileExists(path)) return;
-    wxImage image;
     // The toolkit would complain in a message box about a damaged file; the
     // default icon is the quiet answer.
     wxLogNull quiet;
-    if (!image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY, 0) || !image.IsOk()) return;
-    wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(image));
-    SetIcon(icon);
+    // Every size the file holds: the system takes the one of the window's
+    // scale for the caption and the task bar.
+    const wxIconBundle icons(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY);
+    if (!icons.IsEmpty()) SetIcons(icons);
 }
 
 void WavenestFrame::RunStartupWork() {
