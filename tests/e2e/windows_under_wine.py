@@ -488,17 +488,26 @@ class Room:
         return f"{self.kind} {self.text!r} needs {self.needed}, has {self.room}"
 
 
-def rooms(env):
-    """window_texts.exe's room check: the window's sizes (outer w, h, client
-    w, h, dpi) and each showing text's room against what it needs."""
+def rooms_in_each_language(env):
+    """window_texts.exe's room check in each language (each item of the
+    language choice in turn): {language: (window, rooms)}, the window's
+    sizes being (outer w, h, client w, h, dpi)."""
     reader = os.path.join(os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win"), "window_texts.exe")
     with tempfile.TemporaryFile() as out:
-        subprocess.run(["wine", reader, TITLE, "room"], env=env, stdout=out, stderr=subprocess.DEVNULL,
-                       timeout=60, check=True)
+        subprocess.run(["wine", reader, TITLE, "room", LANGUAGE_CHOICE], env=env, stdout=out,
+                       stderr=subprocess.DEVNULL, timeout=120, check=True)
         out.seek(0)
         lines = out.read().decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
-    window = tuple(int(v) for v in lines[0].split("\t")[1:])
-    return window, [Room(line) for line in lines[1:] if line.count("\t") >= 5]
+    found, language = {}, None
+    for line in lines:
+        fields = line.split("\t")
+        if fields[0] == "choice":
+            language = int(fields[1])
+        elif fields[0] == "window":
+            found[language] = (tuple(int(v) for v in fields[1:]), [])
+        elif line.count("\t") >= 5 and language in found:
+            found[language][1].append(Room(line))
+    return found
 
 
 # Pictures of the window at 150 %, in English and in Polish (the longest texts).
@@ -544,17 +553,18 @@ def the_window_and_its_texts_scale_with_the_display(s):
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             try:
                 wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
-                for language in range(LANGUAGES):
-                    if language:
-                        check(window_texts(env, "choose", LANGUAGE_CHOICE, str(language))[0] == 0,
-                              f"language {language} chosen")
-                    window, found = rooms(env)
+                measured = rooms_in_each_language(env)
+                check(sorted(measured) == list(range(LANGUAGES)), f"every language measured: {sorted(measured)}")
+                for language, (window, found) in measured.items():
                     check(window[4] == dpi, f"the window at {dpi} DPI: {window}")
                     check(found, "texts measured")
                     cut += [f"{dpi} DPI, language {language}: {r}" for r in found if not r.fits()]
-                    if shots and dpi == SCREENSHOT_DPI and language in SCREENSHOT_LANGUAGES:
-                        take_page_screenshots(s, env, shots, SCREENSHOT_LANGUAGES[language])
-                sizes[dpi] = window
+                sizes[dpi] = measured[0][0]
+                if shots and dpi == SCREENSHOT_DPI:
+                    for language, name in SCREENSHOT_LANGUAGES.items():
+                        check(window_texts(env, "choose", LANGUAGE_CHOICE, str(language))[0] == 0,
+                              f"language {language} chosen")
+                        take_page_screenshots(s, env, shots, name)
             finally:
                 stop_wine(env, program)
     finally:

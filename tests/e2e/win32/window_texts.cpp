@@ -10,13 +10,17 @@
 //   window_texts TITLE page N       selects the notebook's page N (from 0)
 //   window_texts TITLE choose K N   selects item N of the K-th combo box (from 0)
 //                                   as a person would (the owner is told)
-//   window_texts TITLE room         what each showing text needs against the
+//   window_texts TITLE room [K]     what each showing text needs against the
 //                                   room its control gives it, at the
 //                                   window's DPI: a first line
 //                                   "window TAB outer w TAB outer h TAB client
 //                                   w TAB client h TAB dpi", then one line per
 //                                   control: kind TAB room w TAB room h TAB
-//                                   needed w TAB needed h TAB text
+//                                   needed w TAB needed h TAB text; with K,
+//                                   that for each item of the K-th combo box
+//                                   chosen in turn, each after a line
+//                                   "choice TAB N" (one start for all the
+//                                   languages), the first item chosen last
 //
 // The room check measures each text in the font the program's controls use,
 // the system's message font at the window's DPI (its status bar: the status
@@ -287,6 +291,24 @@ int Room(HWND top) {
     return 0;
 }
 
+int Choose(HWND top, int which, int item);
+
+// The room check with each item of the K-th combo box chosen.
+int RoomForEachChoice(HWND top, int which) {
+    int seen = 0;
+    for (HWND child : Descendants(top)) {
+        if (lstrcmpiW(ClassOf(child).c_str(), WC_COMBOBOXW) != 0 || seen++ != which) continue;
+        const int count = static_cast<int>(Ask(child, CB_GETCOUNT, 0, 0));
+        for (int item = 0; item < count; ++item) {
+            if (Choose(top, which, item) != 0) return 2;
+            std::printf("choice\t%d\n", item);
+            Room(top);
+        }
+        return count > 0 ? Choose(top, which, 0) : 2;
+    }
+    return 2;
+}
+
 int Choose(HWND top, int which, int item) {
     int seen = 0;
     for (HWND child : Descendants(top)) {
@@ -306,7 +328,7 @@ int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv || argc < 2 || argc > 5) {
-        std::fprintf(stderr, "usage: window_texts TITLE [click LABEL | page N | choose K N | room]\n");
+        std::fprintf(stderr, "usage: window_texts TITLE [click LABEL | page N | choose K N | room [K]]\n");
         return 3;
     }
     BecomeDpiAware();
@@ -315,6 +337,7 @@ int main() {
     if (argc == 2) return List(top);
     const std::wstring action = argv[2];
     if (action == L"room" && argc == 3) return Room(top);
+    if (action == L"room" && argc == 4) return RoomForEachChoice(top, _wtoi(argv[3]));
     if (action == L"choose" && argc == 5) return Choose(top, _wtoi(argv[3]), _wtoi(argv[4]));
     if (argc != 4) return 3;
     if (action == L"click") return Click(top, argv[3]);
