@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/math.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 namespace wavenest {
@@ -10,6 +12,25 @@ namespace {
 
 void SetPlace(wxWindow* window, const wxRect& dip) {
     window->SetSize(FromDip(window, dip));
+}
+
+// The DPI the layout's units are pixels of.
+constexpr int layoutDpi = 96;
+
+// `dip` at `dpi`, rounded as the toolkit rounds.
+wxSize AtDpi(const wxSize& dip, const wxSize& dpi) {
+    return wxSize(wxMulDivInt32(dip.x, dpi.x, layoutDpi), wxMulDivInt32(dip.y, dpi.y, layoutDpi));
+}
+
+// Placed again after a change from `oldDpi`: a label that had fitted itself
+// to its text (its size is no longer its place's) does so at the new scale,
+// where its text has another size.
+void SetPlaceAgain(wxWindow* window, const wxRect& dip, const wxSize& oldDpi) {
+    auto* label = wxDynamicCast(window, wxStaticText);
+    if (label && !label->HasFlag(wxST_NO_AUTORESIZE) && label->GetSize() != AtDpi(dip.GetSize(), oldDpi))
+        window->SetSize(wxRect(window->FromDIP(dip.GetPosition()), window->GetBestSize()));
+    else
+        SetPlace(window, dip);
 }
 
 }  // namespace
@@ -55,16 +76,16 @@ void DipLayout::Hold(wxTopLevelWindow* top, const wxSize& clientDip, std::functi
     top->SetClientSize(top->FromDIP(clientDip));
 }
 
-void DipLayout::Apply() const {
+void DipLayout::Apply(const wxSize& oldDpi) const {
     for (const auto& [window, dip] : placed_)
-        if (window) SetPlace(window.get(), dip);
+        if (window) SetPlaceAgain(window.get(), dip, oldDpi);
 }
 
-void DipLayout::OnDpiChanged(wxDPIChangedEvent&) {
+void DipLayout::OnDpiChanged(wxDPIChangedEvent& event) {
     // Handled, not skipped: the window sizes itself instead of taking the
     // system's proposal, which scales the frame but not the client area
     // exactly.
-    Apply();
+    Apply(event.GetOldDPI());
     if (more_) more_();
     top_->SetClientSize(top_->FromDIP(clientDip_));
 }

@@ -34,8 +34,9 @@ public:
     // size now.
     void Hold(wxTopLevelWindow* top, const wxSize& clientDip, std::function<void()> more = {});
 
-    // Every remembered window at its place, at its current DPI.
-    void Apply() const;
+    // Every remembered window at its place again, at its DPI, after a change
+    // from `oldDpi`.
+    void Apply(const wxSize& oldDpi) const;
 
 private:
     void OnDpiChanged(wxDPIChangedEvent& event);

@@ -253,3 +253,26 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
     frame = new WavenestFrame(nullptr);  // for TearDown
     Probe(frame).files().programFolder = scratch.string() + "/";
 }
+
+// A move to a display of another scale places every control again where the
+// layout puts it (at GTK's independent pixels, the same places), with the
+// language's geometry, the grid's sizes and the window's client size.
+TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
+    ChooseLanguage(3);  // a geometry of its own
+    std::vector<std::pair<wxWindow*, wxRect>> placed;
+    for (wxWindow* page : {Ui(frame).Panel1, Ui(frame).Panel2, Ui(frame).Panel3})
+        for (wxWindow* child : page->GetChildren())
+            if (child->IsShown()) placed.emplace_back(child, child->GetRect());
+    const wxSize client = frame->GetClientSize();
+    const int column = Ui(frame).Grid1->GetColSize(1);
+    for (auto& [window, rect] : placed) window->Move(1, 1);
+    Ui(frame).Grid1->SetColSize(1, 10);
+    frame->SetClientSize(200, 100);
+
+    wxDPIChangedEvent changed(wxSize(96, 96), wxSize(144, 144));
+    changed.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(changed);
+    for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
+    EXPECT_EQ(Ui(frame).Grid1->GetColSize(1), column);
+    EXPECT_EQ(frame->GetClientSize(), client);
+}
