@@ -1,8 +1,8 @@
 #include "app/dip_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <wx/math.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
@@ -18,8 +18,12 @@ void SetPlace(wxWindow* window, const wxRect& dip) {
 constexpr int layoutDpi = 96;
 
 // `dip` at `dpi`, rounded as the toolkit rounds.
+int AtDpi(int dip, int dpi) {
+    return static_cast<int>(std::lround(static_cast<double>(dip) * dpi / layoutDpi));
+}
+
 wxSize AtDpi(const wxSize& dip, const wxSize& dpi) {
-    return wxSize(wxMulDivInt32(dip.x, dpi.x, layoutDpi), wxMulDivInt32(dip.y, dpi.y, layoutDpi));
+    return wxSize(AtDpi(dip.x, dpi.x), AtDpi(dip.y, dpi.y));
 }
 
 // Placed again after a change from `oldDpi`: a label that had fitted itself
