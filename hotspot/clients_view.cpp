@@ -89,9 +89,8 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
             return;
         }
     }
-    const wxPoint at = GetPosition();
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
-    details->Move(at.x - 20, at.y + 97);
+    details->Move(GetPosition() + FromDIP(wxPoint(-20, 97)));
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
     // The Mobile hotspot shares the connection it was started for itself.
     const std::string shared = UsesMobileHotspot() ? hotspot.tetheringConnection : SharedConnection();

@@ -4,13 +4,16 @@
 // second click on Details or the end of the program closes it. The values are
 // a copy taken when it opens; it is never updated.
 #include <array>
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
 
 #include "hotspot/hotspot_details.h"
+#include "hotspot/join_code.h"
 
 class wxButton;
+class wxDPIChangedEvent;
 class wxGrid;
 class wxStaticBitmap;
 
@@ -38,5 +41,12 @@ public:
     wxStaticBitmap* JoinCode = nullptr;  // the QR code, once shown
 
 private:
+    // Sizes the grid to its rows and values, then places the code and the
+    // button below it and sizes the window to hold them, at the window's DPI.
+    void Arrange();
+    void ShowSymbol();
     void OnClose(wxCommandEvent& event);
+    void OnDpiChanged(wxDPIChangedEvent& event);
+
+    std::optional<wavenest::JoinSymbol> symbol_;
 };

@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include "app/dip_layout.h"
+
 class wxButton;
 class wxStaticText;
 
@@ -26,4 +28,5 @@ private:
     void OnClose(wxCloseEvent& event);
 
     std::function<void()> onYes_;
+    wavenest::DipLayout layout_;
 };

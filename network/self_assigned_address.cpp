@@ -14,12 +14,15 @@
 AddressConfirmDialog::AddressConfirmDialog(wxWindow* parent, std::function<void()> onYes)
     : onYes_(std::move(onYes)) {
     Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
-    SetClientSize(wxSize(319, 124));
-    yesButton = new wxButton(this, wxNewId(), "Yes", wxPoint(144, 88), wxDefaultSize, 0, wxDefaultValidator,
+    yesButton = new wxButton(this, wxNewId(), "Yes", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                              "ID_BUTTON1");
-    noButton = new wxButton(this, wxNewId(), "NO", wxPoint(224, 88), wxDefaultSize, 0, wxDefaultValidator,
+    layout_.Place(yesButton, 144, 88);
+    noButton = new wxButton(this, wxNewId(), "NO", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                             "ID_BUTTON2");
-    question = new wxStaticText(this, wxNewId(), "-", wxPoint(8, 8), wxSize(304, 72), 0, "ID_STATICTEXT1");
+    layout_.Place(noButton, 224, 88);
+    question = new wxStaticText(this, wxNewId(), "-", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1");
+    layout_.Place(question, 8, 8, 304, 72);
+    layout_.Hold(this, wxSize(319, 124));
     yesButton->Bind(wxEVT_BUTTON, &AddressConfirmDialog::OnYes, this);
     noButton->Bind(wxEVT_BUTTON, &AddressConfirmDialog::OnNo, this);
     Bind(wxEVT_CLOSE_WINDOW, &AddressConfirmDialog::OnClose, this);

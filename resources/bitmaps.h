@@ -1,8 +1,9 @@
 #pragma once
-// The bitmaps the executable carries: "refresh" (32 x 32) and "viewPass" (16 x 16).
+// The bitmaps the executable carries: "refresh" (32 x 32) and "viewPass"
+// (16 x 16), each also at 1.5 and 2 times that size for scaled displays.
 #include <string>
 
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
-// Always present in the executable; an unknown name gives an invalid bitmap.
-wxBitmap LoadResourceBitmap(const std::string& name);
+// Always present in the executable; an unknown name gives an empty bundle.
+wxBitmapBundle LoadResourceBitmaps(const std::string& name);

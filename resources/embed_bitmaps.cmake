@@ -1,8 +1,9 @@
 # Writes a header holding the PNG bitmaps as byte arrays, so that the Linux
 # executable carries them as the Windows one carries its BITMAP resources.
-# Input: OUT (header path), and pairs NAME=FILE in BITMAPS.
+# Input: OUT (header path), and pairs NAME=FILE in BITMAPS, separated by "|".
 set(body "// Generated from resources/*.png by embed_bitmaps.cmake; do not edit.\n#pragma once\n#include <cstddef>\n\n")
 set(table "")
+string(REPLACE "|" ";" BITMAPS "${BITMAPS}")
 foreach(pair IN LISTS BITMAPS)
   string(REPLACE "=" ";" parts "${pair}")
   list(GET parts 0 name)

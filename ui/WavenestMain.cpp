@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -105,13 +106,16 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The texts, before any control exists.
     wavenest::FillLanguageTable();
     // The bitmaps the executable carries.
-    refresh = LoadResourceBitmap("refresh");
-    viewPass = LoadResourceBitmap("viewPass");
+    refresh = LoadResourceBitmaps("refresh");
+    viewPass = LoadResourceBitmaps("viewPass");
     // The frame window: fixed size, no sizers.
     wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
-    SetClientSize(wxSize(400, 317));
+    layout.Hold(this, wxSize(400, 317), [this] {
+        SizeClientsGrid();
+        if (statusText) PlaceStatusText();
+    });
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     // Notebook, pages, controls, status bar; the frame is centred.
     CreateControls();
@@ -122,7 +126,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
     // The status line, a text placed over the status bar's first field.
-    statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
+    statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
                                   "staticText");
     statusText->SetFont(GetFont());
     // The start-up work of the other subsystems, in this order.
@@ -139,138 +143,160 @@ void WavenestFrame::CreateControls() {
 
     // Configuration page.
     Panel1 = new wxPanel(Notebook1, ID_PANEL1, wxDefaultPosition, wxSize(392, 299), wxTAB_TRAVERSAL, "ID_PANEL1");
-    StaticBox4 = new wxStaticBox(Panel1, ID_STATICBOX4, wxEmptyString, wxPoint(216, 195), wxSize(174, 72), 0,
+    StaticBox4 = new wxStaticBox(Panel1, ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICBOX4");
-    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, "HotSpot name (SSID)", wxPoint(8, 19), wxSize(105, 24),
+    layout.Place(StaticBox4, 216, 195, 174, 72);
+    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, "HotSpot name (SSID)", wxDefaultPosition, wxDefaultSize,
                                    wxALIGN_RIGHT, "ID_STATICTEXT1");
+    layout.Place(StaticText1, 8, 19, 105, 24);
     StaticText1->Disable();
-    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxPoint(120, 16), wxSize(270, 21), 0,
+    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "ID_TEXTCTRL1");
+    layout.Place(TextCtrl1, 120, 16, 270, 21);
     TextCtrl1->Disable();
-    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, "Password", wxPoint(8, 52), wxSize(105, 24),
+    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, "Password", wxDefaultPosition, wxDefaultSize,
                                    wxALIGN_RIGHT, "ID_STATICTEXT2");
+    layout.Place(StaticText2, 8, 52, 105, 24);
     StaticText2->Disable();
-    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxPoint(120, 48), wxSize(248, 21),
+    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
+    layout.Place(TextCtrl2, 120, 48, 248, 21);
     TextCtrl2->Disable();
-    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, "Shared connection", wxPoint(8, 100), wxSize(105, 24),
+    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, "Shared connection", wxDefaultPosition, wxDefaultSize,
                                    wxALIGN_RIGHT, "ID_STATICTEXT3");
+    layout.Place(StaticText3, 8, 100, 105, 24);
     StaticText3->Disable();
-    Choice1 = new wxChoice(Panel1, ID_CHOICE1, wxPoint(120, 96), wxSize(264, 21), 0, nullptr, 0,
+    Choice1 = new wxChoice(Panel1, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                            wxDefaultValidator, "ID_CHOICE1");
+    layout.Place(Choice1, 120, 96, 264, 21);
     Choice1->Disable();
-    BitmapButton1 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON1, refresh, wxPoint(344, 120), wxDefaultSize,
+    BitmapButton1 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON1, refresh, wxDefaultPosition, wxDefaultSize,
                                        wxBU_AUTODRAW | wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
+    layout.Place(BitmapButton1, 344, 120);
     BitmapButton1->SetDefault();
     BitmapButton1->Disable();
-    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, "Remember completed information", wxPoint(120, 136),
-                               wxSize(224, 18), 0, wxDefaultValidator, "ID_CHECKBOX1");
+    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, "Remember completed information", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
+    layout.Place(CheckBox1, 120, 136, 224, 18);
     CheckBox1->SetValue(false);
     CheckBox1->Disable();
-    CheckBox2 = new wxCheckBox(Panel1, ID_CHECKBOX2, "Start Hotspot with program", wxPoint(120, 160),
-                               wxSize(240, 18), 0, wxDefaultValidator, "ID_CHECKBOX2");
+    CheckBox2 = new wxCheckBox(Panel1, ID_CHECKBOX2, "Start Hotspot with program", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
+    layout.Place(CheckBox2, 120, 160, 240, 18);
     CheckBox2->SetValue(false);
     CheckBox2->Disable();
-    Button1 = new wxButton(Panel1, ID_BUTTON1, "Start Hotspot", wxPoint(10, 200), wxSize(100, 25), 0,
+    Button1 = new wxButton(Panel1, ID_BUTTON1, "Start Hotspot", wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON1");
+    layout.Place(Button1, 10, 200, 100, 25);
     Button1->Disable();
-    Button2 = new wxButton(Panel1, ID_BUTTON2, "Stop hotspot", wxPoint(110, 200), wxSize(100, 25), 0,
+    Button2 = new wxButton(Panel1, ID_BUTTON2, "Stop hotspot", wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON2");
+    layout.Place(Button2, 110, 200, 100, 25);
     Button2->Disable();
     // Always greyed: a hint, not a label of an input.
-    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, "At least 8 characters", wxPoint(230, 72),
-                                   wxSize(155, 24), wxALIGN_RIGHT, "ID_STATICTEXT4");
+    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, "At least 8 characters", wxDefaultPosition,
+                                   wxDefaultSize, wxALIGN_RIGHT, "ID_STATICTEXT4");
+    layout.Place(StaticText4, 230, 72, 155, 24);
     StaticText4->Disable();
-    BitmapButton2 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON2, viewPass, wxPoint(369, 48), wxSize(21, 21),
+    BitmapButton2 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON2, viewPass, wxDefaultPosition, wxDefaultSize,
                                        wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON2");
-    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, wxEmptyString, wxPoint(220, 204), wxSize(165, 30),
+    layout.Place(BitmapButton2, 369, 48, 21, 21);
+    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxALIGN_CENTRE | wxST_NO_AUTORESIZE | wxVSCROLL, "ID_STATICTEXT12");
-    StaticText12->SetMaxSize(wxSize(160, 30));
+    layout.Place(StaticText12, 220, 204, 165, 30);
+    StaticText12->SetMaxSize(FromDIP(wxSize(160, 30)));
     StaticText12->SetFont(SmallFont(wxFONTSTYLE_NORMAL));
-    Button3 = new wxButton(Panel1, ID_BUTTON3, "Details", wxPoint(267, 238), wxSize(80, 23), 0,
+    Button3 = new wxButton(Panel1, ID_BUTTON3, "Details", wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON3");
+    layout.Place(Button3, 267, 238, 80, 23);
     Button3->Disable();
 
     // Connected clients page.
     Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
     // Shorter than the page allows, to leave a line for the notices box.
-    Grid1 = new wxGrid(Panel2, ID_GRID1, wxPoint(0, 48), wxSize(384, 172), wxHSCROLL, "ID_GRID1");
+    Grid1 = new wxGrid(Panel2, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxHSCROLL, "ID_GRID1");
+    layout.Place(Grid1, 0, 48, 384, 172);
     Grid1->CreateGrid(0, 3, wxGrid::wxGridSelectCells);
     Grid1->EnableEditing(false);
     Grid1->EnableGridLines(true);
-    Grid1->SetColLabelSize(25);
-    Grid1->SetRowLabelSize(25);
-    Grid1->SetDefaultRowSize(20, true);
-    Grid1->SetDefaultColSize(175, true);
+    SizeClientsGrid();
     Grid1->SetColLabelValue(0, "IP");
     Grid1->SetColLabelValue(1, "MAC");
     Grid1->SetColLabelValue(2, "Device");
-    Grid1->SetColSize(0, 105);
-    Grid1->SetColSize(1, 122);
-    Grid1->SetColSize(2, 130);
     Grid1->SetDefaultCellFont(Grid1->GetFont());
     Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
     Grid1->Disable();
-    StaticText13 = new wxStaticText(Panel2, ID_STATICTEXT13, "No hotspot is created", wxPoint(152, 242),
-                                    wxSize(230, 16), wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "ID_STATICTEXT13");
-    StaticText13->SetMinSize(wxSize(230, 16));
-    StaticText13->SetMaxSize(wxSize(230, 16));
+    StaticText13 = new wxStaticText(Panel2, ID_STATICTEXT13, "No hotspot is created", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "ID_STATICTEXT13");
+    layout.Place(StaticText13, 152, 242, 230, 16);
+    StaticText13->SetMinSize(FromDIP(wxSize(230, 16)));
+    StaticText13->SetMaxSize(FromDIP(wxSize(230, 16)));
     StaticText13->SetForegroundColour(wxColour(255, 0, 0));
     StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
-    StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxPoint(50, 24), wxSize(32, 16), 0,
+    StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT7");
-    StaticText6 = new wxStaticText(Panel2, ID_STATICTEXT6, "Clients:", wxPoint(8, 24), wxSize(40, 18),
+    layout.Place(StaticText7, 50, 24, 32, 16);
+    StaticText6 = new wxStaticText(Panel2, ID_STATICTEXT6, "Clients:", wxDefaultPosition, wxDefaultSize,
                                    wxALIGN_RIGHT, "ID_STATICTEXT6");
+    layout.Place(StaticText6, 8, 24, 40, 18);
     StaticText6->Disable();
-    Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxPoint(264, 16), wxSize(110, 25), 0,
+    Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON4");
-    NotifyBox = new wxCheckBox(Panel2, ID_CHECKBOX8, "Notify me when a device joins or leaves", wxPoint(8, 223),
-                               wxSize(376, 18), 0, wxDefaultValidator, "ID_CHECKBOX8");
+    layout.Place(Button4, 264, 16, 110, 25);
+    NotifyBox = new wxCheckBox(Panel2, ID_CHECKBOX8, "Notify me when a device joins or leaves", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX8");
+    layout.Place(NotifyBox, 8, 223, 376, 18);
     NotifyBox->SetValue(true);
 
     // Settings page.
     Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
-    StaticBox2 = new wxStaticBox(Panel3, ID_STATICBOX2, "IP configuration", wxPoint(16, 144), wxSize(360, 80), 0,
+    StaticBox2 = new wxStaticBox(Panel3, ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICBOX2");
-    StaticBox3 = new wxStaticBox(Panel3, ID_STATICBOX3, "General", wxPoint(16, 224), wxSize(360, 40), 0,
+    layout.Place(StaticBox2, 16, 144, 360, 80);
+    StaticBox3 = new wxStaticBox(Panel3, ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICBOX3");
-    StaticBox1 = new wxStaticBox(Panel3, ID_STATICBOX1, "Application", wxPoint(16, 4), wxSize(362, 140), 0,
+    layout.Place(StaticBox3, 16, 224, 360, 40);
+    StaticBox1 = new wxStaticBox(Panel3, ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICBOX1");
-    Choice2 = new wxChoice(Panel3, ID_CHOICE2, wxPoint(98, 20), wxSize(176, 30), 0, nullptr, 0,
+    layout.Place(StaticBox1, 16, 4, 362, 140);
+    Choice2 = new wxChoice(Panel3, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                            wxDefaultValidator, "ID_CHOICE2");
-    StaticText5 = new wxStaticText(Panel3, ID_STATICTEXT5, "Language", wxPoint(32, 24), wxDefaultSize, 0,
+    layout.Place(Choice2, 98, 20, 176, 30);
+    StaticText5 = new wxStaticText(Panel3, ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT5");
-    CheckBox4 = new wxCheckBox(Panel3, ID_CHECKBOX4, "Check for updates automatically", wxPoint(30, 95),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
+    layout.Place(StaticText5, 32, 24);
+    CheckBox4 = new wxCheckBox(Panel3, ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
+    layout.Place(CheckBox4, 30, 95);
     CheckBox4->SetValue(false);
-    CheckBox4->SetMaxSize(wxSize(330, 13));
-    Button5 = new wxButton(Panel3, ID_BUTTON5, "Reset WiFi configuration", wxPoint(120, 235), wxSize(152, 23), 0,
+    CheckBox4->SetMaxSize(FromDIP(wxSize(330, 13)));
+    Button5 = new wxButton(Panel3, ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON5");
+    layout.Place(Button5, 120, 235, 152, 23);
     Button5->Disable();
-    CheckBox3 = new wxCheckBox(Panel3, ID_CHECKBOX3, "Start application with Windows", wxPoint(30, 49),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+    CheckBox3 = new wxCheckBox(Panel3, ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+    layout.Place(CheckBox3, 30, 49);
     CheckBox3->SetValue(false);
-    CheckBox3->SetMaxSize(wxSize(330, 13));
-    CheckBox5 = new wxCheckBox(Panel3, ID_CHECKBOX5, "Keep hotspot active when exit", wxPoint(30, 72),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
+    CheckBox3->SetMaxSize(FromDIP(wxSize(330, 13)));
+    CheckBox5 = new wxCheckBox(Panel3, ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
+    layout.Place(CheckBox5, 30, 72);
     CheckBox5->SetValue(false);
-    CheckBox5->SetMaxSize(wxSize(330, 13));
+    CheckBox5->SetMaxSize(FromDIP(wxSize(330, 13)));
     CheckBox6 = new wxCheckBox(Panel3, ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
-                               wxPoint(30, 165), wxSize(220, 21), 0, wxDefaultValidator, "ID_CHECKBOX6");
+                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
+    layout.Place(CheckBox6, 30, 165, 220, 21);
     CheckBox6->SetValue(false);
-    CheckBox6->SetMaxSize(wxSize(330, 13));
-    StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxPoint(33, 188), wxSize(328, 34),
+    CheckBox6->SetMaxSize(FromDIP(wxSize(330, 13)));
+    StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
+    layout.Place(StaticText8, 33, 188, 328, 34);
     StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
     CheckBox7 = new wxCheckBox(Panel3, ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
-                               wxPoint(30, 118), wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
+                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
+    layout.Place(CheckBox7, 30, 118);
     CheckBox7->SetValue(false);
-    CheckBox7->SetMaxSize(wxSize(330, 13));
+    CheckBox7->SetMaxSize(FromDIP(wxSize(330, 13)));
 
     // About page.
     Panel4 = new wxPanel(Notebook1, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
-    HtmlWindow1 = new wxHtmlWindow(Panel4, ID_HTMLWINDOW1, wxPoint(0, 0), wxSize(392, 280),
+    HtmlWindow1 = new wxHtmlWindow(Panel4, ID_HTMLWINDOW1, wxDefaultPosition, wxDefaultSize,
                                    wxHW_SCROLLBAR_AUTO | wxVSCROLL, "ID_HTMLWINDOW1");
+    layout.Place(HtmlWindow1, 0, 0, 392, 280);
 
     Notebook1->AddPage(Panel1, "Configuration", false);
     Notebook1->AddPage(Panel2, "Clients", false);
@@ -285,6 +311,18 @@ void WavenestFrame::CreateControls() {
     wavenest::CompactStatusBar(StatusBar1);
     SetStatusBar(StatusBar1);
     Centre(wxBOTH);
+}
+
+// The grid's own sizes, which a change of DPI would otherwise reset to the
+// toolkit's defaults.
+void WavenestFrame::SizeClientsGrid() {
+    Grid1->SetColLabelSize(FromDIP(25));
+    Grid1->SetRowLabelSize(FromDIP(25));
+    Grid1->SetDefaultRowSize(FromDIP(20), true);
+    Grid1->SetDefaultColSize(FromDIP(175), true);
+    Grid1->SetColSize(0, FromDIP(105));
+    Grid1->SetColSize(1, FromDIP(122));
+    Grid1->SetColSize(2, FromDIP(130));
 }
 
 void WavenestFrame::ConnectEvents() {
@@ -310,14 +348,13 @@ void WavenestFrame::ConnectEvents() {
 void WavenestFrame::LoadWindowIcon() {
     const std::string path = files.WindowIcon();
     if (!wavenest::FileExists(path)) return;
-    wxImage image;
     // The toolkit would complain in a message box about a damaged file; the
     // default icon is the quiet answer.
     wxLogNull quiet;
-    if (!image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY, 0) || !image.IsOk()) return;
-    wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(image));
-    SetIcon(icon);
+    // Every size the file holds: the system takes the one of the window's
+    // scale for the caption and the task bar.
+    const wxIconBundle icons(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY);
+    if (!icons.IsEmpty()) SetIcons(icons);
 }
 
 void WavenestFrame::RunStartupWork() {
@@ -374,6 +411,7 @@ void WavenestFrame::SetPasswordShown(bool shown) {
     twin->MoveAfterInTabOrder(old);
     twin->SetInsertionPoint(caret);
     if (selFrom != selTo) twin->SetSelection(selFrom, selTo);
+    layout.Replace(old, twin);
     TextCtrl2 = twin;
     old->Destroy();
     if (hadFocus) twin->SetFocus();

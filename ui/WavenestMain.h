@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "app/dip_layout.h"
 #include "app/settings_flags.h"
 #include "app/tethering_facts.h"
 #include "app/working_files.h"
@@ -185,6 +186,7 @@ public:
 
 private:
     void CreateControls();
+    void SizeClientsGrid();
     void SetPasswordShown(bool shown);
     void ConnectEvents();
     void LoadWindowIcon();
@@ -203,6 +205,8 @@ private:
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
     void PaintStatus(const wxString& text, wavenest::StatusKind kind);
+    // Its place over the first field and the size of its text.
+    void PlaceStatusText();
 
     // ---- Data ----
     // The two timers have fixed ids.
@@ -237,6 +241,9 @@ private:
     std::function<void(const wxString& title, const wxString& message)> showNotice;
 
     wavenest::CloseDeferral closeDeferral;
+
+    // The controls' places in 96-DPI units, kept for a change of DPI.
+    wavenest::DipLayout layout;
 
     friend struct WavenestFrameProbe;
 

@@ -18,18 +18,21 @@
 
 namespace {
 
-wxRect ToRect(const wavenest::ControlRect& r) {
-    return wxRect(r.x, r.y, r.width, r.height);
-}
-
 // Hides `old` (it stays a hidden child of its page) and puts a new button with
 // the same id and name in its place in the tab order.
-wxButton* Recreate(wxButton* old, wxWindow* page, const wxString& label, const wavenest::ControlRect& r) {
+wxButton* Recreate(wavenest::DipLayout& layout, wxButton* old, wxWindow* page, const wxString& label,
+                   const wavenest::ControlRect& r) {
     old->Hide();
-    auto* button = new wxButton(page, old->GetId(), label, wxPoint(r.x, r.y), wxSize(r.width, r.height), 0,
-                                wxDefaultValidator, old->GetName());
+    auto* button = new wxButton(page, old->GetId(), label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                old->GetName());
+    layout.Forget(old);
+    layout.Place(button, r.x, r.y, r.width, r.height);
     button->MoveAfterInTabOrder(old);
     return button;
+}
+
+void Place(wavenest::DipLayout& layout, wxWindow* window, const wavenest::ControlRect& r) {
+    layout.Place(window, r.x, r.y, r.width, r.height);
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void WavenestFrame::ApplyLanguage() {
         {CheckBox7, wavenest::rowAutoRefreshBox}};
     for (const auto& [box, row] : settingsBoxes) {
         box->SetLabelText(RowText(row));
-        box->SetSize(wxSize(330, 13));
+        layout.Resize(box, 330, 13);
     }
     StaticBox1->SetLabelText(RowText(wavenest::rowApplicationBox));
     StaticBox2->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
@@ -113,16 +116,16 @@ void WavenestFrame::ApplyLanguage() {
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
-    Button1 = Recreate(Button1, Panel1, RowText(wavenest::rowStartButton), geometry->button1);
-    Button2 = Recreate(Button2, Panel1, RowText(wavenest::rowStopButton), geometry->button2);
-    Button3 = Recreate(Button3, Panel1, RowText(wavenest::rowDetailsButton), geometry->button3);
-    Button4 = Recreate(Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
-    Button5 = Recreate(Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
+    Button1 = Recreate(layout, Button1, Panel1, RowText(wavenest::rowStartButton), geometry->button1);
+    Button2 = Recreate(layout, Button2, Panel1, RowText(wavenest::rowStopButton), geometry->button2);
+    Button3 = Recreate(layout, Button3, Panel1, RowText(wavenest::rowDetailsButton), geometry->button3);
+    Button4 = Recreate(layout, Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
+    Button5 = Recreate(layout, Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
     Button1->Enable(start);
     Button2->Enable(stop);
     Button3->Enable(details);
     Button5->Enable(reset);
-    Choice1->SetSize(ToRect(geometry->choice1));
-    Choice2->SetSize(ToRect(geometry->choice2));
-    StaticText7->SetSize(ToRect(geometry->staticText7));
+    Place(layout, Choice1, geometry->choice1);
+    Place(layout, Choice2, geometry->choice2);
+    Place(layout, StaticText7, geometry->staticText7);
 }

@@ -2,7 +2,7 @@
 // The main window's controls and their ids, by the names its layout gives
 // them. The frame holds them privately; only its own code (and the tests'
 // probe) reaches them.
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 class wxBitmapButton;
 class wxButton;
@@ -105,6 +105,6 @@ struct MainWindowControls {
     wxStatusBar* StatusBar1 = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line
 
-    wxBitmap refresh;   // 32 x 32, on BitmapButton1
-    wxBitmap viewPass;  // 16 x 16, on BitmapButton2
+    wxBitmapBundle refresh;   // 32 x 32 at 100 %, on BitmapButton1
+    wxBitmapBundle viewPass;  // 16 x 16 at 100 %, on BitmapButton2
 };

@@ -43,7 +43,13 @@ void WavenestFrame::PaintStatus(const wxString& text, wavenest::StatusKind kind)
     StatusBar1->SetForegroundColour(colour);
     statusText->SetForegroundColour(colour);
     statusText->SetLabel(text);
-    statusText->SetPosition(wxPoint(2, 5));
+    PlaceStatusText();
+    statusText->Show();
+}
+
+void WavenestFrame::PlaceStatusText() {
+    const wxString text = statusText->GetLabel();
+    statusText->SetPosition(FromDIP(wxPoint(2, 5)));
     // The toolkit's best size of a hidden label can still be the one of its
     // previous text, and a label smaller than its text wraps it or cuts its
     // lower edge: measure the text itself as well.
@@ -52,5 +58,4 @@ void WavenestFrame::PaintStatus(const wxString& text, wavenest::StatusKind kind)
     size.x = std::max(size.x, extent.x + textSlack);
     size.y = std::max(size.y, extent.y);
     statusText->SetSize(size);
-    statusText->Show();
 }

@@ -65,17 +65,21 @@ UpdateDialog::UpdateDialog(wxWindow* parent, const std::string& newVersion, cons
     : newVersion_(newVersion), downloadUrl_(downloadUrl) {
     Create(parent, 3, Row(rowUpdateConfirmation), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxCLIP_CHILDREN, "dialogBox");
-    SetClientSize(wxSize(287, 135));
-    auto* message = new wxStaticText(this, wxID_ANY, Row(rowNewVersionQuestion), wxPoint(16, 24), wxSize(264, 48),
+    auto* message = new wxStaticText(this, wxID_ANY, Row(rowNewVersionQuestion), wxDefaultPosition, wxDefaultSize,
                                      wxST_NO_AUTORESIZE, "ID_STATICTEXT1");
     message->SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    dontShow_ = new wxCheckBox(this, wxID_ANY, Row(rowDontShowAgain), wxPoint(72, 80), wxSize(208, 16), 0, wxDefaultValidator,
-                               "ID_CHECKBOX1");
+    layout_.Place(message, 16, 24, 264, 48);
+    dontShow_ = new wxCheckBox(this, wxID_ANY, Row(rowDontShowAgain), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_CHECKBOX1");
+    layout_.Place(dontShow_, 72, 80, 208, 16);
     dontShow_->SetValue(false);
-    auto* yes = new wxButton(this, wxID_ANY, Row(rowYes), wxPoint(128, 104), wxDefaultSize, 0, wxDefaultValidator,
+    auto* yes = new wxButton(this, wxID_ANY, Row(rowYes), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                              "ID_BUTTON2");
-    auto* no = new wxButton(this, wxID_ANY, Row(rowNo), wxPoint(200, 104), wxDefaultSize, 0, wxDefaultValidator,
+    layout_.Place(yes, 128, 104);
+    auto* no = new wxButton(this, wxID_ANY, Row(rowNo), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                             "ID_BUTTON1");
+    layout_.Place(no, 200, 104);
+    layout_.Hold(this, wxSize(287, 135));
     yes->Bind(wxEVT_BUTTON, &UpdateDialog::OnYes, this);
     no->Bind(wxEVT_BUTTON, &UpdateDialog::OnNo, this);
     Bind(wxEVT_CLOSE_WINDOW, &UpdateDialog::OnClose, this);

@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 
+#include "app/dip_layout.h"
+
 #include "update/update_centre.h"
 
 class wxCheckBox;
@@ -69,6 +71,7 @@ private:
     std::string newVersion_;
     std::string downloadUrl_;
     wxCheckBox* dontShow_ = nullptr;
+    DipLayout layout_;
 };
 
 }  // namespace wavenest

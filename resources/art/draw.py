@@ -7,8 +7,10 @@ in resources/:
   viewpass.png / viewpass.bmp  16 x 16  an eye (view password)
   wifi_logo.ico                48-16    the window icon, a Wi-Fi mark
   wavenest.ico                 16-128   the executable's icon (32-bit)
-Each picture is drawn at several times its size and scaled down, so edges are
-smooth. Bands are drawn as filled polygons (ring sectors), not stroked arcs.
+The two bitmaps also at 1.5 and 2 times their size for displays at 150 % and
+200 % (NAME_1_5x and NAME_2x), and the icons at the sizes of those scales, all
+from the same drawing. Each picture is drawn at several times its size and
+scaled down, so edges are smooth. Bands are drawn as filled polygons (ring sectors), not stroked arcs.
 """
 import math
 import os
@@ -57,9 +59,22 @@ def refresh(tmp):
     big = os.path.join(tmp, "refresh.png")
     colour = "rgb(30,110,200)"
     run("-size", "256x256", "xc:none", "-fill", colour, "-draw", ring, "-draw", head, big)
-    run(big, "-resize", "32x32", "-strip", "PNG32:" + os.path.join(OUT, "refresh.png"))
-    run("-size", "32x32", "xc:" + FACE, os.path.join(OUT, "refresh.png"), "-composite",
-        "-type", "TrueColor", "BMP3:" + os.path.join(OUT, "refresh.bmp"))
+    scaled_set(big, "refresh", 32)
+
+
+# The names of a bitmap at 100 %, 150 % and 200 %.
+SCALES = ((1, ""), (1.5, "_1_5x"), (2, "_2x"))
+
+
+def scaled_set(big, name, size):
+    """`big` down to `size` at each scale: a PNG with transparency (Linux)
+    and a 24-bit BMP on the button face (the Windows resources)."""
+    for scale, suffix in SCALES:
+        side = round(size * scale)
+        png = os.path.join(OUT, name + suffix + ".png")
+        run(big, "-resize", f"{side}x{side}", "-strip", "PNG32:" + png)
+        run("-size", f"{side}x{side}", "xc:" + FACE, png, "-composite",
+            "-type", "TrueColor", "BMP3:" + os.path.join(OUT, name + suffix + ".bmp"))
 
 
 def eye(tmp):
@@ -70,9 +85,7 @@ def eye(tmp):
         "-stroke", "none", "-fill", "rgb(40,90,160)", "-draw", "circle 64,64 64,30",
         "-fill", "rgb(20,20,20)", "-draw", "circle 64,64 64,48",
         "-fill", "white", "-draw", "circle 76,52 76,44", big)
-    run(big, "-resize", "16x16", "-strip", "PNG32:" + os.path.join(OUT, "viewpass.png"))
-    run("-size", "16x16", "xc:" + FACE, os.path.join(OUT, "viewpass.png"), "-composite",
-        "-type", "TrueColor", "BMP3:" + os.path.join(OUT, "viewpass.bmp"))
+    scaled_set(big, "viewpass", 16)
 
 
 def wifi(tmp):
@@ -86,12 +99,13 @@ def wifi(tmp):
     big = os.path.join(tmp, "wifi.png")
     run("-size", "1024x1024", "xc:none", *draws, big)
     sizes = {}
-    for s in (16, 32, 48, 64, 128):
+    for s in (16, 20, 24, 32, 40, 48, 64, 128):
         sizes[s] = os.path.join(tmp, f"wifi-{s}.png")
         run(big, "-resize", f"{s}x{s}", "-strip", "PNG32:" + sizes[s])
-    # The window takes the file's first image: the largest comes first.
-    run(sizes[48], sizes[32], sizes[16], os.path.join(OUT, "wifi_logo.ico"))
-    run(*[sizes[s] for s in (16, 32, 48, 64, 128)], os.path.join(OUT, "wavenest.ico"))
+    # The small and large window icons at 100 %, 125 %, 150 % and 200 %; the
+    # largest comes first (a reader that takes one image takes that).
+    run(*[sizes[s] for s in (64, 48, 40, 32, 24, 20, 16)], os.path.join(OUT, "wifi_logo.ico"))
+    run(*[sizes[s] for s in (16, 20, 24, 32, 40, 48, 64, 128)], os.path.join(OUT, "wavenest.ico"))
 
 
 with tempfile.TemporaryDirectory() as tmp:

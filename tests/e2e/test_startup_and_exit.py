@@ -30,7 +30,9 @@ def starts_shows_its_pages_and_writes_the_driver_report_at_exit(s):
         check(name in buttons, f"button {name} in {buttons}")
     check("No HotSpot is active" in s.labels(frame), f"labels {s.labels(frame)}")
     # The icon file beside the executable became the window's icon.
-    check(s.window_icon_sizes(TITLE) == [(48, 48)], f"window icon {s.window_icon_sizes(TITLE)}")
+    # Every size the file holds, for each display scale.
+    sizes = sorted(s.window_icon_sizes(TITLE))
+    check(sizes == [(n, n) for n in (16, 20, 24, 32, 40, 48, 64)], f"window icon {sizes}")
 
     data = os.path.join(s.program_env()["AppData"], "Wavenest")
     for script in ("lconn.vbs", "ics.vbs"):

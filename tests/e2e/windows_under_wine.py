@@ -31,6 +31,7 @@ Environment:
   WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
   WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
   WAVENEST_SCREENSHOT         where to save a picture of the window (optional)
+  WAVENEST_SCALED_SCREENSHOTS where to save pictures of two pages at 150 % (optional)
   WINEPREFIX                  the Wine prefix to use (made on first start)
 """
 import json
@@ -557,6 +558,117 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
         restore()
 
 
+DISPLAY_DPIS = (96, 120, 144, 192)
+LANGUAGES = 5
+LANGUAGE_CHOICE = "1"  # the second combo box of the window: the Settings page's language
+
+
+class Room:
+    def __init__(self, line):
+        kind, room_w, room_h, need_w, need_h, text = line.split("\t", 5)
+        self.kind, self.text = kind, text
+        self.room = (int(room_w), int(room_h))
+        self.needed = (int(need_w), int(need_h))
+
+    def fits(self):
+        return self.needed[0] <= self.room[0] and self.needed[1] <= self.room[1]
+
+    def __repr__(self):
+        return f"{self.kind} {self.text!r} needs {self.needed}, has {self.room}"
+
+
+def rooms_in_each_language(env):
+    """window_texts.exe's room check in each language (each item of the
+    language choice in turn): {language: (window, rooms)}, the window's
+    sizes being (outer w, h, client w, h, dpi)."""
+    reader = os.path.join(os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win"), "window_texts.exe")
+    with tempfile.TemporaryFile() as out:
+        subprocess.run(["wine", reader, TITLE, "room", LANGUAGE_CHOICE], env=env, stdout=out,
+                       stderr=subprocess.DEVNULL, timeout=120, check=True)
+        out.seek(0)
+        lines = out.read().decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
+    found, language = {}, None
+    for line in lines:
+        fields = line.split("\t")
+        if fields[0] == "choice":
+            language = int(fields[1])
+        elif fields[0] == "window":
+            found[language] = (tuple(int(v) for v in fields[1:]), [])
+        elif line.count("\t") >= 5 and language in found:
+            found[language][1].append(Room(line))
+    return found
+
+
+# Pictures of the window at 150 %, in English and in Polish (the longest texts).
+SCREENSHOT_DPI = 144
+SCREENSHOT_LANGUAGES = {0: "english", 3: "polish"}
+SCREENSHOT_PAGES = {0: "configuration", 1: "clients"}
+
+
+def take_page_screenshots(s, env, folder, language):
+    os.makedirs(folder, exist_ok=True)
+    for page, name in SCREENSHOT_PAGES.items():
+        check(window_texts(env, "page", str(page))[0] == 0, f"page {page} selected")
+        time.sleep(1)  # painted
+        subprocess.run(["import", "-window", TITLE, os.path.join(folder, f"{language}-{name}-150-percent.png")],
+                       env=s.env, check=True)
+    window_texts(env, "page", "0")
+
+
+def display_dpi_set(env, dpi):
+    """The prefix's display at `dpi` (LogPixels, as the display settings set
+    it), read by the programs started after it."""
+    subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+    run_regedit(env, f'[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:{dpi:08x}\n\n')
+    subprocess.run(["wineserver", "-k"], env=env, timeout=30)
+
+
+def the_window_and_its_texts_scale_with_the_display(s):
+    """At 96, 120, 144 and 192 DPI the window grows with the display's scale
+    and every text of every control, in every language, fits the room its
+    control gives it."""
+    started = time.monotonic()
+    tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
+    _, machine = simulated_machine(s)
+    folder = install_program(s)
+    env = wine_env(s, machine, tools)
+    install_tools_in_system_folder(env, tools)
+    sizes, cut = {}, []
+    shots = os.environ.get("WAVENEST_SCALED_SCREENSHOTS")
+    try:
+        for dpi in DISPLAY_DPIS:
+            display_dpi_set(env, dpi)
+            program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            try:
+                wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+                measured = rooms_in_each_language(env)
+                check(sorted(measured) == list(range(LANGUAGES)), f"every language measured: {sorted(measured)}")
+                for language, (window, found) in measured.items():
+                    check(window[4] == dpi, f"the window at {dpi} DPI: {window}")
+                    check(found, "texts measured")
+                    cut += [f"{dpi} DPI, language {language}: {r}" for r in found if not r.fits()]
+                sizes[dpi] = measured[0][0]
+                if shots and dpi == SCREENSHOT_DPI:
+                    for language, name in SCREENSHOT_LANGUAGES.items():
+                        check(window_texts(env, "choose", LANGUAGE_CHOICE, str(language))[0] == 0,
+                              f"language {language} chosen")
+                        take_page_screenshots(s, env, shots, name)
+            finally:
+                stop_wine(env, program)
+    finally:
+        display_dpi_set(env, 96)
+    for dpi, (outer_w, outer_h, client_w, client_h, _) in sizes.items():
+        print(f"  {dpi} DPI: window {outer_w} x {outer_h}, client area {client_w} x {client_h}")
+    check(not cut, "every text fits its room:\n  " + "\n  ".join(cut))
+    for dpi in DISPLAY_DPIS[1:]:
+        scale = dpi / 96
+        grown = sizes[dpi][0] / sizes[96][0], sizes[dpi][1] / sizes[96][1]
+        check(all(abs(g - scale) < 0.1 * scale for g in grown),
+              f"the window grows with the scale at {dpi} DPI: {grown}")
+    print(f"the_window_and_its_texts_scale_with_the_display: {time.monotonic() - started:.1f} s")
+
+
 class DisplayOnlySession(Session):
     def __enter__(self):
         self.start_display()
@@ -570,4 +682,5 @@ if __name__ == "__main__":
     run_cases(window_appears_runs_the_driver_query_and_writes_the_report_at_exit,
               the_update_check_reaches_the_centre_through_winhttp,
               french_machine_runs_the_hotspot_through_the_wlan_api,
-              mobile_hotspot_runs_where_the_driver_hosts_no_network)
+              mobile_hotspot_runs_where_the_driver_hosts_no_network,
+              the_window_and_its_texts_scale_with_the_display)

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -576,21 +577,23 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     // The QR code below the rows, whole pixels a module, the button below it.
     ASSERT_NE(details->JoinCode, nullptr);
     const wxSize code = details->JoinCode->GetSize();
+    // The window at least as wide as at first, wider for longer values.
+    const int gridBottom = details->Grid1->GetRect().GetBottom() + 1;
+    const int width = std::max(397, details->Grid1->GetRect().GetRight() + 1 + 7);
     EXPECT_EQ(code.x, code.y);
     EXPECT_EQ(code.x % 4, 0);
-    EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((397 - code.x) / 2, 192));
+    EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((width - code.x) / 2, gridBottom + 5));
     EXPECT_EQ(details->JoinCode->GetBitmap().GetSize(), code);
-    EXPECT_EQ(details->GetClientSize(), wxSize(397, 192 + code.y + 6 + 25 + 11));
+    EXPECT_EQ(details->GetClientSize(), wxSize(width, gridBottom + 5 + code.y + 6 + 25 + 11));
     EXPECT_FALSE(details->HasFlag(wxCLOSE_BOX));
     EXPECT_FALSE(details->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(details->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(details->GetPosition(), wxPoint(at.x - 20, at.y + 97));
     EXPECT_EQ(details->Button1->GetLabel(), "Close");
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192 + code.y + 6));
+    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152 + (width - 397) / 2, gridBottom + 5 + code.y + 6));
     EXPECT_EQ(details->Grid1->GetPosition(), wxPoint(2, 2));
-    EXPECT_EQ(details->Grid1->GetSize(), wxSize(388, 185));
-    EXPECT_EQ(details->Grid1->GetColSize(0), 185);
-    EXPECT_EQ(details->Grid1->GetColSize(1), 195);
+    EXPECT_GE(details->Grid1->GetColSize(0), 185);
+    EXPECT_GE(details->Grid1->GetColSize(1), 195);
     EXPECT_FALSE(details->Grid1->IsEditable());
     ASSERT_EQ(details->Grid1->GetNumberRows(), 9);
     EXPECT_EQ(details->Grid1->GetCellValue(0, 0), "SSID name: ");
@@ -625,8 +628,48 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->JoinCode, nullptr);
-    EXPECT_EQ(details->GetClientSize(), wxSize(397, 228));
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152, 192));
+    const int below = details->Grid1->GetRect().GetBottom() + 1 + 5;
+    EXPECT_EQ(details->GetClientSize().y, below + 25 + 11);
+    EXPECT_EQ(details->Button1->GetPosition().y, below);
+}
+
+// Every row and every value shows whole: the grid as tall as its rows, the
+// value column as wide as its longest value, the window around grid, code and
+// button, none over another.
+TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
+    Probe(frame).hotspot().state = wavenest::HotspotState::running;
+    Probe(frame).hotspot().status.ssid = "Cafe on the corner of the street";
+    Probe(frame).hotspot().status.userSecurityKey = std::string(63, 'W');
+    Probe(frame).network().icsScopeAddress = "192.168.137.100";
+    Probe(frame).network().icsDhcpAddress = "192.168.137.254";
+    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    DetailsWindow* details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    wxGrid* grid = details->Grid1;
+    const wxSize room = grid->GetGridWindow()->GetClientSize();
+    const wxFont font = grid->GetDefaultCellFont();
+    for (int r = 0; r < grid->GetNumberRows(); ++r) {
+        const wxRect cell = grid->CellToRect(r, 1);
+        EXPECT_LE(cell.GetBottom() + 1, room.y) << "row " << r << " cut";
+        EXPECT_LE(cell.GetRight() + 1, room.x) << "row " << r;
+        for (int c = 0; c < 2; ++c) {
+            int width = 0, height = 0;
+            grid->GetTextExtent(grid->GetCellValue(r, c), &width, &height, nullptr, nullptr, &font);
+            EXPECT_LT(width, grid->GetColSize(c)) << grid->GetCellValue(r, c);
+            EXPECT_LE(height, grid->GetRowSize(r)) << grid->GetCellValue(r, c);
+        }
+    }
+    const wxRect client(details->GetClientSize());
+    ASSERT_NE(details->JoinCode, nullptr);
+    const wxRect parts[] = {grid->GetRect(), details->JoinCode->GetRect(), details->Button1->GetRect()};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        EXPECT_TRUE(client.Contains(parts[i])) << i;
+        if (i > 0) {
+            EXPECT_LT(parts[i - 1].GetBottom(), parts[i].GetTop()) << i;
+        }
+    }
+    details->Destroy();
+    wxYield();
 }
 
 TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {

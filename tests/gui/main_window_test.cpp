@@ -1,5 +1,6 @@
 // The main window as built, and the handlers it owns.
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -74,9 +75,24 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(Ui(frame).Choice2->GetSelection(), 0);
     EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "View password");
     EXPECT_EQ(Tip(Ui(frame).BitmapButton1), "Refresh connections list");
-    EXPECT_TRUE(Ui(frame).refresh.IsOk());
-    EXPECT_EQ(Ui(frame).refresh.GetSize(), wxSize(32, 32));
-    EXPECT_EQ(Ui(frame).viewPass.GetSize(), wxSize(16, 16));
+    // Each bitmap at 100 %, 150 % and 200 %, drawn at those sizes: not the
+    // 100 % one scaled up.
+    const struct {
+        const wxBitmapBundle& bundle;
+        int side;
+    } bitmaps[] = {{Ui(frame).refresh, 32}, {Ui(frame).viewPass, 16}};
+    for (const auto& b : bitmaps) {
+        ASSERT_TRUE(b.bundle.IsOk());
+        EXPECT_EQ(b.bundle.GetDefaultSize(), wxSize(b.side, b.side));
+        const wxImage small = b.bundle.GetBitmap(b.bundle.GetDefaultSize()).ConvertToImage();
+        for (const int scaled : {b.side * 3 / 2, b.side * 2}) {
+            const wxImage drawn = b.bundle.GetBitmap(wxSize(scaled, scaled)).ConvertToImage();
+            ASSERT_EQ(drawn.GetSize(), wxSize(scaled, scaled));
+            const wxImage blown = small.Scale(scaled, scaled);
+            EXPECT_NE(0, std::memcmp(drawn.GetData(), blown.GetData(), static_cast<std::size_t>(scaled) * scaled * 3))
+                << scaled;
+        }
+    }
     EXPECT_TRUE(Probe(frame).secondTimer().IsRunning());
     EXPECT_EQ(Probe(frame).secondTimer().GetInterval(), 1000);
     EXPECT_FALSE(Probe(frame).idleWakeTimer().IsRunning());
@@ -236,4 +252,27 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
     EXPECT_EQ(text.str(), report);
     frame = new WavenestFrame(nullptr);  // for TearDown
     Probe(frame).files().programFolder = scratch.string() + "/";
+}
+
+// A move to a display of another scale places every control again where the
+// layout puts it (at GTK's independent pixels, the same places), with the
+// language's geometry, the grid's sizes and the window's client size.
+TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
+    ChooseLanguage(3);  // a geometry of its own
+    std::vector<std::pair<wxWindow*, wxRect>> placed;
+    for (wxWindow* page : {Ui(frame).Panel1, Ui(frame).Panel2, Ui(frame).Panel3})
+        for (wxWindow* child : page->GetChildren())
+            if (child->IsShown()) placed.emplace_back(child, child->GetRect());
+    const wxSize client = frame->GetClientSize();
+    const int column = Ui(frame).Grid1->GetColSize(1);
+    for (auto& [window, rect] : placed) window->Move(1, 1);
+    Ui(frame).Grid1->SetColSize(1, 10);
+    frame->SetClientSize(200, 100);
+
+    wxDPIChangedEvent changed(wxSize(96, 96), wxSize(144, 144));
+    changed.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(changed);
+    for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
+    EXPECT_EQ(Ui(frame).Grid1->GetColSize(1), column);
+    EXPECT_EQ(frame->GetClientSize(), client);
 }
