@@ -74,12 +74,14 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 }
 
 // The client refresh's status: the same values and client addresses, but the
-// started or stopped picture only when no Start or Stop is under way.
+// started or stopped picture only when no Start or Stop is under way, nor the
+// end of one of their commands (a Stop's pauses come after its END entry went).
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty() || UsesMobileHotspot()) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
-    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue)) ApplyHostedNetworkState(state);
+    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue) && !engine->HandlingEnd(engine->mainQueue))
+        ApplyHostedNetworkState(state);
     Pause(1000);
 }
 

@@ -43,9 +43,10 @@ public:
 
     // The modal message boxes of the results (ui/message_box.cpp).
     void ShowMessageBox(const wxString& text, const wxString& caption);
-    // The dispatcher's fixed pauses; they block the window as designed. Goes
+    // The engine's and the results' designed pauses: a wait like the others,
+    // the window's events going on and a close deferred to its end. Goes
     // through the engine's sleeper, so one substitute serves all pauses.
-    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
+    void Pause(unsigned long milliseconds) override;  // ui/message_box.cpp
 
     // ---- Closing while a handler waits (ui/window_close.cpp) ----
     // Held around every step that waits while the window's events go on (a
