@@ -125,8 +125,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, wxPoint(2, 5), wxDefaultSize, 0,
                                   "staticText");
     statusText->SetFont(GetFont());
-    // The start-up work of the other subsystems, in this order.
-    RunStartupWork();
+    // The start-up work of the other subsystems follows the first Show.
     // The window's own event, sent once its construction is done.
     MyEvent started(this);
     ProcessEvent(started);
@@ -320,6 +319,16 @@ void WavenestFrame::LoadWindowIcon() {
     SetIcon(icon);
 }
 
+bool WavenestFrame::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show && !startupWorkRun) {
+        startupWorkRun = true;
+        RunStartupWork();
+    }
+    return changed;
+}
+
+// The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
     wavenest::PrepareDataFolder(files);
     QueueHotspotInfo();

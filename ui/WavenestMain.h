@@ -41,6 +41,11 @@ public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
 
+    // The first showing runs the start-up work after the window is shown: it
+    // can wait (for the connection script, the driver result's pause) while
+    // the window's events go on, and the window is to be on screen by then.
+    bool Show(bool show = true) override;
+
     // The modal message boxes of the results (ui/message_box.cpp).
     void ShowMessageBox(const wxString& text, const wxString& caption);
     // The engine's and the results' designed pauses: a wait like the others,
@@ -226,6 +231,7 @@ private:
     wavenest::UpdateOffer updateOffer;  // the update notice on the About page
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
+    bool startupWorkRun = false;
     // The makers by address prefix, read from resources/ when the grid first
     // shows a client.
     std::optional<wavenest::MakerTable> makers;
