@@ -46,18 +46,24 @@ protected:
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the start-up inspection, without a machine
         // The pause of the length asked for runs the action from a timer:
         // it reaches the window only if the pause lets its events go on.
+        // A loaded machine may be late with the timer: the pause then lasts
+        // until the action has run.
         Probe(frame).engine().sleep = [this](unsigned long ms) {
             pauses.push_back(ms);
+            auto ranHere = std::make_shared<bool>(true);
             if (action && ms == actionPause) {
                 auto run = std::move(action);
                 action = nullptr;
-                timer = std::make_unique<OneShot>([this, run] {
+                *ranHere = false;
+                timer = std::make_unique<OneShot>([this, run, ranHere] {
                     run();
+                    *ranHere = true;
                     actionRan = true;
                 });
                 timer->StartOnce(1);
             }
             wavenest::PauseDispatching(static_cast<int>(ms / shortening));
+            for (int waited = 0; !*ranHere && waited < 10000; waited += 10) wavenest::PauseDispatching(10);
         };
     }
 
