@@ -86,11 +86,24 @@ def wait_for_label(s, frame, text, timeout=30):
     wait_until(lambda: shows(s, frame, text), timeout=timeout, what=f'"{text}" in the window')
 
 
+SECURITY_QUERY = "netsh wlan show hostednetwork setting=security"
+
+
+def security_asked_after_start(s):
+    """Whether the security query ran after the last start of the network."""
+    lines = [row[3] for row in journal(s)]
+    last = lambda wanted: max((i for i, line in enumerate(lines) if line == wanted), default=-1)  # noqa: E731
+    return last(SECURITY_QUERY) > last("netsh wlan start hostednetwork") >= 0
+
+
 def start_hotspot(s, frame, start, connection="Ethernet"):
     fill_inputs(s, frame, NAME, KEY, connection)
     s.click(start)
     wait_for_label(s, frame, RUNNING)
     wait_for_label(s, frame, NAME + " is active")
+    # The window answers during the status result's pause; the Start ends
+    # with the security query after it.
+    wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
 
 
 def clients_grid(s, frame):
@@ -161,7 +174,7 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
         lambda l: l == "netsh wlan stop hostednetwork",
         lambda l: l == "netsh wlan start hostednetwork",
         lambda l: l == "netsh wlan show hostednetwork",
-        lambda l: l == "netsh wlan show hostednetwork setting=security",
+        lambda l: l == SECURITY_QUERY,
     ])
     check(order is not None, "create, start, sharing, stop, start, status, security in order:\n" + "\n".join(lines))
     between = lines[order[0]:order[4] + 1]
