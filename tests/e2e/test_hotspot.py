@@ -101,9 +101,6 @@ def start_hotspot(s, frame, start, connection="Ethernet"):
     s.click(start)
     wait_for_label(s, frame, RUNNING)
     wait_for_label(s, frame, NAME + " is active")
-    # The window answers during the status result's pause; the Start ends
-    # with the security query after it.
-    wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
 
 
 def clients_grid(s, frame):
@@ -163,6 +160,9 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
     check(enabled_button(s, frame, "Details") is not None, "Details enabled")
     check(enabled_button(s, frame, "Start Wi-Fi") is None, "Start disabled while running")
 
+    # The window answers during the status result's pause; the Start ends
+    # with the security query after it.
+    wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
     # The tools' own lines (cmd hands each to netsh; the scripts run under cscript).
     rows = [r for r in journal(s) if r[3].startswith("netsh wlan") or "ics.vbs" in r[3]]
     lines = [r[3] for r in rows]
