@@ -106,9 +106,15 @@ bool SetEnvironmentVariableTo(const std::string& name, const std::string& value)
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory);
 
+// Waits `milliseconds` while the window's events keep being dispatched, as
+// the waits for a program below do: a designed pause that leaves the window
+// answering. Nothing at all for zero or less.
+void PauseDispatching(int milliseconds);
+
 // Like RunDetached, but waits for the program to end while the window's
-// events keep being dispatched, then pauses `pauseMs` and returns the exit
-// code. A program that cannot be started returns -1 at once, without pause.
+// events keep being dispatched, then pauses `pauseMs` the same way and
+// returns the exit code. A program that cannot be started returns -1 at
+// once, without pause.
 int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                const std::string& directory, int pauseMs);
 

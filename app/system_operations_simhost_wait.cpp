@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <memory>
 #include <wx/app.h>
 #include <wx/apptrait.h>
@@ -37,11 +38,11 @@ public:
             if (ownLoop_) activator_ = std::make_unique<wxEventLoopActivator>(ownLoop_.get());
         }
     }
-    void Slice() const {
+    void Slice(int milliseconds = dispatchSliceMs) const {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->DispatchTimeout(dispatchSliceMs);
+            loop->DispatchTimeout(static_cast<unsigned long>(milliseconds));
         else
-            wxMilliSleep(dispatchSliceMs);
+            wxMilliSleep(static_cast<unsigned long>(milliseconds));
     }
 
 private:
@@ -63,20 +64,26 @@ int WaitDispatching(pid_t pid, int pauseMs) {
         if (done < 0 && errno != EINTR) break;  // reaped elsewhere: the code is lost
         dispatching.Slice();
     }
-    if (pauseMs > 0) wxMilliSleep(static_cast<unsigned long>(pauseMs));
+    PauseDispatching(pauseMs);
     return exitCode;
 }
 
 // The simulated system's slow answers are waited for the same way.
-void WaitForAnswer(int milliseconds) {
-    const DispatchingWait dispatching;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) dispatching.Slice();
-}
-
-[[maybe_unused]] const bool answerWaitInstalled = (SetSimulatedAnswerWait(&WaitForAnswer), true);
+[[maybe_unused]] const bool answerWaitInstalled = (SetSimulatedAnswerWait(&PauseDispatching), true);
 
 }  // namespace
+
+void PauseDispatching(int milliseconds) {
+    if (milliseconds <= 0) return;
+    const DispatchingWait dispatching;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    // The last slice is cut to what is left, so the pause ends on time.
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        dispatching.Slice(static_cast<int>(std::min<long long>(left, dispatchSliceMs)));
+    }
+}
 
 int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                const std::string& directory, int pauseMs) {

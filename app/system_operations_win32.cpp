@@ -269,22 +269,45 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
 
 namespace {
 
+// Every message waiting for this thread, so that timers, clicks, typing and
+// child completions run while something is waited for.
+void DispatchWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);  // keys become characters in the fields
+        DispatchMessageW(&message);
+    }
+}
+
 // Waits for the process while the thread's messages keep being dispatched,
 // pauses, and returns its exit code.
 int WaitDispatching(HANDLE handle, int pauseMs) {
-    // Wake for the process's end or any input for this thread; dispatch all
-    // pending messages so that timers, clicks and child completions run.
-    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    }
+    // Wake for the process's end or any input for this thread.
+    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        DispatchWaitingMessages();
     DWORD exitCode = 0;
     if (!GetExitCodeProcess(handle, &exitCode)) exitCode = static_cast<DWORD>(-1);
-    if (pauseMs > 0) Sleep(static_cast<DWORD>(pauseMs));
+    PauseDispatching(pauseMs);
     return static_cast<int>(exitCode);
 }
 
 }  // namespace
+
+void PauseDispatching(int milliseconds) {
+    if (milliseconds <= 0) return;
+    const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    // With no handle to wait on, the wait ends at the time or on new input
+    // for this thread, which is dispatched before waiting again.
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+        const DWORD left = static_cast<DWORD>(until - now);
+        const DWORD woke = MsgWaitForMultipleObjects(0, nullptr, FALSE, left, QS_ALLINPUT);
+        if (woke == WAIT_FAILED) {
+            Sleep(left);  // never spun on: the pause is still kept
+            return;
+        }
+        if (woke == WAIT_OBJECT_0) DispatchWaitingMessages();
+    }
+}
 
 int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                const std::string& directory, int pauseMs) {

@@ -44,6 +44,7 @@ struct NoHandler : wavenest::OperationHandler {
         ++results;
     }
     void ApplySharingAfterStart() override {}
+    void Pause(unsigned long) override {}
 };
 
 class IdleWatch : public wxTimer {

@@ -12,6 +12,7 @@
 // the moment its end was reported) and every line of the simulated host's
 // journal (which adds the scripts run with RunAndWait). What remains holds the
 // queue handling, the dispatcher, the window updates and process creation.
+// The Stop after each round is timed too, with its longest stall.
 // The pauses are the engine's and the dispatcher's (4000, 330 and 1000 ms),
 // measured through the window's sleeper, plus RunAndWait's designed pause
 // after each script (counted from the journal, see ScriptPausesWithin).
@@ -36,6 +37,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/system_operations.h"
 #include "engine/timing_log.h"
 #include "tests/gui/frame_probe.h"
 
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
         double pausedMs = 0;
         Probe(frame).engine().sleep = [&](unsigned long ms) {
             pausedMs += static_cast<double>(ms);
-            wxMilliSleep(ms);
+            wavenest::PauseDispatching(static_cast<int>(ms));
         };
         int boxes = 0;
         Probe(frame).messageBox() = [&](const wxString& text, const wxString&) {
@@ -302,12 +304,20 @@ int main(int argc, char** argv) {
                         refreshTo - refreshFrom, pausedMs, refreshTools,
                         refreshTo - refreshFrom - pausedMs - refreshTools, refreshStall);
 
+            pausedMs = 0;
+            probe.Reset();
+            const double stopFrom = EpochMs();
             Click(Ui(frame).Button2);
             if (!RunUntil([&] { return Probe(frame).hotspot().state == wavenest::HotspotState::none && queueDone(); },
                           30000)) {
                 std::fprintf(stderr, "the hotspot did not stop\n");
                 status = 1;
             }
+            const double stopTo = EpochMs();
+            const double stopStall = probe.Longest();
+            const double stopTools = UnionWithin(JournalIntervals(Journal(simhost, machine)), stopFrom, stopTo);
+            std::printf("stop%-1d %9.1f ms %7.0f ms %7.1f ms %9.1f ms %11.1f ms\n", round + 1, stopTo - stopFrom,
+                        pausedMs, stopTools, stopTo - stopFrom - pausedMs - stopTools, stopStall);
         }
         if (boxes) std::printf("%d message box(es) shown\n", boxes);
         probe.Stop();

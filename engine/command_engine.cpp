@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <wx/timer.h>
-#include <wx/utils.h>
 
+#include "app/system_operations.h"
 #include "app/system_process.h"
 #include "engine/command_process.h"
 #include "engine/operation_ids.h"
@@ -28,7 +28,7 @@ private:
 }  // namespace
 
 CommandEngine::CommandEngine(OperationHandler& handler)
-    : sleep([](unsigned long milliseconds) { wxMilliSleep(milliseconds); }),
+    : sleep([](unsigned long milliseconds) { PauseDispatching(static_cast<int>(milliseconds)); }),
       handler_(handler),
       log_(TimingLog::FromEnvironment()),
       pipePoller_(std::make_unique<PipePoller>([this] { PollPipes(); })),
@@ -65,7 +65,7 @@ std::size_t CommandEngine::StartedProcessCount(const CommandQueue& queue) const 
 
 void CommandEngine::LaunchHead(CommandQueue& queue) {
     if (&queue != &mainQueue && &queue != &clientsQueue) return;  // not one of ours
-    if (launchesHeld_ || !HeadIsLaunchable(queue)) return;
+    if (launchesHeld_ || ProcessesOf(queue).handlingEnd || !HeadIsLaunchable(queue)) return;
     const QueuedCommand head = queue.slots[0];
     Processes& processes = ProcessesOf(queue);
     auto owned = std::make_unique<PipedCommandProcess>(*this, queue, head.commandLine);
@@ -146,14 +146,17 @@ void CommandEngine::CompleteCommand(CommandProcess& process, int exitStatus) {
     log_.Record("end", NameOf(queue), queue.runningOperationId);
 
     const Completion done = CompleteHead(queue, exitStatus);
+    // Until the end below the queue stays where the command left it, whatever
+    // is queued during the waits: no command starts before its pause is over.
+    ProcessesOf(queue).handlingEnd = true;
     if (onMain) {
         if (done.finishedId == opStartWifi1) {
             if (!done.failed)
                 handler_.ApplySharingAfterStart();
             else
-                sleep(1000);
+                handler_.Pause(1000);
         } else if (done.finishedId == opStopWifi) {
-            sleep(4000);
+            handler_.Pause(4000);
         }
     }
     // The sharing step and the dispatcher may run nested event loops, in
@@ -168,6 +171,7 @@ void CommandEngine::CompleteCommand(CommandProcess& process, int exitStatus) {
         delete &process;
         return;
     }
+    ProcessesOf(queue).handlingEnd = false;
     if (queue.lastIndex > 0)
         LaunchHead(queue);
     else if (!onMain)

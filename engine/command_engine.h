@@ -35,8 +35,8 @@ public:
     // Set when work is queued on the clients queue (QueueAndLaunch); cleared
     // here when that queue runs dry.
     bool clientsRefreshBusy = false;
-    // The fixed pauses after the first start fails and after the stop
-    // between the two starts. They block the thread, as designed.
+    // How a designed pause waits (the window's Pause goes through it): by
+    // default while the window's events are dispatched. Tests substitute it.
     SleepFunction sleep;
 
     // Starts the queue's head when it has one to run and nothing of the queue
@@ -59,6 +59,11 @@ public:
     // it could not be started.
     bool StartUnattended(const std::string& commandLine);
 
+    // From a command's end until its follow-ups, pauses and result are
+    // handled and the next head is launched. Those can wait while the
+    // window's events go on; the queue launches nothing meanwhile.
+    bool HandlingEnd(const CommandQueue& queue) const { return ProcessesOf(queue).handlingEnd; }
+
     std::size_t RunningProcessCount(const CommandQueue& queue) const;
     std::size_t StartedProcessCount(const CommandQueue& queue) const;
 
@@ -70,6 +75,7 @@ private:
         std::vector<PipedCommandProcess*> runningProcesses;
         // Completion not yet ended.
         std::vector<std::unique_ptr<PipedCommandProcess>> startedProcesses;
+        bool handlingEnd = false;  // see HandlingEnd
     };
 
     void OutputDrained(CommandProcess& process, std::string_view outBytes, std::string_view errBytes);

@@ -1,9 +1,10 @@
 // What the window asks of the command engine.
 #include "ui/WavenestMain.h"
 
-// True while no command of the main queue runs.
+// True while no command of the main queue runs and no end of one is being
+// handled (its pauses included).
 bool WavenestFrame::MainQueueIdle() const {
-    return !engine || engine->mainQueue.Idle();
+    return !engine || (engine->mainQueue.Idle() && !engine->HandlingEnd(engine->mainQueue));
 }
 
 bool WavenestFrame::ClientsRefreshBusy() const {

@@ -23,6 +23,7 @@ public:
     virtual void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) = 0;
     virtual void ApplySharingAfterStart() = 0;
+    virtual void Pause(unsigned long milliseconds) = 0;
 };
 
 class OperationDispatcher : public OperationHandler {
@@ -34,6 +35,7 @@ public:
     void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
                            int exitStatus, ResultQueue queue) override;
     void ApplySharingAfterStart() override { branches_.ApplySharingAfterStart(); }
+    void Pause(unsigned long milliseconds) override { branches_.Pause(milliseconds); }
 
 private:
     ResultBranches& branches_;

@@ -24,6 +24,11 @@ public:
     // After the first start of the hosted network succeeded, before the stop
     // that follows it: share the chosen connection.
     virtual void ApplySharingAfterStart() = 0;
+
+    // A designed pause between two steps (after a failed first start, after
+    // a stop). The window's events go on meanwhile; the queue launches
+    // nothing until the engine is done with the command's end.
+    virtual void Pause(unsigned long milliseconds) = 0;
 };
 
 }  // namespace wavenest

@@ -82,15 +82,17 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 }
 
 // The client refresh's status: the same values and client addresses, but the
-// started or stopped picture only when no Start or Stop is under way. An
-// answer asked for before the last Start or Stop began tells of the time
+// started or stopped picture only when no Start or Stop is under way, nor the
+// end of one of their commands (a Stop's pauses come after its END entry went).
+// An answer asked for before the last Start or Stop began tells of the time
 // before it, and is dropped whole.
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
     if (wavenest::CommandFailed(errors, exitStatus) || UsesMobileHotspot()) return;
     if (hotspot.refreshAskedAtChange != hotspot.startStopChanges) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
-    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue)) ApplyHostedNetworkState(state);
+    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue) && !engine->HandlingEnd(engine->mainQueue))
+        ApplyHostedNetworkState(state);
     Pause(1000);
 }
 

@@ -129,8 +129,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
                                   "staticText");
     statusText->SetFont(GetFont());
-    // The start-up work of the other subsystems, in this order.
-    RunStartupWork();
+    // The start-up work of the other subsystems follows the first Show.
     // The window's own event, sent once its construction is done.
     MyEvent started(this);
     ProcessEvent(started);
@@ -357,6 +356,16 @@ void WavenestFrame::LoadWindowIcon() {
     if (!icons.IsEmpty()) SetIcons(icons);
 }
 
+bool WavenestFrame::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show && !startupWorkRun) {
+        startupWorkRun = true;
+        RunStartupWork();
+    }
+    return changed;
+}
+
+// The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
     wavenest::PrepareDataFolder(files);
     QueueHotspotInfo();

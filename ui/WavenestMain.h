@@ -42,11 +42,17 @@ public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
 
+    // The first showing runs the start-up work after the window is shown: it
+    // can wait (for the connection script, the driver result's pause) while
+    // the window's events go on, and the window is to be on screen by then.
+    bool Show(bool show = true) override;
+
     // The modal message boxes of the results (ui/message_box.cpp).
     void ShowMessageBox(const wxString& text, const wxString& caption);
-    // The dispatcher's fixed pauses; they block the window as designed. Goes
+    // The engine's and the results' designed pauses: a wait like the others,
+    // the window's events going on and a close deferred to its end. Goes
     // through the engine's sleeper, so one substitute serves all pauses.
-    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
+    void Pause(unsigned long milliseconds) override;  // ui/message_box.cpp
 
     // ---- Closing while a handler waits (ui/window_close.cpp) ----
     // Held around every step that waits while the window's events go on (a
@@ -230,6 +236,7 @@ private:
     wavenest::UpdateOffer updateOffer;  // the update notice on the About page
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
+    bool startupWorkRun = false;
     // The makers by address prefix, read from resources/ when the grid first
     // shows a client.
     std::optional<wavenest::MakerTable> makers;

@@ -1,8 +1,8 @@
 // The window's modal message boxes and the fixed pauses of its results, each
 // behind a substitute that tests can set.
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
+#include "app/system_operations.h"
 #include "ui/WavenestMain.h"
 
 // A closing window shows no more boxes. The box's own loop (and on Windows,
@@ -17,9 +17,13 @@ void WavenestFrame::ShowMessageBox(const wxString& text, const wxString& caption
     wxMessageBox(text, caption, wxOK | wxCENTRE, nullptr);
 }
 
+// A closing window waits for nothing more: its queues launch nothing after
+// the pause anyway.
 void WavenestFrame::Pause(unsigned long milliseconds) {
+    if (CloseRequested()) return;
+    const WaitScope waiting(*this);
     if (engine && engine->sleep)
         engine->sleep(milliseconds);
     else
-        wxMilliSleep(milliseconds);
+        wavenest::PauseDispatching(static_cast<int>(milliseconds));
 }

@@ -1,4 +1,8 @@
+// libcurl, and the TLS, authentication and certificate libraries it brings
+// with it, are loaded at the first fetch rather than with the program: a run
+// that never checks for updates never maps or initialises them.
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +30,42 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* userDa
     return 0;  // ends the transfer: the rest is not wanted
 }
 
+// The library's name by its ABI, which has been 4 since 2006.
+constexpr const char* curlLibrary = "libcurl.so.4";
+
+// The entry points used below, found once; the library then stays loaded.
+struct CurlLibrary {
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// Nothing when the library or one of its entry points is missing: the fetch
+// fails as without a network.
+const CurlLibrary* Curl() {
+    static const std::optional<CurlLibrary> loaded = []() -> std::optional<CurlLibrary> {
+        void* library = ::dlopen(curlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        CurlLibrary curl;
+        if (Find(library, "curl_easy_init", curl.easyInit) && Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
+            Find(library, "curl_easy_setopt", curl.easySetopt) &&
+            Find(library, "curl_easy_perform", curl.easyPerform) &&
+            Find(library, "curl_easy_getinfo", curl.easyGetinfo))
+            return curl;
+        ::dlclose(library);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> FetchWebBody(const std::string& url, const WebFetchLimits& limits) {
@@ -33,7 +73,10 @@ std::optional<std::string> FetchWebBody(const std::string& url, const WebFetchLi
                                                                            std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlLibrary* library = Curl();
+    if (!library) return std::nullopt;
+    const auto setopt = library->easySetopt;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(library->easyInit(), library->easyCleanup);
     if (!curl) return std::nullopt;
     Body body;
     body.maximumBytes = limits.maximumBytes;
@@ -42,26 +85,26 @@ std::optional<std::string> FetchWebBody(const std::string& url, const WebFetchLi
     const bool secure = url.size() >= 8 && EqualsNoCase(std::string_view(url).substr(0, 8), "https://");
     const char* protocols = secure ? "https" : "http,https";
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : protocols);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(c, CURLOPT_URL, url.c_str());
+    setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+    setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : protocols);
+    setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(c, CURLOPT_MAXREDIRS, 5L);
+    setopt(c, CURLOPT_NOSIGNAL, 1L);
+    setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!limits.authorityFile.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, limits.authorityFile.c_str());
-        curl_easy_setopt(c, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+        setopt(c, CURLOPT_CAINFO, limits.authorityFile.c_str());
+        setopt(c, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    setopt(c, CURLOPT_WRITEFUNCTION, &Append);
+    setopt(c, CURLOPT_WRITEDATA, &body);
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = library->easyPerform(c);
     if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && body.full)) return std::nullopt;
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    library->easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) return std::nullopt;
     return std::move(body.text);
 }

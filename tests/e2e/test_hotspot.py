@@ -86,6 +86,16 @@ def wait_for_label(s, frame, text, timeout=30):
     wait_until(lambda: shows(s, frame, text), timeout=timeout, what=f'"{text}" in the window')
 
 
+SECURITY_QUERY = "netsh wlan show hostednetwork setting=security"
+
+
+def security_asked_after_start(s):
+    """Whether the security query ran after the last start of the network."""
+    lines = [row[3] for row in journal(s)]
+    last = lambda wanted: max((i for i, line in enumerate(lines) if line == wanted), default=-1)  # noqa: E731
+    return last(SECURITY_QUERY) > last("netsh wlan start hostednetwork") >= 0
+
+
 def start_hotspot(s, frame, start, connection="Ethernet", name=NAME):
     fill_inputs(s, frame, name, KEY, connection)
     s.click(start)
@@ -150,6 +160,9 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
     check(enabled_button(s, frame, "Details") is not None, "Details enabled")
     check(enabled_button(s, frame, "Start Wi-Fi") is None, "Start disabled while running")
 
+    # The window answers during the status result's pause; the Start ends
+    # with the security query after it.
+    wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
     # The tools' own lines (cmd hands each to netsh; the scripts run under cscript).
     rows = [r for r in journal(s) if r[3].startswith("netsh wlan") or "ics.vbs" in r[3]]
     lines = [r[3] for r in rows]
@@ -161,7 +174,7 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
         lambda l: l == "netsh wlan stop hostednetwork",
         lambda l: l == "netsh wlan start hostednetwork",
         lambda l: l == "netsh wlan show hostednetwork",
-        lambda l: l == "netsh wlan show hostednetwork setting=security",
+        lambda l: l == SECURITY_QUERY,
     ])
     check(order is not None, "create, start, sharing, stop, start, status, security in order:\n" + "\n".join(lines))
     between = lines[order[0]:order[4] + 1]

@@ -12,7 +12,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wavenest_e2e import check, run_cases, wait_until  # noqa: E402
 from test_hotspot import (CLIENTS, NAME, clients_devices, clients_grid, fill_inputs, journal,  # noqa: E402
-                          ready_window, screenshot_of_window, shows, skip, start_hotspot, wait_for_label)
+                          ready_window, screenshot_of_window, security_asked_after_start, shows, skip,
+                          start_hotspot, wait_for_label)
 
 NOTIFY_BOX = "Notify me when a device joins or leaves"
 # The default machine's clients: their prefixes belong to these makers.
@@ -101,6 +102,9 @@ def the_details_window_shows_a_qr_code_that_joins(s):
     fill_inputs(s, frame, NAME, key, "Ethernet")
     s.click(start)
     wait_for_label(s, frame, NAME + " is active")
+    # The key the code carries comes with the Start's last query, after the
+    # status result's pause, during which the window already answers.
+    wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
     details_button = wait_until(lambda: next((b for b in s.nodes(frame, "push button", "Details")
                                               if s.is_enabled(b)), None), what="Details enabled")
     s.click(details_button)

@@ -18,21 +18,6 @@
 
 namespace {
 
-// Runs the toolkit's events, idle processing included, until `done` holds.
-bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    wxEventLoop loop;
-    bool timedOut = false;
-    OneShot checker([&] {
-        timedOut = std::chrono::steady_clock::now() > deadline;
-        if (timedOut || done()) loop.Exit();
-    });
-    checker.Start(5);
-    loop.Run();
-    checker.Stop();
-    return !timedOut;
-}
-
 std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

@@ -30,6 +30,11 @@ namespace {
 struct RecordingHandler : OperationHandler {
     std::vector<std::string> events;
     std::function<void(const std::string& id)> onResult;
+    std::function<void()> inPause;  // runs inside each pause, as a click would
+    void Pause(unsigned long ms) override {
+        events.push_back("sleep " + std::to_string(ms));
+        if (inPause) inPause();
+    }
     void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
                            int exitStatus, wavenest::ResultQueue) override {
         events.push_back("result " + id + "|" + output + "|" + errors + "|" + std::to_string(exitStatus));
@@ -83,7 +88,6 @@ protected:
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
         engine_ = std::make_unique<CommandEngine>(handler_);
-        engine_->sleep = [this](unsigned long ms) { handler_.events.push_back("sleep " + std::to_string(ms)); };
     }
 
     void TearDown() override {
@@ -244,6 +248,27 @@ TEST_F(CommandEngineTest, FollowUpsOfTheFirstStartAndTheStopOnTheMainQueue) {
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"sleep 4000", "result STOP_WIFI|partial\n||3"}));
+}
+
+// The window's events go on during a pause. A sequence queued inside one (a
+// Stop clicked during the Start's 4 s pause) starts nothing then: the rest of
+// the running sequence comes first, after the pause, as if queued before it.
+TEST_F(CommandEngineTest, WorkQueuedInsideAPauseWaitsForItsEndAndItsTurn) {
+    Queue(engine_->mainQueue, {{"out", opStopWifi}, {R"(out on\n)", opStartWifi2}, {opCreateAndStart, opEnd}});
+    std::size_t runningInPause = 99;
+    handler_.inPause = [&] {
+        handler_.inPause = nullptr;
+        EXPECT_TRUE(engine_->QueueAndLaunch(engine_->mainQueue, {{"args late", "LATE"}, {"S2", opEnd}}));
+        runningInPause = engine_->RunningProcessCount(engine_->mainQueue);
+        EXPECT_TRUE(engine_->HandlingEnd(engine_->mainQueue));
+    };
+    engine_->LaunchHead(engine_->mainQueue);
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(runningInPause, 0u) << "a command started inside the pause";
+    EXPECT_EQ(handler_.events,
+              (std::vector<std::string>{"sleep 4000", "result CREATE_AND_START|on\n||0", "result S2|1|late\n||0"}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"out", "out", "args"}));
+    EXPECT_FALSE(engine_->HandlingEnd(engine_->mainQueue));
 }
 
 TEST_F(CommandEngineTest, TheClientsQueueHasNoFollowUpsAndEndsTheRefreshEvenAfterAFailure) {

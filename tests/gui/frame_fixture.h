@@ -6,11 +6,13 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,22 @@ public:
 private:
     std::function<void()> f_;
 };
+
+// Runs the toolkit's events, idle processing included, until `done` holds;
+// false when the time ran out first.
+inline bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    wxEventLoop loop;
+    bool timedOut = false;
+    OneShot checker([&] {
+        timedOut = std::chrono::steady_clock::now() > deadline;
+        if (timedOut || done()) loop.Exit();
+    });
+    checker.Start(5);
+    loop.Run();
+    checker.Stop();
+    return !timedOut;
+}
 
 class FrameTest : public ::testing::Test {
 protected:

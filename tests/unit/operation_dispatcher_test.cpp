@@ -26,6 +26,7 @@ struct RecordingBranches : ResultBranches {
     void OnRefreshStatusResult(const std::string& o, const std::string& e, int s) override { Note("refreshStatus", o, e, s); }
     void OnWlanSecurityResult(const std::string& o, const std::string& e, int s) override { Note("wlanSecurity", o, e, s); }
     void ApplySharingAfterStart() override { calls.push_back("sharing"); }
+    void Pause(unsigned long ms) override { calls.push_back("pause " + std::to_string(ms)); }
 };
 
 }  // namespace
@@ -68,10 +69,11 @@ TEST(OperationDispatcher, TellsTheRefreshsStatusFromTheMainQueues) {
     }
 }
 
-TEST(OperationDispatcher, ForwardsTheSharingStep) {
+TEST(OperationDispatcher, ForwardsTheSharingStepAndThePauses) {
     RecordingBranches branches;
     OperationDispatcher dispatcher(branches);
     OperationHandler& handler = dispatcher;
     handler.ApplySharingAfterStart();
-    EXPECT_EQ(branches.calls, std::vector<std::string>{"sharing"});
+    handler.Pause(4000);
+    EXPECT_EQ(branches.calls, (std::vector<std::string>{"sharing", "pause 4000"}));
 }
