@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/system_message_pump_win32.h"
 #include "app/system_operations.h"
 #include "app/system_tool_path_win32.h"
 #include "app/utf16.h"
@@ -268,16 +269,6 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
 }
 
 namespace {
-
-// Every message waiting for this thread, so that timers, clicks, typing and
-// child completions run while something is waited for.
-void DispatchWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);  // keys become characters in the fields
-        DispatchMessageW(&message);
-    }
-}
 
 // Waits for the process while the thread's messages keep being dispatched,
 // pauses, and returns its exit code.

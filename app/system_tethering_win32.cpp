@@ -12,6 +12,7 @@
 
 #include "app/system_operations.h"
 #include "app/system_library_win32.h"
+#include "app/system_message_pump_win32.h"
 #include "app/system_winrt_win32.h"
 #include "app/utf16.h"
 
@@ -246,8 +247,7 @@ private:
             if (status_ != Started) return true;
             if (GetTickCount64() >= deadline) return false;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, pollMs, QS_ALLINPUT);
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            DispatchWaitingMessages();
         }
     }
 

@@ -155,6 +155,10 @@ def during_the_update_check(s):
 
 def exit_while_a_query_runs_still_stops_the_hotspot(s):
     program, frame, start = ready_window(s)
+    # Start is ready before the start-up inspection's own queries end: the
+    # slow answer below is for the Start's query, not for the inspection's.
+    wait_until(lambda: any(line.endswith("setting=security") for line in journal(s)) and not tool_running("netsh"),
+               timeout=20, what="the start-up inspection done")
     # The security query that follows the start takes its time.
     s.simhost("answer", "netsh wlan show hostednetwork setting=security", "--delay", "8000", "--times", "1")
     s.click(start)

@@ -224,7 +224,10 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
     check(s.is_checked(fixed), "the box ticked")
     interface = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + backups[0][len(
         "backup-tcpip-"):-len(".txt")]
-    check(registry_value(s, interface, "IPAddress") == "192.168.137.1", "the fixed address written")
+    # The option is recorded before the address: the address follows the
+    # disallow's pause, which no longer holds the window (or this test) still.
+    wait_until(lambda: registry_value(s, interface, "IPAddress") == "192.168.137.1", timeout=20,
+               what="the fixed address written")
     check(registry_value(s, interface, "SubnetMask") == "255.255.255.0", "its mask written")
 
     before = len(journal(s))
