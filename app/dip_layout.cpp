@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
@@ -10,12 +11,23 @@ namespace wavenest {
 
 namespace {
 
-void SetPlace(wxWindow* window, const wxRect& dip) {
-    window->SetSize(FromDip(window, dip));
-}
-
 // The DPI the layout's units are pixels of.
 constexpr int layoutDpi = 96;
+// What a push button's frame takes on each side of its text, in 96-DPI units.
+constexpr int buttonEdgeDip = 4;
+
+void SetPlace(wxWindow* window, const wxRect& dip) {
+    wxRect place = FromDip(window, dip);
+    // A font's text does not grow in step with the scale (its hinting rounds
+    // each glyph), so a label that fits its button at 100 % can overflow it at
+    // 125 %: away from 100 % a button is at least as wide as its text.
+    auto* button = dynamic_cast<wxButton*>(window);
+    if (button && window->FromDIP(layoutDpi) != layoutDpi && place.width > 0) {
+        const int needed = button->GetTextExtent(button->GetLabel()).x + 2 * window->FromDIP(buttonEdgeDip);
+        place.width = std::max(place.width, needed);
+    }
+    window->SetSize(place);
+}
 
 // `dip` at `dpi`, rounded as the toolkit rounds.
 int AtDpi(int dip, int dpi) {
@@ -30,7 +42,7 @@ wxSize AtDpi(const wxSize& dip, const wxSize& dpi) {
 // to its text (its size is no longer its place's) does so at the new scale,
 // where its text has another size.
 void SetPlaceAgain(wxWindow* window, const wxRect& dip, const wxSize& oldDpi) {
-    auto* label = wxDynamicCast(window, wxStaticText);
+    auto* label = dynamic_cast<wxStaticText*>(window);
     if (label && !label->HasFlag(wxST_NO_AUTORESIZE) && label->GetSize() != AtDpi(dip.GetSize(), oldDpi))
         window->SetSize(wxRect(window->FromDIP(dip.GetPosition()), window->GetBestSize()));
     else

@@ -338,13 +338,14 @@ class Control:
         self.text = re.sub(r"\\[\\trn]", lambda m: escapes[m.group(0)], text)
 
 
-def window_texts(env, *args):
-    """window_texts.exe on the program's window: (exit status, controls)."""
+def window_texts(env, *args, title=TITLE):
+    """window_texts.exe on the program's window (`title`, which is the
+    language's own): (exit status, controls)."""
     reader = os.path.join(os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win"), "window_texts.exe")
     # Into a file, not a pipe: a Wine server this start may launch keeps the
     # descriptors it inherits open for as long as it runs.
     with tempfile.TemporaryFile() as out:
-        done = subprocess.run(["wine", reader, TITLE, *args], env=env, stdout=out, stderr=subprocess.DEVNULL,
+        done = subprocess.run(["wine", reader, title, *args], env=env, stdout=out, stderr=subprocess.DEVNULL,
                               timeout=60)
         out.seek(0)
         lines = out.read().decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
@@ -601,18 +602,19 @@ def rooms_in_each_language(env):
 
 # Pictures of the window at 150 %, in English and in Polish (the longest texts).
 SCREENSHOT_DPI = 144
-SCREENSHOT_LANGUAGES = {0: "english", 3: "polish"}
+# Each with the window's title in that language.
+SCREENSHOT_LANGUAGES = {0: ("english", TITLE), 3: ("polish", "Router Wavenest")}
 SCREENSHOT_PAGES = {0: "configuration", 1: "clients"}
 
 
-def take_page_screenshots(s, env, folder, language):
+def take_page_screenshots(s, env, folder, language, title):
     os.makedirs(folder, exist_ok=True)
     for page, name in SCREENSHOT_PAGES.items():
-        check(window_texts(env, "page", str(page))[0] == 0, f"page {page} selected")
+        check(window_texts(env, "page", str(page), title=title)[0] == 0, f"page {page} selected")
         time.sleep(1)  # painted
-        subprocess.run(["import", "-window", TITLE, os.path.join(folder, f"{language}-{name}-150-percent.png")],
+        subprocess.run(["import", "-window", title, os.path.join(folder, f"{language}-{name}-150-percent.png")],
                        env=s.env, check=True)
-    window_texts(env, "page", "0")
+    window_texts(env, "page", "0", title=title)
 
 
 def display_dpi_set(env, dpi):
@@ -644,16 +646,24 @@ def the_window_and_its_texts_scale_with_the_display(s):
                 wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
                 measured = rooms_in_each_language(env)
                 check(sorted(measured) == list(range(LANGUAGES)), f"every language measured: {sorted(measured)}")
+                # A choice the program did not act on would measure one language five times.
+                texts = {tuple(sorted(r.text for r in found)) for _, found in measured.values()}
+                check(len(texts) == LANGUAGES, "each language measured in its own texts")
                 for language, (window, found) in measured.items():
                     check(window[4] == dpi, f"the window at {dpi} DPI: {window}")
                     check(found, "texts measured")
                     cut += [f"{dpi} DPI, language {language}: {r}" for r in found if not r.fits()]
                 sizes[dpi] = measured[0][0]
                 if shots and dpi == SCREENSHOT_DPI:
-                    for language, name in SCREENSHOT_LANGUAGES.items():
-                        check(window_texts(env, "choose", LANGUAGE_CHOICE, str(language))[0] == 0,
+                    shown_title = TITLE
+                    for language, (name, title) in SCREENSHOT_LANGUAGES.items():
+                        check(window_texts(env, "choose", LANGUAGE_CHOICE, str(language), title=shown_title)[0] == 0,
                               f"language {language} chosen")
-                        take_page_screenshots(s, env, shots, name)
+                        shown_title = title
+                        take_page_screenshots(s, env, shots, name, title)
+                    # English again: the language chosen is saved at exit, and the next start looks for its title.
+                    check(window_texts(env, "choose", LANGUAGE_CHOICE, "0", title=shown_title)[0] == 0,
+                          "English chosen again")
             finally:
                 stop_wine(env, program)
     finally:

@@ -314,9 +314,12 @@ int Choose(HWND top, int which, int item) {
     for (HWND child : Descendants(top)) {
         if (lstrcmpiW(ClassOf(child).c_str(), WC_COMBOBOXW) != 0 || seen++ != which) continue;
         if (Ask(child, CB_SETCURSEL, static_cast<WPARAM>(item), 0) == CB_ERR) return 2;
-        // What the combo box tells its owner when a person picks an item.
-        const WPARAM command = MAKEWPARAM(GetDlgCtrlID(child), CBN_SELCHANGE);
-        Ask(GetParent(child), WM_COMMAND, command, reinterpret_cast<LPARAM>(child));
+        // What the combo box tells its owner when a person picks an item with
+        // the mouse: the choice accepted, then changed. The toolkit's choice
+        // acts on the first alone, a plain combo box on the second.
+        for (const WORD notification : {WORD{CBN_SELENDOK}, WORD{CBN_SELCHANGE}})
+            Ask(GetParent(child), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(child), notification),
+                reinterpret_cast<LPARAM>(child));
         return 0;
     }
     return 2;
