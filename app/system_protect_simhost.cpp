@@ -4,6 +4,10 @@
 // system keeps its master keys in the profile's "Microsoft\Protect".
 //
 // Stored form: Base64 of "WNP1", the 24-byte nonce and the sealed secret.
+//
+// The library is loaded when a secret is first protected or opened: a run
+// that starts with no saved password never maps it.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -28,10 +33,55 @@ constexpr std::size_t headerBytes = sizeof magic + crypto_secretbox_NONCEBYTES;
 
 using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
+// The library's name by its ABI, which has been 23 since 2017.
+constexpr const char* sodiumLibrary = "libsodium.so.23";
+
+// The entry points used below, found once (and initialised); the library
+// then stays loaded. Only the header's types are used at build time.
+struct SodiumLibrary {
+    decltype(&::sodium_memzero) memzero = nullptr;
+    decltype(&::randombytes_buf) randomBytes = nullptr;
+    decltype(&::crypto_secretbox_easy) seal = nullptr;
+    decltype(&::crypto_secretbox_open_easy) open = nullptr;
+    decltype(&::sodium_bin2base64) toBase64 = nullptr;
+    decltype(&::sodium_base642bin) fromBase64 = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// Nothing when the library, one of its entry points or its initialisation is
+// missing: nothing can then be protected or opened.
+const SodiumLibrary* Sodium() {
+    static const std::optional<SodiumLibrary> loaded = []() -> std::optional<SodiumLibrary> {
+        void* library = ::dlopen(sodiumLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        SodiumLibrary sodium;
+        decltype(&::sodium_init) init = nullptr;
+        if (Find(library, "sodium_init", init) && Find(library, "sodium_memzero", sodium.memzero) &&
+            Find(library, "randombytes_buf", sodium.randomBytes) &&
+            Find(library, "crypto_secretbox_easy", sodium.seal) &&
+            Find(library, "crypto_secretbox_open_easy", sodium.open) &&
+            Find(library, "sodium_bin2base64", sodium.toBase64) &&
+            Find(library, "sodium_base642bin", sodium.fromBase64) && init() >= 0)
+            return sodium;
+        ::dlclose(library);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 // Wipes the key when it goes out of scope.
 struct KeyHolder {
+    explicit KeyHolder(const SodiumLibrary& library) : sodium(library) {}
+    ~KeyHolder() { sodium.memzero(key.data(), key.size()); }
+    KeyHolder(const KeyHolder&) = delete;
+    KeyHolder& operator=(const KeyHolder&) = delete;
+    const SodiumLibrary& sodium;
     Key key{};
-    ~KeyHolder() { sodium_memzero(key.data(), key.size()); }
 };
 
 // A file descriptor closed when it goes out of scope.
@@ -95,7 +145,7 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
 // The user's key; created on first use when `create` is set. A key is put in
 // place whole (written beside it, then linked under its name), and when two
 // processes race the one that links first wins and the other reads its key.
-bool UserKey(Key& key, bool create) {
+bool UserKey(const SodiumLibrary& sodium, Key& key, bool create) {
     const std::string folder = KeyFolder();
     if (folder.empty()) return false;
     const std::string path = folder + "/user.key";
@@ -111,7 +161,7 @@ bool UserKey(Key& key, bool create) {
     {
         FileHandle file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (file.get() < 0) return false;
-        randombytes_buf(key.data(), key.size());
+        sodium.randomBytes(key.data(), key.size());
         if (!WriteAll(file.get(), key.data(), key.size()) || ::fsync(file.get()) != 0) {
             ::unlink(temp.c_str());
             return false;
@@ -123,21 +173,19 @@ bool UserKey(Key& key, bool create) {
     return errno == EEXIST && ReadKey(path, key);
 }
 
-bool Ready() { return sodium_init() >= 0; }
-
-std::string ToBase64(const std::vector<unsigned char>& bytes) {
+std::string ToBase64(const SodiumLibrary& sodium, const std::vector<unsigned char>& bytes) {
     const auto variant = sodium_base64_VARIANT_ORIGINAL;
     std::string text(sodium_base64_ENCODED_LEN(bytes.size(), variant), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), variant);
+    sodium.toBase64(text.data(), text.size(), bytes.data(), bytes.size(), variant);
     text.resize(std::strlen(text.c_str()));
     return text;
 }
 
-bool FromBase64(const std::string& text, std::vector<unsigned char>& bytes) {
+bool FromBase64(const SodiumLibrary& sodium, const std::string& text, std::vector<unsigned char>& bytes) {
     bytes.assign(text.size() / 4 * 3 + 3, 0);
     std::size_t length = 0;
     const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.c_str(), text.size(), nullptr, &length, &end,
+    if (sodium.fromBase64(bytes.data(), bytes.size(), text.c_str(), text.size(), nullptr, &length, &end,
                           sodium_base64_VARIANT_ORIGINAL) != 0 ||
         end != text.c_str() + text.size())
         return false;
@@ -149,28 +197,31 @@ bool FromBase64(const std::string& text, std::vector<unsigned char>& bytes) {
 
 std::optional<std::string> ProtectForUser(const std::string& secret) {
     if (secret.empty()) return std::string();
-    if (!Ready()) return std::nullopt;
-    KeyHolder holder;
-    if (!UserKey(holder.key, true)) return std::nullopt;
+    const SodiumLibrary* sodium = Sodium();
+    if (!sodium) return std::nullopt;
+    KeyHolder holder(*sodium);
+    if (!UserKey(*sodium, holder.key, true)) return std::nullopt;
     std::vector<unsigned char> sealed(headerBytes + crypto_secretbox_MACBYTES + secret.size());
     std::memcpy(sealed.data(), magic, sizeof magic);
     unsigned char* nonce = sealed.data() + sizeof magic;
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(sealed.data() + headerBytes, reinterpret_cast<const unsigned char*>(secret.data()),
+    sodium->randomBytes(nonce, crypto_secretbox_NONCEBYTES);
+    sodium->seal(sealed.data() + headerBytes, reinterpret_cast<const unsigned char*>(secret.data()),
                           secret.size(), nonce, holder.key.data());
-    return ToBase64(sealed);
+    return ToBase64(*sodium, sealed);
 }
 
 std::string UnprotectForUser(const std::string& stored) {
-    if (stored.empty() || !Ready()) return stored;
+    if (stored.empty()) return stored;
+    const SodiumLibrary* sodium = Sodium();
+    if (!sodium) return stored;
     std::vector<unsigned char> sealed;
-    if (!FromBase64(stored, sealed) || sealed.size() < headerBytes + crypto_secretbox_MACBYTES ||
+    if (!FromBase64(*sodium, stored, sealed) || sealed.size() < headerBytes + crypto_secretbox_MACBYTES ||
         std::memcmp(sealed.data(), magic, sizeof magic) != 0)
         return stored;  // not protected data: a secret kept in clear
-    KeyHolder holder;
-    if (!UserKey(holder.key, false)) return std::string();
+    KeyHolder holder(*sodium);
+    if (!UserKey(*sodium, holder.key, false)) return std::string();
     std::string secret(sealed.size() - headerBytes - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), sealed.data() + headerBytes,
+    if (sodium->open(reinterpret_cast<unsigned char*>(secret.data()), sealed.data() + headerBytes,
                                    sealed.size() - headerBytes, sealed.data() + sizeof magic,
                                    holder.key.data()) != 0)
         return std::string();
