@@ -90,6 +90,11 @@ namespace {
 
 const long frameStyle = wxCAPTION | wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX;
 
+// The notebook's pages by position.
+const int clientsPage = 1;
+const int settingsPage = 2;
+const int aboutPage = 3;
+
 wxFont SmallFont(wxFontStyle style) {
     return wxFont(8, wxFONTFAMILY_DEFAULT, style, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
                   wxFONTENCODING_DEFAULT);
@@ -228,7 +233,7 @@ void WavenestFrame::CreateControls() {
     StaticText13->SetMinSize(FromDIP(wxSize(230, 16)));
     StaticText13->SetMaxSize(FromDIP(wxSize(230, 16)));
     StaticText13->SetForegroundColour(wxColour(255, 0, 0));
-    StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    // Its font: SetNoteFontsOnce.
     StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT7");
     layout.Place(StaticText7, 50, 24, 32, 16);
@@ -284,7 +289,7 @@ void WavenestFrame::CreateControls() {
     StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
     layout.Place(StaticText8, 33, 188, 328, 34);
-    StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    // Its font: SetNoteFontsOnce.
     CheckBox7 = new wxCheckBox(Panel3, ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
                                wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
     layout.Place(CheckBox7, 30, 118);
@@ -354,6 +359,27 @@ void WavenestFrame::LoadWindowIcon() {
     // scale for the caption and the task bar.
     const wxIconBundle icons(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY);
     if (!icons.IsEmpty()) SetIcons(icons);
+}
+
+// The notes in italics are on pages that the window does not open on: their
+// font face is loaded when one of those pages is first shown, not at start-up.
+// Both notes have a fixed size, so the font moves nothing.
+void WavenestFrame::SetNoteFontsOnce() {
+    if (noteFontsSet) return;
+    noteFontsSet = true;
+    StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+}
+
+// The About page is laid out when it is shown, in the language and with the
+// update offer of that moment: laying it out measures its text, italics too.
+void WavenestFrame::FillAboutPage() {
+    if (Notebook1->GetSelection() != aboutPage) {
+        aboutPageStale = true;
+        return;
+    }
+    aboutPageStale = false;
+    HtmlWindow1->SetPage(AboutPage());
 }
 
 bool WavenestFrame::Show(bool show) {
@@ -435,8 +461,10 @@ void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
-    const int clientsPage = 1;
-    if (Notebook1->GetSelection() != clientsPage) {
+    const int selected = Notebook1->GetSelection();
+    if (selected == clientsPage || selected == settingsPage) SetNoteFontsOnce();
+    if (selected == aboutPage && aboutPageStale) FillAboutPage();
+    if (selected != clientsPage) {
         tick.refreshInterval = 30;
         return;
     }

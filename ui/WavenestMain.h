@@ -196,6 +196,8 @@ private:
     void SetPasswordShown(bool shown);
     void ConnectEvents();
     void LoadWindowIcon();
+    void SetNoteFontsOnce();
+    void FillAboutPage();
     void RunStartupWork();
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
@@ -237,6 +239,8 @@ private:
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
     bool startupWorkRun = false;
+    bool noteFontsSet = false;
+    bool aboutPageStale = false;  // filled when the About page is next shown
     // The makers by address prefix, read from resources/ when the grid first
     // shows a client.
     std::optional<wavenest::MakerTable> makers;

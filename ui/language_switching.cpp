@@ -82,7 +82,7 @@ void WavenestFrame::ApplyLanguage() {
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
-    HtmlWindow1->SetPage(AboutPage());
+    FillAboutPage();
     StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
     NotifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
     Grid1->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));

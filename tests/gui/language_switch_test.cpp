@@ -2,11 +2,13 @@
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
 #include <algorithm>
 
+#include "ui/language_layout.h"
 #include "ui/text_rows.h"
 
 #include "frame_fixture.h"
@@ -14,6 +16,7 @@
 namespace {
 
 const int english = 0, romanian = 1, polish = 3, vietnamese = 4;
+const int aboutPage = 3;
 
 wxString Row(int language, int row) {
     return wxString::FromUTF8(wavenest::LanguageText(language, row));
@@ -117,6 +120,18 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     EXPECT_EQ(Ui(frame).Choice2->GetString(3), Row(polish, 39));
     EXPECT_EQ(Ui(frame).Choice2->GetSelection(), polish);
     EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), Row(polish, 106));
+
+    // The About page, chosen after the switch, is in the new language.
+    ASSERT_NE(Ui(frame).Notebook1->GetSelection(), aboutPage);
+    Ui(frame).Notebook1->SetSelection(aboutPage);
+    const auto pageText = [this](int language) {
+        wxHtmlWindow page(frame);
+        page.SetPage(wxString::FromUTF8(wavenest::AboutPageText(language, false, "", "")));
+        return page.ToText();
+    };
+    EXPECT_EQ(Ui(frame).HtmlWindow1->ToText(), pageText(polish));
+    EXPECT_NE(pageText(english), pageText(polish));
+    Ui(frame).Notebook1->SetSelection(0);
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     ChooseLanguage(english);

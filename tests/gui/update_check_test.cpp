@@ -23,6 +23,7 @@
 #include "update/update_check.h"
 
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 
 using namespace wavenest;
 namespace fs = std::filesystem;
@@ -167,6 +168,18 @@ TEST_F(UpdateServer, OversizedAndBinaryAnswersAreCappedAndHarmless) {
     EXPECT_FALSE(Check().updateAvailable);
 }
 
+namespace {
+
+// The About page's text as a person sees it: the window lays the page out when
+// it is shown.
+wxString AboutPageText(WavenestFrame* frame) {
+    const int aboutPage = 3;
+    Ui(frame).Notebook1->SetSelection(aboutPage);
+    return Ui(frame).HtmlWindow1->ToText();
+}
+
+}  // namespace
+
 TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
     Write(centre, "# WNH_App2.9.5-->3-->3.0.0<b>-->https://127.0.0.1/dl?a=1&b=%22x%22-->\n");
     ::setenv("WAVENEST_UPDATE_CENTRE_URL", Url(centre).c_str(), 1);
@@ -189,7 +202,7 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
         Probe(frame).settings().showUpdateDialog = c.showDialog;
         frame->RunUpdateCheck();
         EXPECT_EQ(Probe(frame).updateOffer().updateAvailable, c.offered);
-        const wxString about = Ui(frame).HtmlWindow1->ToText();
+        const wxString about = AboutPageText(frame);
         EXPECT_EQ(about.Contains("3.0.0<b>"), c.offered) << about;
         EXPECT_EQ(about.Contains("Download"), c.offered);
         EXPECT_EQ(dialogs(frame), c.dialogs);
@@ -208,7 +221,7 @@ TEST_F(UpdateServer, AVersionThatIsNotUtf8LeavesTheAboutPageWhole) {
     Ui(frame).CheckBox4->SetValue(true);
     Probe(frame).settings().showUpdateDialog = false;
     frame->RunUpdateCheck();
-    const wxString about = Ui(frame).HtmlWindow1->ToText();
+    const wxString about = AboutPageText(frame);
     EXPECT_TRUE(about.Contains("Application details")) << about;
     EXPECT_TRUE(about.Contains(wxString::FromUTF8("3.1\uFFFD"))) << about;
     EXPECT_TRUE(about.Contains("Download")) << about;
