@@ -7,7 +7,6 @@
 //
 // The library is loaded when a secret is first protected or opened: a run
 // that starts with no saved password never maps it.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -18,10 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "app/system_library_posix.h"
 #include "app/system_protect.h"
 
 namespace wavenest {
@@ -47,31 +46,18 @@ struct SodiumLibrary {
     decltype(&::sodium_base642bin) fromBase64 = nullptr;
 };
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
 // Nothing when the library, one of its entry points or its initialisation is
 // missing: nothing can then be protected or opened.
 const SodiumLibrary* Sodium() {
-    static const std::optional<SodiumLibrary> loaded = []() -> std::optional<SodiumLibrary> {
-        void* library = ::dlopen(sodiumLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        SodiumLibrary sodium;
+    return LoadLibraryOnce<SodiumLibrary>(sodiumLibrary, [](void* library, SodiumLibrary& sodium) {
         decltype(&::sodium_init) init = nullptr;
-        if (Find(library, "sodium_init", init) && Find(library, "sodium_memzero", sodium.memzero) &&
-            Find(library, "randombytes_buf", sodium.randomBytes) &&
-            Find(library, "crypto_secretbox_easy", sodium.seal) &&
-            Find(library, "crypto_secretbox_open_easy", sodium.open) &&
-            Find(library, "sodium_bin2base64", sodium.toBase64) &&
-            Find(library, "sodium_base642bin", sodium.fromBase64) && init() >= 0)
-            return sodium;
-        ::dlclose(library);
-        return std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
+        return FindEntry(library, "sodium_init", init) && FindEntry(library, "sodium_memzero", sodium.memzero) &&
+               FindEntry(library, "randombytes_buf", sodium.randomBytes) &&
+               FindEntry(library, "crypto_secretbox_easy", sodium.seal) &&
+               FindEntry(library, "crypto_secretbox_open_easy", sodium.open) &&
+               FindEntry(library, "sodium_bin2base64", sodium.toBase64) &&
+               FindEntry(library, "sodium_base642bin", sodium.fromBase64) && init() >= 0;
+    });
 }
 
 // Wipes the key when it goes out of scope.

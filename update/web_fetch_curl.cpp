@@ -2,12 +2,12 @@
 // with it, are loaded at the first fetch rather than with the program: a run
 // that never checks for updates never maps or initialises them.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "app/no_case.h"
+#include "app/system_library_posix.h"
 #include "update/web_fetch.h"
 
 namespace wavenest {
@@ -42,28 +42,16 @@ struct CurlLibrary {
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
 };
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
 // Nothing when the library or one of its entry points is missing: the fetch
 // fails as without a network.
 const CurlLibrary* Curl() {
-    static const std::optional<CurlLibrary> loaded = []() -> std::optional<CurlLibrary> {
-        void* library = ::dlopen(curlLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        CurlLibrary curl;
-        if (Find(library, "curl_easy_init", curl.easyInit) && Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
-            Find(library, "curl_easy_setopt", curl.easySetopt) &&
-            Find(library, "curl_easy_perform", curl.easyPerform) &&
-            Find(library, "curl_easy_getinfo", curl.easyGetinfo))
-            return curl;
-        ::dlclose(library);
-        return std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
+    return LoadLibraryOnce<CurlLibrary>(curlLibrary, [](void* library, CurlLibrary& curl) {
+        return FindEntry(library, "curl_easy_init", curl.easyInit) &&
+               FindEntry(library, "curl_easy_cleanup", curl.easyCleanup) &&
+               FindEntry(library, "curl_easy_setopt", curl.easySetopt) &&
+               FindEntry(library, "curl_easy_perform", curl.easyPerform) &&
+               FindEntry(library, "curl_easy_getinfo", curl.easyGetinfo);
+    });
 }
 
 }  // namespace
