@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -113,8 +116,24 @@ ULONGLONG AnswerMs() {
     return answerMs > static_cast<std::int64_t>(operationMs) ? static_cast<ULONGLONG>(answerMs) : operationMs;
 }
 
+// A freed object's memory is kept a while before it goes back to the heap,
+// so that a call on the freed object meets its count of zero (and fails
+// loudly) rather than whatever the heap has put there since.
+void Quarantine(void* memory) {
+    constexpr std::size_t kept = 4096;
+    static std::mutex lock;
+    static std::deque<void*> freed;
+    const std::lock_guard<std::mutex> hold(lock);
+    freed.push_back(memory);
+    if (freed.size() <= kept) return;
+    ::operator delete(freed.front());
+    freed.pop_front();
+}
+
 // The reference counting, interface lookup and IInspectable of an object
 // implementing Interfaces; the first one answers for IUnknown and IInspectable.
+// A Release past zero (or an AddRef after it) is a use after free: Windows
+// crashes sooner or later, the simulation at once, saying so.
 template <typename... Interfaces>
 class Object : public Interfaces... {
 public:
@@ -135,12 +154,18 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        const ULONG before = references_.fetch_add(1);
+        if (before == 0) UsedAfterFree("AddRef");
+        return before + 1;
     }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG before = references_.fetch_sub(1);
+        if (before == 0) UsedAfterFree("Release");
+        if (before == 1) delete this;
+        return before - 1;
+    }
+    static void operator delete(void* memory) { Quarantine(memory); }
     HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, IID** iids) override {
         if (!count || !iids) return E_POINTER;
         *count = 0;
@@ -160,6 +185,11 @@ public:
 
 private:
     using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
+    [[noreturn]] static void UsedAfterFree(const char* method) {
+        simhost::ContractBroken(std::string("IUnknown::") + method,
+                                "called on an object already freed (a Release past zero)");
+        std::abort();
+    }
     std::atomic<ULONG> references_{1};
 };
 
@@ -261,7 +291,13 @@ public:
     Async(const char* name, Landing land, ULONGLONG answerMs)
         : name_(name), land_(std::move(land)), readyAt_(GetTickCount64() + answerMs) {}
 
-    HRESULT STDMETHODCALLTYPE put_Completed(Unused) override { return E_NOTIMPL; }
+    // The program follows an operation by its status and never hands it a
+    // handler; a caller that does needs the handler invoked as Windows does
+    // (once, at once if already ended), which is not simulated: said loudly.
+    HRESULT STDMETHODCALLTYPE put_Completed(Unused) override {
+        simhost::ContractBroken(std::string(name_) + " put_Completed", "a completion handler is not simulated");
+        return E_NOTIMPL;
+    }
     HRESULT STDMETHODCALLTYPE get_Completed(Unused* handler) override {
         if (!handler) return E_POINTER;
         *handler = nullptr;
