@@ -18,6 +18,11 @@ inline constexpr const char* valueNotifyClients = "NotifyClients";
 inline constexpr const char* runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr const char* runValueName = "Wavenest";
 
+// Under HKEY_LOCAL_MACHINE: a subkey per network adapter, named by its
+// interface GUID, whose "Connection" subkey's "Name" is the connection's name.
+inline constexpr const char* networkConnectionsKey =
+    "SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
+
 // A registry value that is missing or cannot be read (digit zero, not the letter).
 inline constexpr const char* registryError = "ERR0R";
 

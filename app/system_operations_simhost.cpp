@@ -19,8 +19,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/registry_store.h"
+#include "app/shared_profile.h"
 #include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
 #include "app/utf16.h"
@@ -412,10 +414,27 @@ void SetSimulatedAnswerWait(SimulatedAnswerWait wait) { answerWait = wait ? wait
 
 void SetTetheringDeadline(int milliseconds) { deadlineMs = milliseconds > 0 ? milliseconds : defaultDeadlineMs; }
 
+namespace {
+
+// The connection whose profile the tethering manager is made from, chosen as
+// the Windows build chooses it: the profile of the named connection's
+// adapter, else (empty) the one that reaches the Internet.
+std::string ProfileConnection(const std::string& host, const std::string& connectionName) {
+    const auto machine = simhost::ReadMachine(host, nullptr);
+    if (!machine) return std::string();
+    const std::vector<simhost::ConnectionProfileView> profiles = simhost::ConnectionProfiles(*machine);
+    std::vector<std::string> adapterIds;
+    for (const simhost::ConnectionProfileView& profile : profiles) adapterIds.push_back(profile.adapterId);
+    const auto chosen = ProfileOfChosenAdapter(adapterIds, simhost::ConnectionAdapterId(*machine, connectionName));
+    return chosen ? profiles[*chosen].connection : std::string();
+}
+
+}  // namespace
+
 std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) {
     const auto host = SimulatedHostFolder();
     if (!host) return std::nullopt;
-    return simhost::QueryMobileHotspotIn(*host, connectionName);
+    return simhost::QueryMobileHotspotIn(*host, ProfileConnection(*host, connectionName));
 }
 
 namespace {
@@ -435,18 +454,18 @@ TetheringOutcome ChangeTethering(Change change) {
 TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
                                     const std::string& passphrase) {
     return ChangeTethering([&](const std::string& host) {
-        return simhost::ConfigureMobileHotspotIn(host, connectionName, ssid, passphrase);
+        return simhost::ConfigureMobileHotspotIn(host, ProfileConnection(host, connectionName), ssid, passphrase);
     });
 }
 
 TetheringOutcome StartTethering(const std::string& connectionName) {
     return ChangeTethering(
-        [&](const std::string& host) { return simhost::StartMobileHotspotIn(host, connectionName); });
+        [&](const std::string& host) { return simhost::StartMobileHotspotIn(host, ProfileConnection(host, connectionName)); });
 }
 
 TetheringOutcome StopTethering(const std::string& connectionName) {
     return ChangeTethering(
-        [&](const std::string& host) { return simhost::StopMobileHotspotIn(host, connectionName); });
+        [&](const std::string& host) { return simhost::StopMobileHotspotIn(host, ProfileConnection(host, connectionName)); });
 }
 
 }  // namespace wavenest

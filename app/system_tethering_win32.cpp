@@ -6,10 +6,14 @@
 // object; nothing here throws.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/constants.h"
+#include "app/shared_profile.h"
 #include "app/system_operations.h"
 #include "app/system_library_win32.h"
 #include "app/system_message_pump_win32.h"
@@ -152,6 +156,38 @@ bool Factory(const Runtime& runtime, const wchar_t* className, Ref<I>& factory) 
     return SUCCEEDED(runtime.getActivationFactory(name.Get(), IidOf<I>(), factory.PutVoid())) && factory;
 }
 
+// The connections' adapters as the system's registry names them.
+std::vector<ConnectionAdapter> ConnectionAdapters() {
+    std::vector<ConnectionAdapter> adapters;
+    const RegistryKey connections = RegistryKey::Open(networkConnectionsKey, RegistryAccess::read);
+    if (!connections.IsOpen()) return adapters;
+    std::string guid;
+    for (std::uint32_t index = 0; connections.SubkeyName(index, guid) == RegistryResult::ok; ++index) {
+        const std::string name =
+            ReadRegistryString(std::string(networkConnectionsKey) + "\\" + guid + "\\Connection", "Name");
+        if (!name.empty() && name != registryError) adapters.push_back({name, guid});
+    }
+    return adapters;
+}
+
+std::string GuidText(const GUID& id) {
+    char text[40];
+    std::snprintf(text, sizeof text, "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                  static_cast<unsigned long>(id.Data1), id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2],
+                  id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
+    return text;
+}
+
+// The identifier of the profile's network adapter; empty when no adapter
+// carries it.
+std::string AdapterIdOf(IConnectionProfile* profile) {
+    Ref<INetworkAdapter> adapter;
+    GUID id{};
+    if (FAILED(profile->get_NetworkAdapter(adapter.Put())) || !adapter || FAILED(adapter->get_NetworkAdapterId(&id)))
+        return std::string();
+    return GuidText(id);
+}
+
 // One conversation with the tethering manager of the shared connection.
 // Members are released in reverse order, the apartment and library last.
 struct Session {
@@ -161,21 +197,46 @@ struct Session {
     Ref<ITetheringManagerStatics2> statics;
     std::int32_t capability = static_cast<std::int32_t>(TetheringCapability::disabledDueToUnknownCause);
     Ref<ITetheringManager> manager;
+    std::string sharedConnection;  // the profile's connection, when the registry names it
 
     // False when there is nothing to ask: no Windows Runtime, no tethering
-    // manager class, no connection to share.
-    bool Open() {
+    // manager class, no connection to share. The manager is made from the
+    // profile of `connectionName` where the system has one, else from the one
+    // that reaches the Internet.
+    bool Open(const std::string& connectionName) {
         if (!runtime.Load()) return false;
         apartment = std::make_unique<Apartment>(runtime);
         if (!apartment->Usable()) return false;
         Ref<INetworkInformationStatics> network;
         if (!Factory(runtime, tetheringManagerClass, statics) || !Factory(runtime, networkInformationClass, network))
             return false;
-        // The connection that reaches the Internet is the one Windows shares.
-        if (FAILED(network->GetInternetConnectionProfile(profile.Put())) || !profile) return false;
+        const std::vector<ConnectionAdapter> adapters = ConnectionAdapters();
+        if (!ProfileOfAdapter(network, AdapterIdOfConnection(adapters, connectionName)) &&
+            (FAILED(network->GetInternetConnectionProfile(profile.Put())) || !profile))
+            return false;
+        sharedConnection = ConnectionOfAdapterId(adapters, AdapterIdOf(profile.Get()));
         if (FAILED(statics->GetTetheringCapabilityFromConnectionProfile(profile.Get(), &capability))) return false;
         if (FAILED(statics->CreateFromConnectionProfile(profile.Get(), manager.Put()))) manager.Reset();
         return true;
+    }
+
+private:
+    // Takes the system's profile of the adapter `adapterId`; false when it
+    // has none (or the adapter is unknown).
+    bool ProfileOfAdapter(const Ref<INetworkInformationStatics>& network, const std::string& adapterId) {
+        if (adapterId.empty()) return false;
+        Ref<IConnectionProfileVectorView> profiles;
+        UINT32 count = 0;
+        if (FAILED(network->GetConnectionProfiles(profiles.Put())) || !profiles || FAILED(profiles->get_Size(&count)))
+            return false;
+        std::vector<std::string> profileAdapterIds;
+        for (UINT32 i = 0; i < count; ++i) {
+            Ref<IConnectionProfile> listed;
+            const bool read = SUCCEEDED(profiles->GetAt(i, listed.Put())) && listed;
+            profileAdapterIds.push_back(read ? AdapterIdOf(listed.Get()) : std::string());
+        }
+        const auto chosen = ProfileOfChosenAdapter(profileAdapterIds, adapterId);
+        return chosen && SUCCEEDED(profiles->GetAt(static_cast<UINT32>(*chosen), profile.Put())) && profile;
     }
 };
 
@@ -320,10 +381,11 @@ void SetTetheringDeadline(int milliseconds) {
     deadlineMs = milliseconds > 0 ? static_cast<DWORD>(milliseconds) : defaultDeadlineMs;
 }
 
-std::optional<TetheringFacts> QueryTethering(const std::string& /*connectionName*/) {
+std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) {
     Session session;
-    if (!session.Open()) return std::nullopt;
+    if (!session.Open(connectionName)) return std::nullopt;
     TetheringFacts facts;
+    facts.sharedConnection = session.sharedConnection;
     facts.capability = session.capability >= 0 && session.capability <= 7
                            ? static_cast<TetheringCapability>(session.capability)
                            : TetheringCapability::disabledDueToUnknownCause;
@@ -345,10 +407,10 @@ std::optional<TetheringFacts> QueryTethering(const std::string& /*connectionName
     return facts;
 }
 
-TetheringOutcome ConfigureTethering(const std::string& /*connectionName*/, const std::string& ssid,
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
                                     const std::string& passphrase) {
     Session session;
-    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open(connectionName) || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringAccessPointConfiguration> configuration;
     if (FAILED(session.manager->GetCurrentAccessPointConfiguration(configuration.Put())) || !configuration)
         return Outcome(TetheringOutcome::cannotAsk, std::string());
@@ -367,18 +429,18 @@ TetheringOutcome ConfigureTethering(const std::string& /*connectionName*/, const
     return Outcome(operationSuccess, std::string());
 }
 
-TetheringOutcome StartTethering(const std::string& /*connectionName*/) {
+TetheringOutcome StartTethering(const std::string& connectionName) {
     Session session;
-    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open(connectionName) || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringOperation> operation;
     const HRESULT rc = session.manager->StartTetheringAsync(operation.Put());
     if (FAILED(rc) || !operation) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
     return Finish(session, operation);
 }
 
-TetheringOutcome StopTethering(const std::string& /*connectionName*/) {
+TetheringOutcome StopTethering(const std::string& connectionName) {
     Session session;
-    if (!session.Open() || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
+    if (!session.Open(connectionName) || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringOperation> operation;
     const HRESULT rc = session.manager->StopTetheringAsync(operation.Put());
     if (FAILED(rc) || !operation) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");

@@ -87,16 +87,38 @@ using IHostNameVectorView = IVectorView<IHostName, hostNameVectorIid>;
 
 // ---- Windows.Networking.Connectivity ----------------------------------------
 
-// IConnectionProfile: only its name is read.
+// INetworkAdapter: only its identifier (the interface GUID) is read.
+struct INetworkAdapter : IInspectable {
+    static constexpr GUID iid = {0x3b542e03, 0x5388, 0x496c, {0xa8, 0xa3, 0xaf, 0xfd, 0x39, 0xae, 0xc2, 0xe6}};
+    virtual HRESULT STDMETHODCALLTYPE get_OutboundMaxBitsPerSecond(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_InboundMaxBitsPerSecond(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IanaInterfaceType(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_NetworkItem(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_NetworkAdapterId(GUID* value) = 0;
+};
+
+// IConnectionProfile: its name and its network adapter are read.
 struct IConnectionProfile : IInspectable {
     static constexpr GUID iid = {0x71ba143c, 0x598e, 0x49d0, {0x84, 0xeb, 0x8f, 0xeb, 0xae, 0xdc, 0xc1, 0x95}};
     virtual HRESULT STDMETHODCALLTYPE get_ProfileName(HSTRING* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetNetworkConnectivityLevel(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetNetworkNames(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetConnectionCost(Unused value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDataPlanStatus(Unused value) = 0;
+    // Nothing (and S_OK) for a profile that no adapter carries.
+    virtual HRESULT STDMETHODCALLTYPE get_NetworkAdapter(INetworkAdapter** value) = 0;
 };
+
+// pinterface({bbe1fa4c-b0e3-4583-baef-1f1b2e483e56};rc(Windows.Networking.Connectivity.
+//   ConnectionProfile;{71ba143c-...}))
+inline constexpr GUID connectionProfileVectorIid = {
+    0x6db1b492, 0x3852, 0x5df8, {0xa2, 0x9d, 0x69, 0x44, 0x00, 0x2f, 0x58, 0xd4}};
+using IConnectionProfileVectorView = IVectorView<IConnectionProfile, connectionProfileVectorIid>;
 
 // INetworkInformationStatics
 struct INetworkInformationStatics : IInspectable {
     static constexpr GUID iid = {0x5074f851, 0x950d, 0x4165, {0x9c, 0x15, 0x36, 0x56, 0x19, 0x48, 0x1e, 0xea}};
-    virtual HRESULT STDMETHODCALLTYPE GetConnectionProfiles(Unused* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetConnectionProfiles(IConnectionProfileVectorView** value) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetInternetConnectionProfile(IConnectionProfile** value) = 0;
 };
 

@@ -45,6 +45,10 @@ struct TetheringFacts {
     int clientCount = 0;
     int maxClientCount = 0;
     std::vector<TetheringClient> clients;  // only while on
+    // The connection it shares (the one whose profile its manager was made
+    // from), as the connection list names it; empty when the system does not
+    // tell.
+    std::string sharedConnection;
 };
 
 // How a configure, start or stop ended. `status` is the system's

@@ -92,8 +92,9 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
     details->Move(GetPosition() + FromDIP(wxPoint(-20, 97)));
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
-    // The Mobile hotspot shares the connection it was started for itself.
-    const std::string shared = UsesMobileHotspot() ? hotspot.tetheringConnection : SharedConnection();
+    // The Mobile hotspot shares what the system made it for, which is not
+    // always the connection chosen.
+    const std::string shared = UsesMobileHotspot() ? hotspot.tetheringShared : SharedConnection();
     details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, shared));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())

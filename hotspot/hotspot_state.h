@@ -48,6 +48,10 @@ struct HotspotWindowState {
     // The connection the Mobile hotspot is asked about (the shared one of its
     // last Start; before any Start, the one chosen at start-up).
     std::string tetheringConnection;
+    // The connection the Mobile hotspot shares as the system last said (the
+    // chosen one where Windows has its profile, else the one that reaches the
+    // Internet); empty when it did not say.
+    std::string tetheringShared;
     // A Mobile hotspot Stop waits for the system's answer: refreshes meanwhile
     // see only a moment of the change.
     bool stopping = false;

@@ -164,6 +164,7 @@ void WavenestFrame::RefreshMobileHotspot() {
 }
 
 void WavenestFrame::ApplyMobileHotspotFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop) {
+    hotspot.tetheringShared = facts.sharedConnection;
     const auto state = wavenest::StatusFromTethering(facts, hotspot.status, hotspot.clientTable);
     if (mayChangeStartStop) ApplyHostedNetworkState(state);
     if (hotspot.state == wavenest::HotspotState::running)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/constants.h"  // networkConnectionsKey
 #include "app/system_operations.h"
 
 namespace wavenest {
@@ -14,8 +15,6 @@ namespace wavenest {
 // Below HKEY_LOCAL_MACHINE.
 inline constexpr const char* adapterClassKey =
     "SYSTEM\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
-inline constexpr const char* networkConnectionsKey =
-    "SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
 inline constexpr const char* sharedAccessParametersKey = "SYSTEM\\CurrentControlSet\\Services\\SharedAccess\\Parameters";
 inline constexpr const char* networkProfilesKey =
     "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\NetworkList\\Profiles";

@@ -220,18 +220,40 @@ std::optional<int> TetheringStatusNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection) {
+std::vector<ConnectionProfileView> ConnectionProfiles(const Json& machine) {
+    std::vector<ConnectionProfileView> profiles;
     const auto list = machine.find("connections");
-    if (list == machine.end() || !list->is_array()) return std::nullopt;
-    const Json* best = nullptr;
+    if (list == machine.end() || !list->is_array()) return profiles;
     for (const Json& c : *list) {
         if (!c.is_object() || Number(c, "status", 0) != 2) continue;  // 2: connected
-        if (!connection.empty() && Text(c, "name") == connection) return connection;
-        const std::int64_t metric = Number(c, "metric", -1);
-        if (metric >= 0 && (!best || metric < Number(*best, "metric", -1))) best = &c;
+        const auto profile = c.find("profile");
+        if (profile != c.end() && profile->is_null()) continue;
+        const std::string connection = Text(c, "name");
+        const std::string name = profile != c.end() && profile->is_string() ? profile->get<std::string>() : connection;
+        profiles.push_back({connection, name, Text(c, "adapterId"), Number(c, "metric", -1)});
     }
-    if (!best) return std::nullopt;
-    return Text(*best, "name");
+    return profiles;
+}
+
+std::string ConnectionAdapterId(const Json& machine, const std::string& name) {
+    const auto list = machine.find("connections");
+    if (name.empty() || list == machine.end() || !list->is_array()) return {};
+    for (const Json& c : *list)
+        if (c.is_object() && Text(c, "name") == name) return Text(c, "adapterId");
+    return {};
+}
+
+std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection) {
+    std::optional<std::string> internet;
+    std::int64_t lowest = -1;
+    for (const ConnectionProfileView& profile : ConnectionProfiles(machine)) {
+        if (!connection.empty() && profile.connection == connection) return connection;
+        if (profile.metric >= 0 && (lowest < 0 || profile.metric < lowest)) {
+            lowest = profile.metric;
+            internet = profile.connection;
+        }
+    }
+    return internet;
 }
 
 std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t nowMs) {
@@ -306,7 +328,9 @@ std::optional<TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const
     if (!machine || !HasTetheringManager(*machine) || !MobileHotspotConnection(*machine, connection))
         return std::nullopt;
     try {
-        return MobileHotspotFactsOf(*machine, NowMs());
+        wavenest::TetheringFacts facts = MobileHotspotFactsOf(*machine, NowMs());
+        facts.sharedConnection = *MobileHotspotConnection(*machine, connection);
+        return facts;
     } catch (const Json::exception&) {
         return std::nullopt;  // a damaged machine has nothing to ask
     }

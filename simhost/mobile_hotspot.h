@@ -34,17 +34,39 @@ wavenest::TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t 
 std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t nowMs);
 
 // The changes the tethering manager makes, for the connection `connection`
-// (as the connection list names it; empty: the one that reaches the
-// Internet). Each returns the outcome the system would report and edits the
+// (as the connection list names it; empty, or one without a profile: the one
+// that reaches the Internet). Each returns the outcome the system would report and edits the
 // state only when it succeeds. Call inside UpdateMachine.
 wavenest::TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::string& connection,
                                                   const std::string& ssid, const std::string& passphrase);
 wavenest::TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection, std::int64_t nowMs);
 wavenest::TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection);
 
-// The connection whose profile the tethering manager is asked through: the
-// one named when it is connected, else the connected one with the lowest
-// metric (the one that reaches the Internet); nothing when none is connected.
+// A connection profile as the system lists it: the connection it belongs
+// to, its name, its network adapter's identifier (empty: none), and the
+// connection's metric (-1: none), by which the one that reaches the Internet
+// is told.
+struct ConnectionProfileView {
+    std::string connection;
+    std::string name;
+    std::string adapterId;
+    std::int64_t metric = -1;
+};
+
+// The profiles the system lists (its NetworkInformation.GetConnectionProfiles),
+// in the machine's order: one for each connected connection, named by its
+// "profile" (the connection's own name without one), except where "profile"
+// is null: the system keeps no profile for that connection.
+std::vector<ConnectionProfileView> ConnectionProfiles(const Json& machine);
+
+// The network adapter identifier ("adapterId", an interface GUID) of the
+// connection named `name`; empty when the machine has none.
+std::string ConnectionAdapterId(const Json& machine, const std::string& name);
+
+// The connection whose profile the tethering manager is made from:
+// `connection` when a profile of it is listed, else the one that reaches the
+// Internet (of the listed profiles' connections, the one with the lowest
+// metric); nothing when no profile is listed.
 std::optional<std::string> MobileHotspotConnection(const Json& machine, const std::string& connection);
 
 // The name of the network running now (empty while off): the one it was

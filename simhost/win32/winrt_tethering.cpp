@@ -5,11 +5,17 @@
 // Windows.Networking.Connectivity and the tethering manager), it answers from
 // the same machine.json the simulated tools read (the folder WAVENEST_HOST
 // names), read afresh on every call. The interfaces are the program's own
-// declarations (app/system_winrt_win32.h). The one connection profile it
-// knows is the one that reaches the Internet.
+// declarations (app/system_winrt_win32.h). Its connection profiles are the
+// machine's (simhost/mobile_hotspot.h: one per connected connection, each with
+// its adapter's identifier), and a tethering manager shares the connection of
+// the profile it was made from.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -73,12 +79,13 @@ std::string Utf8Of(HSTRING text) {
 
 std::string MachineDir() { return simhost::MachineDirFromEnvironment(); }
 
-// The machine's Mobile hotspot now, or nothing when there is no machine or
-// no connection to ask through.
-std::optional<wavenest::TetheringFacts> Facts() {
+// The machine's Mobile hotspot now as the manager of `connection`'s profile
+// sees it, or nothing when there is no machine or no connection to ask
+// through.
+std::optional<wavenest::TetheringFacts> Facts(const std::string& connection) {
     const std::string dir = MachineDir();
     if (dir.empty()) return std::nullopt;
-    return simhost::QueryMobileHotspotIn(dir, "");
+    return simhost::QueryMobileHotspotIn(dir, connection);
 }
 
 // A change of the machine (journalled as the system's own), made when the
@@ -109,8 +116,24 @@ ULONGLONG AnswerMs() {
     return answerMs > static_cast<std::int64_t>(operationMs) ? static_cast<ULONGLONG>(answerMs) : operationMs;
 }
 
+// A freed object's memory is kept a while before it goes back to the heap,
+// so that a call on the freed object meets its count of zero (and fails
+// loudly) rather than whatever the heap has put there since.
+void Quarantine(void* memory) {
+    constexpr std::size_t kept = 4096;
+    static std::mutex lock;
+    static std::deque<void*> freed;
+    const std::lock_guard<std::mutex> hold(lock);
+    freed.push_back(memory);
+    if (freed.size() <= kept) return;
+    ::operator delete(freed.front());
+    freed.pop_front();
+}
+
 // The reference counting, interface lookup and IInspectable of an object
 // implementing Interfaces; the first one answers for IUnknown and IInspectable.
+// A Release past zero (or an AddRef after it) is a use after free: Windows
+// crashes sooner or later, the simulation at once, saying so.
 template <typename... Interfaces>
 class Object : public Interfaces... {
 public:
@@ -131,12 +154,18 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        const ULONG before = references_.fetch_add(1);
+        if (before == 0) UsedAfterFree("AddRef");
+        return before + 1;
     }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG before = references_.fetch_sub(1);
+        if (before == 0) UsedAfterFree("Release");
+        if (before == 1) delete this;
+        return before - 1;
+    }
+    static void operator delete(void* memory) { Quarantine(memory); }
     HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, IID** iids) override {
         if (!count || !iids) return E_POINTER;
         *count = 0;
@@ -156,6 +185,11 @@ public:
 
 private:
     using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
+    [[noreturn]] static void UsedAfterFree(const char* method) {
+        simhost::ContractBroken(std::string("IUnknown::") + method,
+                                "called on an object already freed (a Release past zero)");
+        std::abort();
+    }
     std::atomic<ULONG> references_{1};
 };
 
@@ -257,7 +291,13 @@ public:
     Async(const char* name, Landing land, ULONGLONG answerMs)
         : name_(name), land_(std::move(land)), readyAt_(GetTickCount64() + answerMs) {}
 
-    HRESULT STDMETHODCALLTYPE put_Completed(Unused) override { return E_NOTIMPL; }
+    // The program follows an operation by its status and never hands it a
+    // handler; a caller that does needs the handler invoked as Windows does
+    // (once, at once if already ended), which is not simulated: said loudly.
+    HRESULT STDMETHODCALLTYPE put_Completed(Unused) override {
+        simhost::ContractBroken(std::string(name_) + " put_Completed", "a completion handler is not simulated");
+        return E_NOTIMPL;
+    }
     HRESULT STDMETHODCALLTYPE get_Completed(Unused* handler) override {
         if (!handler) return E_POINTER;
         *handler = nullptr;
@@ -415,6 +455,9 @@ private:
 
 class TetheringManager final : public Object<ITetheringManager, ITetheringClientManager> {
 public:
+    // The manager of the profile of `connection`.
+    explicit TetheringManager(std::string connection) : connection_(std::move(connection)) {}
+
     HRESULT STDMETHODCALLTYPE get_MaxClientCount(UINT32* value) override {
         return Read(value, [](const wavenest::TetheringFacts& f) { return static_cast<UINT32>(f.maxClientCount); });
     }
@@ -429,7 +472,7 @@ public:
         if (!configuration) return E_POINTER;
         *configuration = nullptr;
         return Guarded([&]() -> HRESULT {
-            const auto facts = Facts();
+            const auto facts = Facts(connection_);
             if (!facts) return machineUnreadable;
             return HandOut(new AccessPointConfiguration(facts->ssid, facts->passphrase), configuration);
         });
@@ -443,26 +486,29 @@ public:
             if (FAILED(configuration->get_Ssid(&ssid.value)) || FAILED(configuration->get_Passphrase(&passphrase.value)))
                 return E_INVALIDARG;
             if (MachineDir().empty()) return machineUnreadable;
-            Landing land = Change([name = Utf8Of(ssid.value), key = Utf8Of(passphrase.value)](const std::string& dir) {
-                return simhost::ConfigureMobileHotspotIn(dir, "", name, key);
+            Landing land = Change([connection = connection_, name = Utf8Of(ssid.value),
+                                   key = Utf8Of(passphrase.value)](const std::string& dir) {
+                return simhost::ConfigureMobileHotspotIn(dir, connection, name, key);
             });
             return HandOut(new ConfigureAction("ConfigureAccessPointAsync", std::move(land), AnswerMs()), action);
         });
     }
     HRESULT STDMETHODCALLTYPE StartTetheringAsync(ITetheringOperation** operation) override {
-        return Operate("StartTetheringAsync", operation,
-                       [](const std::string& dir) { return simhost::StartMobileHotspotIn(dir, ""); });
+        return Operate("StartTetheringAsync", operation, [connection = connection_](const std::string& dir) {
+            return simhost::StartMobileHotspotIn(dir, connection);
+        });
     }
     HRESULT STDMETHODCALLTYPE StopTetheringAsync(ITetheringOperation** operation) override {
-        return Operate("StopTetheringAsync", operation,
-                       [](const std::string& dir) { return simhost::StopMobileHotspotIn(dir, ""); });
+        return Operate("StopTetheringAsync", operation, [connection = connection_](const std::string& dir) {
+            return simhost::StopMobileHotspotIn(dir, connection);
+        });
     }
 
     HRESULT STDMETHODCALLTYPE GetTetheringClients(ITetheringClientVectorView** value) override {
         if (!value) return E_POINTER;
         *value = nullptr;
         return Guarded([&]() -> HRESULT {
-            const auto facts = Facts();
+            const auto facts = Facts(connection_);
             if (!facts) return machineUnreadable;
             std::vector<ITetheringClient*> clients;
             for (const wavenest::TetheringClient& client : facts->clients)
@@ -480,10 +526,10 @@ private:
     };
 
     template <typename T, typename F>
-    static HRESULT Read(T* value, F&& field) {
+    HRESULT Read(T* value, F&& field) const {
         if (!value) return E_POINTER;
         return Guarded([&]() -> HRESULT {
-            const auto facts = Facts();
+            const auto facts = Facts(connection_);
             if (!facts) return machineUnreadable;
             *value = field(*facts);
             return S_OK;
@@ -499,16 +545,94 @@ private:
             return HandOut(new TetheringOperation(name, Change(std::move(change)), AnswerMs()), operation);
         });
     }
+
+    std::string connection_;
 };
 
-// ---- The connection profile and the two factories ---------------------------------
+// ---- Connection profiles and the two factories ------------------------------------
 
-class ConnectionProfile final : public Object<IConnectionProfile> {
+// This library's own interface of the profiles it hands out: the system
+// makes a tethering manager only from a profile of its own.
+struct ISimulatedProfile : IUnknown {
+    static constexpr GUID iid = {0x2f0b7c41, 0x6a1e, 0x4d8b, {0x9e, 0x52, 0x13, 0xc4, 0x7a, 0x90, 0x5d, 0x28}};
+    virtual const std::string& Connection() const = 0;
+};
+
+// An adapter identifier as the machine writes it ("{XXXXXXXX-XXXX-...}"), or
+// nothing when it is not a GUID's text.
+std::optional<GUID> GuidOf(const std::string& text) {
+    unsigned long data1 = 0;
+    unsigned data2 = 0, data3 = 0, b[8] = {};
+    int used = 0;
+    const int read = std::sscanf(text.c_str(), "{%8lx-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}%n", &data1, &data2, &data3,
+                                 &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &used);
+    if (read != 11 || static_cast<std::size_t>(used) != text.size()) return std::nullopt;
+    GUID id{static_cast<DWORD>(data1), static_cast<WORD>(data2), static_cast<WORD>(data3), {}};
+    for (int i = 0; i < 8; ++i) id.Data4[i] = static_cast<BYTE>(b[i]);
+    return id;
+}
+
+class NetworkAdapter final : public Object<INetworkAdapter> {
 public:
-    HRESULT STDMETHODCALLTYPE get_ProfileName(HSTRING* value) override {
-        return Guarded([&] { return NewString("Internet", value); });
+    explicit NetworkAdapter(GUID id) : id_(id) {}
+    HRESULT STDMETHODCALLTYPE get_OutboundMaxBitsPerSecond(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_InboundMaxBitsPerSecond(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_IanaInterfaceType(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_NetworkItem(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_NetworkAdapterId(GUID* value) override {
+        if (!value) return E_POINTER;
+        *value = id_;
+        return S_OK;
     }
+
+private:
+    GUID id_;
 };
+
+class ConnectionProfile final : public Object<IConnectionProfile, ISimulatedProfile> {
+public:
+    explicit ConnectionProfile(simhost::ConnectionProfileView view) : view_(std::move(view)) {}
+    HRESULT STDMETHODCALLTYPE get_ProfileName(HSTRING* value) override {
+        return Guarded([&] { return NewString(view_.name, value); });
+    }
+    HRESULT STDMETHODCALLTYPE GetNetworkConnectivityLevel(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetNetworkNames(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetConnectionCost(Unused) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetDataPlanStatus(Unused) override { return E_NOTIMPL; }
+    // Like the system's: nothing (and no error) for a profile no adapter carries.
+    HRESULT STDMETHODCALLTYPE get_NetworkAdapter(INetworkAdapter** value) override {
+        if (!value) return E_POINTER;
+        *value = nullptr;
+        const auto id = GuidOf(view_.adapterId);
+        if (!id) return S_OK;
+        return Guarded([&] { return HandOut(new NetworkAdapter(*id), value); });
+    }
+    const std::string& Connection() const override { return view_.connection; }
+
+private:
+    simhost::ConnectionProfileView view_;
+};
+
+// The machine's profiles now; nothing when it cannot be read.
+std::optional<std::vector<simhost::ConnectionProfileView>> Profiles() {
+    const std::string dir = MachineDir();
+    const auto machine = dir.empty() ? std::nullopt : simhost::ReadMachine(dir, nullptr);
+    if (!machine) return std::nullopt;
+    return simhost::ConnectionProfiles(*machine);
+}
+
+// The connection of a profile this library handed out; nothing (a broken
+// contract) for any other object.
+std::optional<std::string> ProfileConnection(IConnectionProfile* profile, const char* call) {
+    ISimulatedProfile* own = nullptr;
+    if (FAILED(profile->QueryInterface(ISimulatedProfile::iid, reinterpret_cast<void**>(&own))) || !own) {
+        simhost::ContractBroken(call, "given a connection profile the system did not hand out");
+        return std::nullopt;
+    }
+    std::string connection = own->Connection();
+    own->Release();
+    return connection;
+}
 
 // A factory that creates no instances: both classes are used through
 // their static interfaces only.
@@ -518,18 +642,30 @@ public:
         if (instance) *instance = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE GetConnectionProfiles(Unused* value) override {
-        if (value) *value = nullptr;
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE GetConnectionProfiles(IConnectionProfileVectorView** value) override {
+        if (!value) return E_POINTER;
+        *value = nullptr;
+        return Guarded([&]() -> HRESULT {
+            const auto profiles = Profiles();
+            if (!profiles) return machineUnreadable;
+            std::vector<IConnectionProfile*> items;
+            for (const simhost::ConnectionProfileView& profile : *profiles) items.push_back(new ConnectionProfile(profile));
+            return HandOut(new VectorView<IConnectionProfileVectorView, IConnectionProfile>(std::move(items)), value);
+        });
     }
     // Like the system's: no profile (and no error) when nothing is connected.
     HRESULT STDMETHODCALLTYPE GetInternetConnectionProfile(IConnectionProfile** value) override {
         if (!value) return E_POINTER;
         *value = nullptr;
         return Guarded([&]() -> HRESULT {
-            if (MachineDir().empty()) return machineUnreadable;
-            if (!Facts()) return S_OK;
-            return HandOut(new ConnectionProfile(), value);
+            const std::string dir = MachineDir();
+            const auto machine = dir.empty() ? std::nullopt : simhost::ReadMachine(dir, nullptr);
+            if (!machine) return machineUnreadable;
+            const auto internet = simhost::MobileHotspotConnection(*machine, "");
+            if (!internet) return S_OK;
+            for (simhost::ConnectionProfileView& profile : simhost::ConnectionProfiles(*machine))
+                if (profile.connection == *internet) return HandOut(new ConnectionProfile(std::move(profile)), value);
+            return S_OK;
         });
     }
 };
@@ -544,7 +680,9 @@ public:
                                                                           std::int32_t* capability) override {
         if (!profile || !capability) return E_POINTER;
         return Guarded([&]() -> HRESULT {
-            const auto facts = Facts();
+            const auto connection = ProfileConnection(profile, "GetTetheringCapabilityFromConnectionProfile");
+            if (!connection) return E_INVALIDARG;
+            const auto facts = Facts(*connection);
             if (!facts) return machineUnreadable;
             *capability = static_cast<std::int32_t>(facts->capability);
             return S_OK;
@@ -554,7 +692,11 @@ public:
                                                           ITetheringManager** manager) override {
         if (!profile || !manager) return E_POINTER;
         *manager = nullptr;
-        return Guarded([&] { return HandOut(new TetheringManager(), manager); });
+        return Guarded([&]() -> HRESULT {
+            auto connection = ProfileConnection(profile, "CreateFromConnectionProfile");
+            if (!connection) return E_INVALIDARG;
+            return HandOut(new TetheringManager(std::move(*connection)), manager);
+        });
     }
 };
 

@@ -420,17 +420,27 @@ def run_regedit(env, text):
         os.remove(f.name)
 
 
-def tethering_classes_registered(env, dll):
+NETWORK_CONNECTIONS = ("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Network\\"
+                       "{4D36E972-E325-11CE-BFC1-08002BE10318}\\")
+
+
+def tethering_classes_registered(env, dll, connections=()):
     """winrt_tethering.dll in the system folder and registered for the two
-    classes the program activates; returns how to undo both (the prefix is
-    shared with the other cases, which have no such classes, as plain Wine)."""
+    classes the program activates, and the machine's `connections` named
+    under their adapters in the registry, as Windows keeps them; returns how
+    to undo all of it (the prefix is shared with the other cases, which have
+    no such classes, as plain Wine)."""
     restore = system_library_installed(env, dll)
     key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WindowsRuntime\\ActivatableClassId\\"
     value = "C:\\\\windows\\\\system32\\\\" + os.path.basename(dll)
-    run_regedit(env, "".join(f'[{key}{name}]\n"DllPath"="{value}"\n\n' for name in TETHERING_CLASSES))
+    adapters = {c["adapterId"]: c["name"] for c in connections if c.get("adapterId")}
+    run_regedit(env, "".join(f'[{key}{name}]\n"DllPath"="{value}"\n\n' for name in TETHERING_CLASSES) +
+                "".join(f'[{NETWORK_CONNECTIONS}{guid}\\Connection]\n"Name"="{name}"\n\n'
+                        for guid, name in adapters.items()))
 
     def undo():
-        run_regedit(env, "".join(f"[-{key}{name}]\n\n" for name in TETHERING_CLASSES))
+        run_regedit(env, "".join(f"[-{key}{name}]\n\n" for name in TETHERING_CLASSES) +
+                    "".join(f"[-{NETWORK_CONNECTIONS}{guid}]\n\n" for guid in adapters))
         restore()
     return undo
 
@@ -453,14 +463,17 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
     the window says so; with the simulated Windows Runtime classes it is
     ready to use the Mobile hotspot, Start runs it with the remembered name
     and password through the real Windows Runtime code path (no netsh
-    command), the clients show with their addresses and device names, and
+    command) for the remembered connection, which is not the one that
+    reaches the Internet (its profile is found among the system's through its
+    adapter), the clients show with their addresses and device names, and
     Stop turns it off."""
     started = time.monotonic()
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
     simhost, machine = simulated_machine(s, hostedNetworkSupported="false")
     folder = install_program(s)
-    settings = f"{NAME}$$#{KEY}$$#Ethernet$$#1$$#0$$#0$$#0$$#0$$#0$$#"
+    # "Wi-Fi", not "Ethernet" (the lower metric, so the Internet's profile).
+    settings = f"{NAME}$$#{KEY}$$#Wi-Fi$$#1$$#0$$#0$$#0$$#0$$#0$$#"
     remember_settings(folder, settings)
     env = wine_env(s, machine, tools)
     install_tools_in_system_folder(env, tools)
@@ -478,7 +491,8 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
     finally:
         stop_wine(env, program)
 
-    undo = tethering_classes_registered(env, os.path.join(build_dir, "winrt_tethering.dll"))
+    undo = tethering_classes_registered(env, os.path.join(build_dir, "winrt_tethering.dll"),
+                                        machine_state(simhost, machine).get("connections", []))
     remember_settings(folder, settings)
     program = start_program()
     try:
@@ -491,8 +505,9 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
         hotspot = machine_state(simhost, machine).get("mobileHotspot", {})
         check(hotspot.get("state") == "on" and hotspot.get("ssid") == NAME and hotspot.get("passphrase") == KEY,
               f"the machine's Mobile hotspot runs with the name and password: {hotspot}")
+        check(hotspot.get("connection") == "Wi-Fi", f"the chosen connection shared: {hotspot}")
         lines = journal(simhost, machine)
-        check(any(line.startswith("tethering start") for line in lines), f"started through the tethering manager: {lines}")
+        check("tethering start Wi-Fi" in lines, f"started through the tethering manager for Wi-Fi: {lines}")
         check(not any(re.match(r"netsh wlan (set|start)", line) for line in lines), f"no netsh set or start: {lines}")
 
         check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")

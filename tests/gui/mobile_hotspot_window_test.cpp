@@ -60,12 +60,27 @@ protected:
         Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
         Ui(frame).TextCtrl2->ChangeValue("password1");
         Ui(frame).Choice1->Clear();
-        Ui(frame).Choice1->Append("Ethernet");
-        Ui(frame).Choice1->Append(RowText(wavenest::rowAdHocItem));
+        // One connected connection (the choice's shape for one), then the ad hoc item.
+        const wxString adHoc = RowText(wavenest::rowAdHocItem);
+        Ui(frame).Choice1->Append(connection == adHoc ? wxString("Ethernet") : connection);
+        Ui(frame).Choice1->Append(adHoc);
         Ui(frame).Choice1->SetStringSelection(connection);
     }
 
     void ClickStart() { Click(Ui(frame).Button1, wxEVT_BUTTON); }
+
+    // The details window's values by row, opened with the Details button and closed again.
+    std::map<int, wxString> DetailsShown() {
+        Click(Ui(frame).Button3, wxEVT_BUTTON);
+        DetailsWindow* details = nullptr;
+        for (wxWindow* child : frame->GetChildren())
+            if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
+        std::map<int, wxString> shown;
+        if (!details) return shown;
+        for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+        details->Destroy();
+        return shown;
+    }
 
     bool InputsEnabled() const {
         return Ui(frame).TextCtrl1->IsEnabled() && Ui(frame).TextCtrl2->IsEnabled() &&
@@ -115,13 +130,8 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
 
     // The details: what the Mobile hotspot runs, the key it was given, the
     // connection it shares; no BSSID or channel (the system does not say).
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
-    DetailsWindow* details = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
-    ASSERT_NE(details, nullptr);
-    std::map<int, wxString> shown;
-    for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+    std::map<int, wxString> shown = DetailsShown();
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], "Cafe_Net");
     EXPECT_EQ(shown[1], "8");
     EXPECT_EQ(shown[2], "WPA2-Personal");
@@ -130,7 +140,6 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_EQ(shown[6], "");
     EXPECT_EQ(shown[7], "Ethernet");
     EXPECT_EQ(shown[8], "password1");
-    details->Destroy();
 
     // A hosted network status answering late says nothing of the Mobile hotspot.
     frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
@@ -159,6 +168,29 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_FALSE(Ui(frame).Button3->IsEnabled());
     EXPECT_TRUE(InputsEnabled());
     EXPECT_TRUE(boxes.empty());
+}
+
+// Windows makes its Mobile hotspot from a connection profile: the chosen
+// connection is shared where it has one, else the one that reaches the
+// Internet, and the details name the one shared.
+TEST_F(MobileHotspotWindowTest, TheDetailsNameTheConnectionTheSystemShares) {
+    Inspect();
+    Fill("Wi-Fi");
+    ClickStart();
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("connection", ""), "Wi-Fi");
+    EXPECT_EQ(DetailsShown()[7], "Wi-Fi");
+    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    ASSERT_EQ(MobileState(), "off");
+
+    // The system keeps no profile for the connected "Wi-Fi".
+    nlohmann::json machine = host->Machine();
+    ASSERT_EQ(machine["connections"][1].value("name", ""), "Wi-Fi");
+    machine["connections"][1]["profile"] = nullptr;
+    std::ofstream(host->folder + "/machine.json") << machine.dump();
+    ClickStart();
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("connection", ""), "Ethernet");
+    EXPECT_EQ(DetailsShown()[7], "Ethernet");
+    EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
 }
 
 TEST_F(MobileHotspotWindowTest, AFailingStartShowsRow64AndGivesTheInputsBack) {

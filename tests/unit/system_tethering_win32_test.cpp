@@ -10,8 +10,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/constants.h"
 #include "app/system_operations.h"
+#include "app/utf16.h"
 #include "tests/unit/simulated_machine_win32.h"
 
 namespace {
@@ -68,6 +72,33 @@ private:
         L"Software\\Microsoft\\WindowsRuntime\\ActivatableClassId\\"
         L"Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager";
     std::wstring dllPath_;
+};
+
+// The connections' names under their adapters' keys in the registry, as
+// Windows keeps them, for the test's duration.
+class ConnectionNamesRegistered {
+public:
+    explicit ConnectionNamesRegistered(std::vector<std::pair<std::string, std::string>> adapters)
+        : adapters_(std::move(adapters)) {
+        for (const auto& [guid, name] : adapters_) {
+            const std::wstring value = Wide(name);
+            RegSetKeyValueW(HKEY_LOCAL_MACHINE, Wide(KeyOf(guid) + "\\Connection").c_str(), L"Name", REG_SZ,
+                            value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        }
+    }
+    ~ConnectionNamesRegistered() {
+        for (const auto& adapter : adapters_) RegDeleteTreeW(HKEY_LOCAL_MACHINE, Wide(KeyOf(adapter.first)).c_str());
+    }
+    ConnectionNamesRegistered(const ConnectionNamesRegistered&) = delete;
+    ConnectionNamesRegistered& operator=(const ConnectionNamesRegistered&) = delete;
+
+private:
+    static std::string KeyOf(const std::string& guid) { return std::string(wavenest::networkConnectionsKey) + "\\" + guid; }
+    static std::wstring Wide(const std::string& text) {
+        const std::u16string units = wavenest::Utf8ToUtf16(text);
+        return std::wstring(units.begin(), units.end());
+    }
+    std::vector<std::pair<std::string, std::string>> adapters_;
 };
 
 }  // namespace
@@ -148,6 +179,39 @@ TEST(SimulatedTetheringClasses, ConfigureStartListClientsAndStop) {
     EXPECT_NE(journal.find("tethering start"), std::string::npos) << journal;
     EXPECT_NE(journal.find("tethering stop"), std::string::npos) << journal;
     EXPECT_EQ(journal.find("s3cret-pass"), std::string::npos) << "the passphrase was journalled";
+}
+
+// The manager is made from the profile of the chosen connection's adapter
+// where the system lists one, else from the one that reaches the Internet;
+// the facts name the connection shared.
+TEST(SimulatedTetheringClasses, TheChosenConnectionsProfileIsSharedElseTheInternetOne) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    const std::string ethernet = "{3F6A2B10-8C4D-4E5F-9A1B-2C3D4E5F6A70}", wifi = "{5B7C9D1E-2F3A-4B5C-8D6E-7F8091A2B3C4}";
+    const ConnectionNamesRegistered names({{ethernet, "Ethernet"}, {wifi, "Wi-Fi"}});
+    SimulatedMachine machine;
+    const auto write = [&](const char* wifiProfile) {
+        machine.Write(R"({"switches": {"wirelessInterface": true, "mobileHotspot": "enabled"},
+          "connections": [{"name": "Ethernet", "status": 2, "metric": 25, "adapterId": ")" + ethernet + R"("},
+                          {"name": "Wi-Fi", "status": 2, "metric": 35, "adapterId": ")" + wifi +
+                      R"(", "profile": )" + wifiProfile + "}]}");
+    };
+    write(R"("HomeNet 5G")");
+    EXPECT_EQ(wavenest::QueryTethering("Wi-Fi")->sharedConnection, "Wi-Fi");
+    ASSERT_TRUE(wavenest::StartTethering("Wi-Fi").Succeeded());
+    ASSERT_TRUE(wavenest::StopTethering("Wi-Fi").Succeeded());
+    EXPECT_EQ(wavenest::QueryTethering("Ethernet")->sharedConnection, "Ethernet");
+
+    // Connected, but without a profile: the Internet's is shared.
+    write("null");
+    EXPECT_EQ(wavenest::QueryTethering("Wi-Fi")->sharedConnection, "Ethernet");
+    ASSERT_TRUE(wavenest::StartTethering("Wi-Fi").Succeeded());
+    // A name no adapter carries: the Internet's too.
+    EXPECT_EQ(wavenest::QueryTethering("Bluetooth Network")->sharedConnection, "Ethernet");
+
+    const std::string journal = machine.Journal();
+    EXPECT_NE(journal.find("tethering start Wi-Fi"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("tethering stop Wi-Fi"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("tethering start Ethernet"), std::string::npos) << journal;
 }
 
 // A start the system refuses comes back with its status and message and

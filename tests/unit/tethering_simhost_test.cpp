@@ -231,16 +231,30 @@ TEST(SimulatedMobileHotspot, AConfigurationTheSystemRejectsChangesNothing) {
     EXPECT_EQ(wavenest::QueryTethering("Ethernet")->passphrase, std::string(63, 'p'));
 }
 
-TEST(SimulatedMobileHotspot, SharesTheConnectionThatReachesTheInternetWhenTheNamedOneCannot) {
+TEST(SimulatedMobileHotspot, SharesTheChosenConnectionsProfileElseTheOneThatReachesTheInternet) {
     SimulatedMachine host;
     MakeMachine(host, simhost::Json::object());
-    // "Ethernet 2" is unplugged; "Ethernet" has the lowest metric of those connected.
-    ASSERT_TRUE(wavenest::StartTethering("Ethernet 2").Succeeded());
-    EXPECT_EQ(Machine(host)["mobileHotspot"]["connection"], "Ethernet");
-    ASSERT_TRUE(wavenest::StopTethering("Wi-Fi").Succeeded());
+    // "Wi-Fi"'s adapter has a profile: it is shared, though "Ethernet" reaches the Internet.
+    EXPECT_EQ(wavenest::QueryTethering("Wi-Fi")->sharedConnection, "Wi-Fi");
     ASSERT_TRUE(wavenest::StartTethering("Wi-Fi").Succeeded());
     EXPECT_EQ(Machine(host)["mobileHotspot"]["connection"], "Wi-Fi");
-    EXPECT_EQ(JournalLines(host).front(), "tethering start Ethernet");
+    ASSERT_TRUE(wavenest::StopTethering("Wi-Fi").Succeeded());
+    // "Ethernet 2" is unplugged; "Ethernet" has the lowest metric of those connected.
+    EXPECT_EQ(wavenest::QueryTethering("Ethernet 2")->sharedConnection, "Ethernet");
+    ASSERT_TRUE(wavenest::StartTethering("Ethernet 2").Succeeded());
+    EXPECT_EQ(Machine(host)["mobileHotspot"]["connection"], "Ethernet");
+    ASSERT_TRUE(wavenest::StopTethering("Ethernet").Succeeded());
+    // "Wi-Fi" connected, but the system keeps no profile for it.
+    simhost::Json connections = Machine(host)["connections"];
+    ASSERT_EQ(connections[1]["name"], "Wi-Fi");
+    connections[1]["profile"] = nullptr;
+    MakeMachine(host, {{"connections", connections}});
+    EXPECT_EQ(wavenest::QueryTethering("Wi-Fi")->sharedConnection, "Ethernet");
+    ASSERT_TRUE(wavenest::StartTethering("Wi-Fi").Succeeded());
+    EXPECT_EQ(Machine(host)["mobileHotspot"]["connection"], "Ethernet");
+    EXPECT_EQ(JournalLines(host),
+              (std::vector<std::string>{"tethering start Wi-Fi", "tethering stop Wi-Fi", "tethering start Ethernet",
+                                        "tethering stop Ethernet", "tethering start Ethernet"}));
 
     // With nothing connected there is no profile to ask through.
     simhost::Json unplugged = Machine(host)["connections"];
