@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 
 namespace wavenest {
 

@@ -5,7 +5,7 @@
 // Windows.Networking.Connectivity and the tethering manager), it answers from
 // the same machine.json the simulated tools read (the folder WAVENEST_HOST
 // names), read afresh on every call. The interfaces are the program's own
-// declarations (app/system_winrt_win32.h). The one connection profile it
+// declarations (system/system_winrt_win32.h). The one connection profile it
 // knows is the one that reaches the Internet.
 #include <algorithm>
 #include <atomic>
@@ -18,7 +18,7 @@
 
 #include <winstring.h>
 
-#include "app/system_winrt_win32.h"
+#include "system/system_winrt_win32.h"
 #include "app/utf16.h"
 #include "simhost/machine.h"
 #include "simhost/mobile_hotspot.h"

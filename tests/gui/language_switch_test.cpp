@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "ui/text_rows.h"
+#include "language/text_rows.h"
 
 #include "frame_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "tests/unit/simulated_machine_win32.h"
 
 namespace {
