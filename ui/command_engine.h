@@ -11,6 +11,7 @@
 #include "engine/command_queue.h"
 #include "engine/operation_handler.h"
 #include "engine/timing_log.h"
+#include "ui/command_process_owner.h"
 
 class wxTimer;
 
@@ -19,7 +20,7 @@ namespace wavenest {
 class CommandProcess;
 class PipedCommandProcess;
 
-class CommandEngine {
+class CommandEngine : public CommandProcessOwner {
 public:
     using SleepFunction = std::function<void(unsigned long milliseconds)>;
 
@@ -68,8 +69,6 @@ public:
     std::size_t StartedProcessCount(const CommandQueue& queue) const;
 
 private:
-    friend class CommandProcess;
-    friend class PipedCommandProcess;
     struct Processes {
         // Output not yet drained (found by identity; owned below).
         std::vector<PipedCommandProcess*> runningProcesses;
@@ -78,8 +77,8 @@ private:
         bool handlingEnd = false;  // see HandlingEnd
     };
 
-    void OutputDrained(CommandProcess& process, std::string_view outBytes, std::string_view errBytes);
-    void CompleteCommand(CommandProcess& process, int exitStatus);
+    void OutputDrained(CommandProcess& process, std::string_view outBytes, std::string_view errBytes) override;
+    void CompleteCommand(CommandProcess& process, int exitStatus) override;
     Processes& ProcessesOf(const CommandQueue& queue);
     const Processes& ProcessesOf(const CommandQueue& queue) const;
     const char* NameOf(const CommandQueue& queue) const;

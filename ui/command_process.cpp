@@ -2,8 +2,6 @@
 
 #include <wx/stream.h>
 
-#include "ui/command_engine.h"
-
 namespace wavenest {
 namespace {
 
@@ -22,7 +20,7 @@ void ReadAvailableBytes(wxInputStream* stream, std::string& into) {
 
 }  // namespace
 
-CommandProcess::CommandProcess(CommandEngine& engine, CommandQueue& queue, std::string commandLine)
+CommandProcess::CommandProcess(CommandProcessOwner& engine, CommandQueue& queue, std::string commandLine)
     : wxProcess(nullptr, wxID_ANY), engine_(&engine), queue_(&queue), commandLine_(std::move(commandLine)) {}
 
 void CommandProcess::OnTerminate(int pid, int status) {
@@ -38,7 +36,7 @@ void CommandProcess::Orphan() {
     Detach();
 }
 
-PipedCommandProcess::PipedCommandProcess(CommandEngine& engine, CommandQueue& queue, std::string commandLine)
+PipedCommandProcess::PipedCommandProcess(CommandProcessOwner& engine, CommandQueue& queue, std::string commandLine)
     : CommandProcess(engine, queue, std::move(commandLine)) {
     Redirect();
 }

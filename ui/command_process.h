@@ -6,14 +6,15 @@
 
 #include <wx/process.h>
 
+#include "ui/command_process_owner.h"
+
 namespace wavenest {
 
-class CommandEngine;
 struct CommandQueue;
 
 class CommandProcess : public wxProcess {
 public:
-    CommandProcess(CommandEngine& engine, CommandQueue& queue, std::string commandLine);
+    CommandProcess(CommandProcessOwner& engine, CommandQueue& queue, std::string commandLine);
 
     const std::string& CommandLine() const { return commandLine_; }
     CommandQueue& Queue() const { return *queue_; }
@@ -27,7 +28,7 @@ public:
 
 protected:
     bool Orphaned() const { return engine_ == nullptr; }
-    CommandEngine* engine_;
+    CommandProcessOwner* engine_;
 
 private:
     CommandQueue* queue_;
@@ -36,7 +37,7 @@ private:
 
 class PipedCommandProcess : public CommandProcess {
 public:
-    PipedCommandProcess(CommandEngine& engine, CommandQueue& queue, std::string commandLine);
+    PipedCommandProcess(CommandProcessOwner& engine, CommandQueue& queue, std::string commandLine);
 
     // Takes whatever the child has written so far without waiting. Called
     // while the child runs so that a child writing more than a pipe holds is
