@@ -26,7 +26,7 @@
 #include <wx/init.h>
 #include <wx/timer.h>
 
-#include "engine/command_engine.h"
+#include "ui/command_engine.h"
 #include "engine/operation_ids.h"
 
 namespace {

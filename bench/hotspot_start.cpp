@@ -37,7 +37,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "engine/timing_log.h"
 #include "tests/gui/frame_probe.h"
 

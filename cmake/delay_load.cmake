@@ -2,7 +2,7 @@
 # Downloads folder), and the loader looks for a static import that is not a
 # Known DLL in the program's folder first. So the system libraries below are
 # loaded at their first call instead (delay-loaded): by then the program has
-# limited the library search to the system folder (app/system_early_win32.cpp).
+# limited the library search to the system folder (system/system_early_win32.cpp).
 # The common controls stay static: the manifest's side-by-side assembly says
 # where they come from.
 #

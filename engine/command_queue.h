@@ -1,7 +1,7 @@
 #pragma once
 // The model of one command queue: a fixed row of slots holding sequences of
 // commands, each sequence closed by an END entry that names it. The toolkit
-// glue (engine/command_engine.h) runs the head as a child process and calls
+// glue (ui/command_engine.h) runs the head as a child process and calls
 // CompleteHead when the child ends; everything that decides what happens to
 // the queue lives here so that it can be tested without processes.
 #include <array>

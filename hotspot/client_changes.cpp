@@ -4,8 +4,8 @@
 #include <set>
 
 #include "hotspot/arp_table.h"
-#include "ui/language_table.h"
-#include "ui/text_rows.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
 
 namespace wavenest {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/language_table.h"
-#include "ui/text_rows.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
 
 namespace wavenest {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hotspot/hotspot_commands.h"
-#include "ui/status_line.h"
+#include "language/status_line.h"
 
 namespace wavenest {
 
@@ -22,7 +22,7 @@ enum class DriverVerdict {
 
 struct DriverCheck {
     DriverVerdict verdict;
-    int statusRow;         // a row of ui/text_rows.h
+    int statusRow;         // a row of language/text_rows.h
     StatusKind statusKind;
     bool replaceQueue;     // reset the main queue, then append `commands`
     CommandList commands;  // what to queue after the reset

@@ -1,8 +1,8 @@
 #include "hotspot/hotspot_details.h"
 
 #include "hotspot/arp_table.h"
-#include "ui/language_table.h"
-#include "ui/text_rows.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
 
 namespace wavenest {
 

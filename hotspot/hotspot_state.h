@@ -57,7 +57,7 @@ struct HotspotWindowState {
     bool stopping = false;
     bool stoppedAtExit = false;  // the exit's Mobile hotspot stop was asked for
     // Why the Mobile hotspot cannot stand in where the driver hosts no network
-    // (a row of ui/text_rows.h), shown in the hotspot label in place of "No
+    // (a row of language/text_rows.h), shown in the hotspot label in place of "No
     // HotSpot is active"; -1 when there is nothing to say.
     int unavailableReasonRow = -1;
     // A Start is on the stack: its checks and its sharing step can wait with

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "network/ip_configuration.h"
-#include "ui/text_rows.h"
+#include "language/text_rows.h"
 
 namespace wavenest {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "hotspot/arp_table.h"
 #include "hotspot/english_keys.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/constants.h"  // networkConnectionsKey
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 
 namespace wavenest {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "app/utf8_path.h"
 
 namespace wavenest {

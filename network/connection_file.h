@@ -3,7 +3,7 @@
 // the connection table.
 #include <string>
 
-#include "app/working_files.h"
+#include "settings/working_files.h"
 #include "network/connection_table.h"
 
 namespace wavenest {

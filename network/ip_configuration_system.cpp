@@ -1,5 +1,5 @@
 // The fixed address's steps on the system's own operations.
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "network/ip_configuration.h"
 
 namespace wavenest {

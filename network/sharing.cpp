@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "app/utf8_path.h"
 #include "app/windows_command_line.h"
 

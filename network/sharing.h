@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/working_files.h"
-#include "ui/text_rows.h"
+#include "settings/working_files.h"
+#include "language/text_rows.h"
 
 namespace wavenest {
 

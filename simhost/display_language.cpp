@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 
 namespace simhost {
 

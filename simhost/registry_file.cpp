@@ -1,6 +1,6 @@
 #include "simhost/registry_file.h"
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 #include "app/utf16.h"
 #include "simhost/machine.h"
 

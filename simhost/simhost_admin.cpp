@@ -6,7 +6,7 @@
 #include "simhost/registry_file.h"
 #include "simhost/tool.h"
 
-#include "app/simulated_code_pages.h"
+#include "simhost/simulated_code_pages.h"
 #include "app/windows_command_line.h"
 
 #include <sys/stat.h>

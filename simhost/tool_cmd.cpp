@@ -7,7 +7,7 @@
 
 #include "simhost/cmd_line.h"
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 #include "app/utf16.h"
 #include "app/windows_command_line.h"
 

@@ -4,7 +4,7 @@
 
 #include "simhost/display_language.h"
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "app/windows_command_line.h"
 
 #include <cstdio>

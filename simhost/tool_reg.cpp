@@ -3,7 +3,7 @@
 #include "simhost/registry_file.h"
 #include "simhost/tool.h"
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 #include "app/utf16.h"
 #include "app/windows_command_line.h"
 

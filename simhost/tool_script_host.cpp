@@ -3,7 +3,7 @@
 // name and does what they do against the machine's state.
 #include "simhost/tool.h"
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "app/windows_command_line.h"
 
 #include <sys/stat.h>

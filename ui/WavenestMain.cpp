@@ -21,13 +21,13 @@
 #include <wx/tooltip.h>
 
 #include "app/constants.h"
-#include "app/system_look.h"
-#include "app/system_operations.h"
-#include "engine/my_event.h"
-#include "engine/tick_schedule.h"
-#include "resources/bitmaps.h"
-#include "ui/language_table.h"
-#include "ui/text_rows.h"
+#include "ui/system_look.h"
+#include "system/system_operations.h"
+#include "ui/my_event.h"
+#include "hotspot/tick_schedule.h"
+#include "ui/bitmaps.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
 #include "ui/window_text.h"
 
 // Forty-two ids drawn in this order during static initialisation; the last two

@@ -15,20 +15,20 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "app/dip_layout.h"
+#include "ui/dip_layout.h"
 #include "app/settings_flags.h"
 #include "app/tethering_facts.h"
-#include "app/working_files.h"
-#include "engine/command_engine.h"
+#include "settings/working_files.h"
+#include "ui/command_engine.h"
 #include "engine/operation_dispatcher.h"
-#include "engine/tick_schedule.h"
+#include "hotspot/tick_schedule.h"
 #include "hotspot/device_names.h"
 #include "hotspot/hotspot_state.h"
 #include "network/network_state.h"
-#include "ui/close_deferral.h"
-#include "ui/input_validation.h"
+#include "engine/close_deferral.h"
+#include "hotspot/input_validation.h"
 #include "ui/main_window_controls.h"
-#include "ui/status_line.h"
+#include "language/status_line.h"
 #include "update/update_centre.h"
 
 class wxCloseEvent;
@@ -92,7 +92,7 @@ public:
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnFocusRefresh(wxFocusEvent& event);
 
-    // ---- Hooks: hotspot start and stop (hotspot/hotspot_control.cpp) ----
+    // ---- Hooks: hotspot start and stop (ui/hotspot_control.cpp) ----
     void StartHotspot();
     void StopHotspot();
     void QueueHotspotInfo();
@@ -100,7 +100,7 @@ public:
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
 
-    // ---- Hooks: the system's Mobile hotspot (hotspot/mobile_hotspot_control.cpp) ----
+    // ---- Hooks: the system's Mobile hotspot (ui/mobile_hotspot_control.cpp) ----
     bool UsesMobileHotspot() const;
     std::optional<wavenest::TetheringFacts> AskMobileHotspot();
     void StartMobileHotspot(const wavenest::CheckedHotspotInputs& inputs);
@@ -110,22 +110,22 @@ public:
     void ShowMobileHotspotAsItIs(bool wantedOn);
 
     // ---- Hooks: results of the queued sequences (dispatched by operation ID) ----
-    // hotspot/hotspot_control.cpp
+    // ui/hotspot_control.cpp
     void OnCreateAndStartResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnCreateWifiResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnStopWifiButtonResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus) override;
-    // hotspot/status_results.cpp
+    // ui/status_results.cpp
     void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
     void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    // hotspot/clients_view.cpp
+    // ui/clients_view.cpp
     void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    // network/sharing_control.cpp
+    // ui/sharing_control.cpp
     void ApplySharingAfterStart() override;
 
-    // ---- Hooks: connected clients (hotspot/clients_view.cpp) ----
+    // ---- Hooks: connected clients (ui/clients_view.cpp) ----
     void LoadClients();
     void FillClientsGrid();
     void ShowConnectedClients();  // a running hotspot's count, grid and join/leave notices
@@ -134,22 +134,22 @@ public:
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
 
-    // ---- Join and leave notices (hotspot/client_notices.cpp) ----
+    // ---- Join and leave notices (ui/client_notices.cpp) ----
     void NoticeClientChanges();
     void OnNotifyChecked(wxCommandEvent& event);
     void LoadNotifySetting();
 
-    // ---- Command engine state (engine/engine_window.cpp) ----
+    // ---- Command engine state (ui/engine_window.cpp) ----
     bool MainQueueIdle() const;
     bool ClientsRefreshBusy() const;
     void ReleaseProcessObjects();
 
-    // ---- Hooks: timers and power (engine/timers.cpp) ----
+    // ---- Hooks: timers and power (ui/timers.cpp) ----
     void OnSecondTick(wxTimerEvent& event);
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hosted network status (hotspot/status_results.cpp) ----
+    // ---- Hosted network status (ui/status_results.cpp) ----
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
     void ShowHotspotLabel(int row);  // recorded as the status line's hotspotLabelRow
 
@@ -177,15 +177,15 @@ public:
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
     // ---- Settings store, Settings page, fixed address, update check ----
-    void LoadStartupState();                             // app/settings_startup.cpp
-    void LoadSettings();                                 // app/settings_startup.cpp
-    void ApplyDefaultSettings();                         // app/settings_startup.cpp
-    void SaveSettingsAtExit();                           // app/settings_startup.cpp
-    void OnRunAtStartupChecked(wxCommandEvent& event);   // app/settings_startup.cpp
+    void LoadStartupState();                             // ui/settings_startup.cpp
+    void LoadSettings();                                 // ui/settings_startup.cpp
+    void ApplyDefaultSettings();                         // ui/settings_startup.cpp
+    void SaveSettingsAtExit();                           // ui/settings_startup.cpp
+    void OnRunAtStartupChecked(wxCommandEvent& event);   // ui/settings_startup.cpp
     void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
-    void ApplyIpConfiguration();                         // network/self_assigned_address.cpp
-    void RunUpdateCheck();  // update/update_window.cpp: once per run, from the one-second tick
-    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // update/update_window.cpp
+    void ApplyIpConfiguration();                         // ui/self_assigned_address.cpp
+    void RunUpdateCheck();  // ui/update_window.cpp: once per run, from the one-second tick
+    void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // ui/update_window.cpp
 
     // Focus and power resume: refresh the clients when nothing else runs.
     void RefreshClientsIfIdle();
@@ -202,14 +202,14 @@ private:
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
     // The inputs a start locks and a failure, a stop or a stopped status
-    // unlocks (hotspot/hotspot_control.cpp).
+    // unlocks (ui/hotspot_control.cpp).
     std::array<wxWindow*, 7> StartInputs() const;
     void LockStartInputs();
     void UnlockStartInputs();
     void ShowHotspotStopped();
-    bool FrameHoldsFocus() const;         // engine/timers.cpp
-    void StopHotspotAtExit();             // network/sharing_control.cpp
-    void StopMobileHotspotAtExit();       // hotspot/mobile_hotspot_control.cpp
+    bool FrameHoldsFocus() const;         // ui/timers.cpp
+    void StopHotspotAtExit();             // ui/sharing_control.cpp
+    void StopMobileHotspotAtExit();       // ui/mobile_hotspot_control.cpp
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
     void PaintStatus(const wxString& text, wavenest::StatusKind kind);

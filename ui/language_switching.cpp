@@ -11,9 +11,9 @@
 #include <wx/stattext.h>
 
 #include "ui/WavenestMain.h"
-#include "ui/language_layout.h"
-#include "ui/language_table.h"
-#include "ui/text_rows.h"
+#include "language/language_layout.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // behind a substitute that tests can set.
 #include <wx/msgdlg.h>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "ui/WavenestMain.h"
 
 // A closing window shows no more boxes. The box's own loop (and on Windows,

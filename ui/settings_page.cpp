@@ -2,11 +2,11 @@
 #include <wx/checkbox.h>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
-#include "app/working_files.h"
+#include "system/system_operations.h"
+#include "settings/working_files.h"
 #include "ui/WavenestMain.h"
-#include "ui/wifi_reset.h"
-#include "ui/text_rows.h"
+#include "network/wifi_reset.h"
+#include "language/text_rows.h"
 #include "ui/window_text.h"
 
 void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/WavenestMain.h"
-#include "ui/input_validation.h"
+#include "hotspot/input_validation.h"
 #include "ui/window_text.h"
 
 // True when the start may go on. A failure leaves the window as it was but

@@ -2,7 +2,7 @@
 // Rows of the language table as the toolkit's text.
 #include <wx/string.h>
 
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 // Row `row` of the current language.
 inline wxString RowText(int row) {

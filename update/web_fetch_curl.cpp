@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/no_case.h"
-#include "app/system_library_posix.h"
+#include "system/system_library_posix.h"
 #include "update/web_fetch.h"
 
 namespace wavenest {

@@ -5,7 +5,7 @@
 // Windows.Networking.Connectivity and the tethering manager), it answers from
 // the same machine.json the simulated tools read (the folder WAVENEST_HOST
 // names), read afresh on every call. The interfaces are the program's own
-// declarations (app/system_winrt_win32.h). Its connection profiles are the
+// declarations (system/system_winrt_win32.h). Its connection profiles are the
 // machine's (simhost/mobile_hotspot.h: one per connected connection, each with
 // its adapter's identifier), and a tethering manager shares the connection of
 // the profile it was made from.
@@ -24,7 +24,7 @@
 
 #include <winstring.h>
 
-#include "app/system_winrt_win32.h"
+#include "system/system_winrt_win32.h"
 #include "app/utf16.h"
 #include "simhost/machine.h"
 #include "simhost/mobile_hotspot.h"

@@ -3,7 +3,7 @@
 // network. It answers the calls the program makes from the same machine.json
 // the simulated tools read (the folder WAVENEST_HOST names), read afresh on
 // every call, so that a Start by netsh shows in the next status query. The
-// declarations are the program's own (app/system_wlan_win32.h).
+// declarations are the program's own (system/system_wlan_win32.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/system_wlan_win32.h"
+#include "system/system_wlan_win32.h"
 #include "simhost/machine.h"
 #include "simhost/wlan_facts.h"
 #include "simhost/win32/contract.h"

@@ -6,8 +6,8 @@
 #include "hotspot/hotspot_commands.h"
 #include "network/ip_configuration.h"
 #include "network/sharing.h"
-#include "app/working_files.h"
-#include "ui/wifi_reset.h"
+#include "settings/working_files.h"
+#include "network/wifi_reset.h"
 #include "cmd_model.h"
 #include "fuzz_input.h"
 

@@ -1,5 +1,5 @@
 // HTML escaping: the result holds no markup character and unescapes to the input.
-#include "ui/html_text.h"
+#include "language/html_text.h"
 #include "fuzz_input.h"
 
 using namespace wavenest;

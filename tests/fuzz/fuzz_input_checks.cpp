@@ -1,7 +1,7 @@
 // The network name and password checks: a text that passes holds only the
 // allowed characters within the allowed length; the start validation always
 // shows a row.
-#include "ui/input_validation.h"
+#include "hotspot/input_validation.h"
 #include "fuzz_input.h"
 
 using namespace wavenest;

@@ -1,6 +1,6 @@
 // The simulated registry's .reg text: any text is taken or refused without
 // harm, and a tree written out reads back to the same text.
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 #include "fuzz_input.h"
 
 using namespace wavenest;

@@ -18,7 +18,7 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
-#include "engine/command_engine.h"
+#include "ui/command_engine.h"
 #include "engine/operation_ids.h"
 
 using namespace wavenest;

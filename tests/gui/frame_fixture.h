@@ -19,7 +19,7 @@
 #include <string>
 
 #include "tests/gui/frame_probe.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 // Runs a function when the timer fires (StartOnce: inside a wait that
 // dispatches events).

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "engine/operation_ids.h"
 #include "frame_fixture.h"
 #include "simulated_host.h"
-#include "hotspot/details_window.h"
+#include "ui/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/start_stop_state.h"
 #include "../unit/command_list_eq.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "network/adapter_registry.h"
 #include "network/ip_configuration.h"
 #include "simulated_host.h"

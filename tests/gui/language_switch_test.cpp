@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "ui/language_layout.h"
-#include "ui/text_rows.h"
+#include "language/language_layout.h"
+#include "language/text_rows.h"
 
 #include "frame_fixture.h"
 

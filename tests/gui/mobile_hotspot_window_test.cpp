@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "frame_fixture.h"
-#include "hotspot/details_window.h"
+#include "ui/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "simulated_host.h"
-#include "ui/text_rows.h"
+#include "language/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "frame_fixture.h"
 #include "simulated_host.h"
-#include "ui/text_rows.h"
+#include "language/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {

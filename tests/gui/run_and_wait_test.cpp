@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 
 namespace {
 

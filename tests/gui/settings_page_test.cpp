@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "frame_fixture.h"
 #include "simulated_host.h"
 

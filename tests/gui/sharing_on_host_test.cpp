@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
-#include "app/working_files.h"
+#include "system/system_operations.h"
+#include "settings/working_files.h"
 #include "network/sharing.h"
 #include "simulated_host.h"
 

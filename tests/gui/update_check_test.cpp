@@ -17,10 +17,10 @@
 #include <thread>
 
 #include "app/constants.h"
-#include "app/registry_store.h"
-#include "app/system_operations.h"
+#include "simhost/registry_store.h"
+#include "system/system_operations.h"
 #include "tests/gui/frame_probe.h"
-#include "update/update_check.h"
+#include "ui/update_check.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>

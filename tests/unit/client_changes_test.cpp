@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hotspot/client_changes.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

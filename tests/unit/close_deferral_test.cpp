@@ -1,4 +1,4 @@
-#include "ui/close_deferral.h"
+#include "engine/close_deferral.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hotspot/device_names.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

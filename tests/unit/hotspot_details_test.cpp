@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hotspot/hotspot_details.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

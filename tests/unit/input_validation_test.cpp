@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/input_validation.h"
-#include "ui/language_table.h"
+#include "hotspot/input_validation.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

@@ -1,9 +1,9 @@
-#include "ui/html_text.h"
-#include "ui/language_layout.h"
+#include "language/html_text.h"
+#include "language/language_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/constants.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

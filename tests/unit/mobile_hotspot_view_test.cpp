@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hotspot/mobile_hotspot_view.h"
-#include "ui/language_table.h"
+#include "language/language_table.h"
 
 using namespace wavenest;
 

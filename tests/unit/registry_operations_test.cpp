@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "tests/unit/registry_scratch.h"
 
 using wavenest::test::RawValue;

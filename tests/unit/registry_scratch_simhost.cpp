@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 #include "tests/unit/registry_scratch.h"
 
 namespace wavenest::test {

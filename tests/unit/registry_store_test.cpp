@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 
 using namespace wavenest;
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdlib.h>
 
-#include "app/settings_store.h"
-#include "app/system_protect.h"
+#include "settings/settings_store.h"
+#include "system/system_protect.h"
 
 using namespace wavenest;
 namespace fs = std::filesystem;

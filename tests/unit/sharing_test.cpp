@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "app/windows_command_line.h"
 #include "network/sharing.h"
 #include "tests/unit/simulated_machine.h"

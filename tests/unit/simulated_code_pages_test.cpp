@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/simulated_code_pages.h"
-#include "app/system_operations.h"
+#include "simhost/simulated_code_pages.h"
+#include "system/system_operations.h"
 #include "network/connection_file.h"
 #include "simulated_machine.h"
 

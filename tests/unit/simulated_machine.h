@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/registry_store.h"
+#include "simhost/registry_store.h"
 
 namespace wavenest::test {
 

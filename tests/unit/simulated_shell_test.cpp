@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/system_operations.h"
-#include "app/system_operations_simhost.h"
+#include "system/system_operations.h"
+#include "simhost/seam/system_operations_simhost.h"
 
 using namespace wavenest;
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/instance_decision.h"
-#include "app/system_instance_win32.h"
-#include "app/system_operations.h"
+#include "system/system_instance_win32.h"
+#include "system/system_operations.h"
 #include "network/sharing.h"
 
 namespace {

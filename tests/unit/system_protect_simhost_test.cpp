@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "app/constants.h"
-#include "app/settings_store.h"
-#include "app/system_operations.h"
-#include "app/system_protect.h"
+#include "settings/settings_store.h"
+#include "system/system_operations.h"
+#include "system/system_protect.h"
 #include "tests/unit/registry_scratch.h"
 
 using namespace wavenest;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/constants.h"
-#include "app/system_operations.h"
 #include "app/utf16.h"
+#include "system/system_operations.h"
 #include "tests/unit/simulated_machine_win32.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/system_library_win32.h"
-#include "app/system_operations.h"
-#include "app/system_wlan_win32.h"
+#include "system/system_library_win32.h"
+#include "system/system_operations.h"
+#include "system/system_wlan_win32.h"
 #include "tests/unit/simulated_machine_win32.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/system_operations.h"
+#include "system/system_operations.h"
 #include "simhost/machine.h"
 #include "simhost/mobile_hotspot.h"
 #include "tests/unit/simulated_machine.h"

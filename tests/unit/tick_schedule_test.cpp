@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/tick_schedule.h"
+#include "hotspot/tick_schedule.h"
 
 using namespace wavenest;
 

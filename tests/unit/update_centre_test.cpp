@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/utf16.h"
-#include "ui/html_text.h"
-#include "ui/language_layout.h"
+#include "language/html_text.h"
+#include "language/language_layout.h"
 #include "update/update_centre.h"
 
 using namespace wavenest;

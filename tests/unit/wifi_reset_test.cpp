@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/wifi_reset.h"
+#include "network/wifi_reset.h"
 #include "../fuzz/cmd_model.h"
 
 using namespace wavenest;

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/paths.h"
-#include "app/system_operations.h"
-#include "app/working_files.h"
+#include "system/system_operations.h"
+#include "settings/working_files.h"
 #include "resources/resource_bytes.h"
 
 using namespace wavenest;

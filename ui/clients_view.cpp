@@ -1,0 +1,169 @@
+// The connected clients: the refresh, the grid and the details window.
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "app/leading_number.h"
+#include "ui/system_look.h"
+#include "hotspot/arp_table.h"
+#include "ui/details_window.h"
+#include "hotspot/hotspot_commands.h"
+#include "hotspot/hotspot_details.h"
+#include "hotspot/join_code.h"
+#include "hotspot/system_facts.h"
+#include "ui/WavenestMain.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
+#include "ui/window_text.h"
+
+namespace {
+
+const wxColour red(255, 0, 0);
+const wxColour blue(0, 0, 255);
+
+// The count text shows "-" in red while no hotspot runs.
+void ShowNoCount(wxStaticText* count) {
+    count->SetForegroundColour(red);
+    if (count->GetLabel() != "-") count->SetLabel("-");
+}
+
+void ShowNoHotspotNotice(wxStaticText* notice) {
+    if (notice->GetLabel().empty()) notice->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
+}
+
+void ClearNotice(wxStaticText* notice) {
+    if (!notice->GetLabel().empty()) notice->SetLabel(wxEmptyString);
+}
+
+}  // namespace
+
+// Queues the status and ARP queries on the clients queue. Callers check that
+// no refresh is under way.
+void WavenestFrame::LoadClients() {
+    if (!engine) return;  // the window is being destroyed
+    if (UsesMobileHotspot()) {
+        RefreshMobileHotspot();
+        return;
+    }
+    // The status query launches at once: no refresh is under way.
+    hotspot.refreshAskedAtChange = hotspot.startStopChanges;
+    engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
+}
+
+// Shows the client table in the grid (no rows when the table is empty).
+// The same rows, one line each ("IP<TAB>MAC<TAB>Device"), are the grid's
+// accessible description, since the grid's cells are not readable otherwise.
+void WavenestFrame::FillClientsGrid() {
+    if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+    const int last = std::min(hotspot.clientTable.lastClientIndex, wavenest::clientSlots - 1);
+    wxString described;
+    if (last >= 0) Grid1->AppendRows(last + 1);
+    for (int i = 0; i <= last; ++i) {
+        const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
+        const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating)
+                                              : wxString::FromUTF8(wavenest::ShownAddresses(client.ip));
+        const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
+        // The device's own name where the system tells it, else its maker.
+        const wxString device = wxString::FromUTF8(client.name.empty() ? DeviceText(client.mac) : client.name);
+        Grid1->SetCellValue(i, 0, ip);
+        Grid1->SetCellValue(i, 1, mac);
+        Grid1->SetCellValue(i, 2, device);
+        described << ip << '\t' << mac << '\t' << device << '\n';
+    }
+    wavenest::SetAccessibleDescription(Grid1, described);
+}
+
+std::string WavenestFrame::DeviceText(const std::string& mac) {
+    // Read once, on first need: most runs never list a client.
+    if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
+    return wavenest::DeviceText(*makers, mac, wavenest::currentLanguage);
+}
+
+// Opens the details window, or closes the open one.
+void WavenestFrame::OnDetails(wxCommandEvent&) {
+    if (hotspot.state != wavenest::HotspotState::running) return;
+    for (wxWindow* child : GetChildren()) {
+        if (child->GetId() == DetailsWindow::detailsWindowId && child->IsTopLevel() && !child->IsBeingDeleted()) {
+            child->Destroy();
+            return;
+        }
+    }
+    auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
+    details->Move(GetPosition() + FromDIP(wxPoint(-20, 97)));
+    details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
+    // The Mobile hotspot shares what the system made it for, which is not
+    // always the connection chosen.
+    const std::string shared = UsesMobileHotspot() ? hotspot.tetheringShared : SharedConnection();
+    details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, shared));
+    // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
+    if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
+        details->ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
+    details->Show();
+}
+
+void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
+    if (hotspot.state == wavenest::HotspotState::running) {
+        if (ClientsRefreshBusy()) return;
+        ClearNotice(StaticText13);
+        LoadClients();
+        tick.nextRefreshAt = tick.elapsedSeconds + tick.refreshInterval;
+        return;
+    }
+    ShowNoCount(StaticText7);
+    ShowNoHotspotNotice(StaticText13);
+    hotspot.clientTable.lastClientIndex = -1;
+    FillClientsGrid();
+}
+
+// The ARP table's answer for the client list. Only an error text together
+// with a non-zero exit status is a failure: the filters exit 1 when they find
+// nothing, which is an empty table, not an error.
+void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (UsesMobileHotspot()) return;  // asked before the verdict; the Mobile hotspot answers now
+    const bool failed = !errors.empty() && exitStatus != 0;
+    if (failed) {
+        if (hotspot.state == wavenest::HotspotState::running) {
+            ClearNotice(StaticText13);
+        } else {
+            ShowNoCount(StaticText7);
+            ShowNoHotspotNotice(StaticText13);
+        }
+        ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
+    } else if (hotspot.state == wavenest::HotspotState::running) {
+        if (wavenest::LeadingNumber(hotspot.status.clientCount) > 0)
+            wavenest::MergeClientAddresses(output, hotspot.clientTable, wavenest::SystemFacts());
+        ShowConnectedClients();
+        return;
+    } else {
+        ShowNoClients();
+        return;
+    }
+    FillClientsGrid();
+}
+
+void WavenestFrame::ShowConnectedClients() {
+    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
+    ClearNotice(StaticText13);
+    const int count = wavenest::LeadingNumber(hotspot.status.clientCount);
+    if (count > 0) {
+        StaticText7->SetForegroundColour(blue);
+        StaticText7->SetLabel(wxString::Format("%d", count));
+    } else if (count == 0) {
+        StaticText7->SetForegroundColour(red);
+        StaticText7->SetLabel("0");
+    }
+    FillClientsGrid();
+    NoticeClientChanges();
+}
+
+void WavenestFrame::ShowNoClients() {
+    hotspot.noticedClients.reset();
+    if (statusLine.row == wavenest::rowHotspotRunning) {
+        ShowStatus(UsesMobileHotspot() ? wavenest::rowReadyMobileHotspot : wavenest::rowReadyToManage,
+                   wavenest::StatusKind::ready);
+    }
+    ShowNoCount(StaticText7);
+    ShowNoHotspotNotice(StaticText13);
+    FillClientsGrid();
+}

@@ -1,0 +1,113 @@
+// The settings as the window loads them at start-up and saves them at exit,
+// and the start-with-Windows check box.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/constants.h"
+#include "settings/settings_store.h"
+#include "system/system_operations.h"
+#include "ui/WavenestMain.h"
+#include "language/language_table.h"
+#include "language/text_rows.h"
+#include "ui/window_text.h"
+
+// The start-up sequence: the autostart box, the language list, the
+// connection list, the saved settings (or the first-run defaults), the
+// language's texts and the version.
+void WavenestFrame::LoadStartupState() {
+    // The autostart box from the system's autostart entry.
+    CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
+    // The language list.
+    Choice2->Clear();
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
+        Choice2->SetSelection(wavenest::currentLanguage);
+    // The connection list, from the script's file.
+    RunConnectionScript(50);
+    LoadConnectionFile();
+    FillSharedConnectionChoice();
+    // The saved settings, or the first-run defaults.
+    if (wavenest::FileExists(files.SettingsFile())) {
+        LoadSettings();
+        if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
+    } else {
+        ApplyDefaultSettings();
+    }
+    // The language's texts, and the version beside the status line.
+    ApplyLanguage();
+    StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
+}
+
+void WavenestFrame::LoadSettings() {
+    const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(files.SettingsFile());
+    if (read.state != wavenest::SettingsFileState::loaded) {
+        wavenest::currentLanguage = 0;
+        return;
+    }
+    const wavenest::LoadedSettings& s = read.settings;
+    if (s.networkName) TextCtrl1->ChangeValue(wxString::FromUTF8(*s.networkName));
+    if (s.password) TextCtrl2->ChangeValue(wxString::FromUTF8(*s.password));
+    if (s.sharedConnection) {
+        const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ConnectionChoiceItems());
+        if (item >= 0) Choice1->SetSelection(item);
+    }
+    if (s.remember) CheckBox1->SetValue(*s.remember);
+    if (s.startWithProgram) {
+        CheckBox2->SetValue(*s.startWithProgram);
+        if (*s.startWithProgram) settings.startHotspotWithProgram = true;
+    }
+    if (s.language) wavenest::currentLanguage = *s.language;
+    if (s.updateCheck) {
+        CheckBox4->SetValue(*s.updateCheck);
+        if (*s.updateCheck) settings.checkForUpdates = true;
+    }
+    if (s.keepActive) CheckBox5->SetValue(*s.keepActive);
+    if (s.autoRefresh) {
+        CheckBox7->SetValue(*s.autoRefresh);
+        settings.autoRefreshClients = *s.autoRefresh;
+    }
+}
+
+void WavenestFrame::ApplyDefaultSettings() {
+    TextCtrl1->ChangeValue(wavenest::defaultNetworkName);
+    TextCtrl2->ChangeValue(wavenest::DefaultPassword());
+    if (Choice1->GetCount() > 0) Choice1->SetSelection(0);
+    CheckBox1->SetValue(true);
+    CheckBox2->SetValue(false);
+    CheckBox4->SetValue(true);
+    CheckBox5->SetValue(true);
+    CheckBox7->SetValue(true);
+    settings.autoRefreshClients = true;
+}
+
+void WavenestFrame::SaveSettingsAtExit() {
+    wavenest::SavedSettings s;
+    if (CheckBox1->GetValue()) {
+        s.networkName = TextCtrl1->GetValue().utf8_string();
+        s.password = TextCtrl2->GetValue().utf8_string();
+        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), Choice1->GetSelection());
+        s.remember = 1;
+        s.startWithProgram = CheckBox2->GetValue() ? 1 : 0;
+        s.updateCheck = CheckBox4->GetValue() ? 1 : 0;
+        s.keepActive = CheckBox5->GetValue() ? 1 : 0;
+        s.autoRefresh = CheckBox7->GetValue() ? 1 : 0;
+    } else {
+        // Name and password forgotten; the boxes recorded as on a first run.
+        s.sharedConnection = wavenest::autoConnectionField;
+        s.updateCheck = s.keepActive = s.autoRefresh = 1;
+    }
+    s.language = wavenest::currentLanguage;
+    wavenest::SaveSettingsFile(files.SettingsFile(), s);
+}
+
+void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
+    if (CheckBox3->GetValue())
+        wavenest::EnableAutostart(wavenest::ExecutablePath());
+    else
+        wavenest::DisableAutostart();
+}

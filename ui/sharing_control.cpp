@@ -1,0 +1,73 @@
+// Internet Connection Sharing as the window drives it: the decisions are
+// network/sharing.h's; this supplies the script run and the status line.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+
+#include "system/system_operations.h"
+#include "hotspot/hotspot_commands.h"
+#include "ui/WavenestMain.h"
+
+// Every sharing row is progress: black, and black again after a change of
+// language.
+void WavenestFrame::ShowSharingProgress(int row) {
+    ShowStatus(row, wavenest::StatusKind::progress);
+}
+
+int WavenestFrame::RunSharingScript(const std::string& publicName, const std::string& privateName,
+                                    const std::string& operation) {
+    const WaitScope waiting(*this);
+    return wavenest::RunSharingScript(files.dataFolder, publicName, privateName, operation,
+                                      wavenest::RunAndWaitWithOutput);
+}
+
+// At Start, once the inputs passed their checks.
+void WavenestFrame::PrepareSharing() {
+    wavenest::PrepareSharing(
+        network.sharing, SharedConnectionName(), network.hostedConnectionName,
+        [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
+        [this](int row) { ShowSharingProgress(row); });
+}
+
+// After the first start succeeded: the connection list again (the hosted
+// network's connection now exists), then the sharing of the chosen connection.
+void WavenestFrame::ApplySharingAfterStart() {
+    const wxString selectedText = Choice1->GetStringSelection();
+    RunConnectionScript(250);
+    if (CloseRequested()) return;  // the exit decides about the hotspot
+    LoadConnectionFile();
+    FillSharedConnectionChoice();
+    SelectConnectionNoCase(selectedText);
+    wavenest::ApplySharing(
+        network.sharing, network.hostedConnectionName,
+        [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
+        [this](int row) { ShowSharingProgress(row); });
+}
+
+// At exit: unless "Keep hotspot active when exit" is ticked while a hotspot
+// runs, stops the hotspot and removes the sharing. A hotspot still being
+// created counts as running: its first start may already have succeeded.
+void WavenestFrame::StopSharingAtExit() {
+    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(),
+                                                                       hotspot.state != wavenest::HotspotState::none);
+    if (plan.stopHotspot) StopHotspotAtExit();
+    if (plan.removeSharing)
+        wavenest::RemoveSharingAtExit(network.sharing, files.dataFolder, network.hostedConnectionName);
+}
+
+// The stop sequence's command, started at once and not waited for: a command
+// of the main queue still running (a status query, say) would make the queue
+// refuse it, and nothing is left after exit to launch it later.
+void WavenestFrame::StopHotspotAtExit() {
+    if (UsesMobileHotspot()) return;  // stopped before the window went (StopMobileHotspotAtExit)
+    if (engine) engine->StartUnattended(wavenest::stopCommand);
+}
+
+// The connection recorded as shared; empty when none is.
+std::string WavenestFrame::SharedConnection() const {
+    return network.sharing.sharedConnection;
+}
+
+// Whether the step after the first start of the last Start applies sharing.
+bool WavenestFrame::ShareOnStart() const {
+    return network.sharing.shareOnStart;
+}
