@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/no_case.h"
 #include "app/registry_store.h"
 #include "app/simulated_code_pages.h"
 #include "app/system_operations.h"
@@ -99,14 +100,8 @@ bool MachineSwitch(const char* name, int& number, bool& flag) {
     return false;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && Lower(text.substr(text.size() - suffix.size())) == suffix;
+    return text.size() >= suffix.size() && ToLowerAscii(text.substr(text.size() - suffix.size())) == suffix;
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -252,7 +247,7 @@ std::optional<std::string> FindOnPath(const std::string& name) {
 
 std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::string& file,
                                            const std::string& parameters, const std::string& directory) {
-    const std::string v = Lower(verb);
+    const std::string v = ToLowerAscii(verb);
     if (!v.empty() && v != "open" && v != "runas") return std::nullopt;
     HostProcess run;
     // As on Windows, a run that names no folder runs in the system folder:

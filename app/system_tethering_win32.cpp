@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/mac_address.h"
 #include "app/system_operations.h"
 #include "app/system_library_win32.h"
 #include "app/system_message_pump_win32.h"
@@ -270,14 +271,6 @@ TetheringOutcome Finish(const Session& session, const Ref<ITetheringOperation>& 
     return Outcome(status, message.Utf8());
 }
 
-std::string LowerMac(std::string mac) {
-    for (char& c : mac) {
-        if (c == '-') c = ':';
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return mac;
-}
-
 std::string NameOf(const Runtime& runtime, IHostName* host) {
     HString name(runtime);
     if (SUCCEEDED(host->get_DisplayName(name.Put())) && !name.Utf8().empty()) return name.Utf8();
@@ -299,7 +292,7 @@ void AddClients(const Session& session, TetheringFacts& facts) {
         TetheringClient entry;
         HString mac(session.runtime);
         if (FAILED(client->get_MacAddress(mac.Put()))) continue;
-        entry.mac = LowerMac(mac.Utf8());
+        entry.mac = MacKey(mac.Utf8());
         Ref<IHostNameVectorView> names;
         UINT32 nameCount = 0;
         if (SUCCEEDED(client->get_HostNames(names.Put())) && names && SUCCEEDED(names->get_Size(&nameCount))) {

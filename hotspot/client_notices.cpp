@@ -7,7 +7,7 @@
 
 #include "app/constants.h"
 #include "app/system_operations.h"
-#include "hotspot/arp_table.h"
+#include "app/mac_address.h"
 #include "hotspot/client_changes.h"
 #include "ui/WavenestMain.h"
 #include "ui/language_table.h"
@@ -35,7 +35,7 @@ void WavenestFrame::NoticeClientChanges() {
         const wxString title = wxString::FromUTF8(
             wavenest::ClientNoticeText(wavenest::currentLanguage, joined, device, hotspot.status.ssid));
         // The address tells two devices of one maker apart.
-        const wxString message = wxString::FromUTF8(wavenest::ToUpperAscii(mac));
+        const wxString message = wxString::FromUTF8(wavenest::ShownMac(mac));
         if (showNotice) {
             showNotice(title, message);
             return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/leading_number.h"
+#include "app/mac_address.h"
 #include "app/system_look.h"
 #include "hotspot/arp_table.h"
 #include "hotspot/details_window.h"
@@ -63,7 +64,7 @@ void WavenestFrame::FillClientsGrid() {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating)
                                               : wxString::FromUTF8(wavenest::ShownAddresses(client.ip));
-        const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
+        const wxString mac = wxString::FromUTF8(wavenest::ShownMac(client.mac));
         // The device's own name where the system tells it, else its maker.
         const wxString device = wxString::FromUTF8(client.name.empty() ? DeviceText(client.mac) : client.name);
         Grid1->SetCellValue(i, 0, ip);
