@@ -27,11 +27,10 @@ void WavenestFrame::NoticeClientChanges() {
         first ? wavenest::ClientChanges{} : wavenest::CompareClients(*hotspot.noticedClients, now);
     hotspot.noticedClients = std::move(now);
     if (first || !NotifyBox->GetValue()) return;
-    if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
     const auto notice = [&](const std::string& mac, bool joined) {
         const auto named = joined ? names.find(mac) : namesBefore.find(mac);
         const bool hasName = joined ? named != names.end() : named != namesBefore.end();
-        const std::string device = hasName ? named->second : wavenest::NoticeDeviceName(*makers, mac);
+        const std::string device = hasName ? named->second : wavenest::NoticeDeviceName(Makers(), mac);
         const wxString title = wxString::FromUTF8(
             wavenest::ClientNoticeText(wavenest::currentLanguage, joined, device, hotspot.status.ssid));
         // The address tells two devices of one maker apart.

@@ -76,9 +76,13 @@ void WavenestFrame::FillClientsGrid() {
 }
 
 std::string WavenestFrame::DeviceText(const std::string& mac) {
+    return wavenest::DeviceText(Makers(), mac, wavenest::currentLanguage);
+}
+
+const wavenest::MakerTable& WavenestFrame::Makers() {
     // Read once, on first need: most runs never list a client.
     if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
-    return wavenest::DeviceText(*makers, mac, wavenest::currentLanguage);
+    return *makers;
 }
 
 // Opens the details window, or closes the open one.

@@ -60,7 +60,7 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
         // Values no command line can carry intact (the checks let none
         // through) or a queue still busy with earlier queries: nothing is
         // touched and nothing runs, as if the creation had failed.
-        OnCreateWifiResult({}, {}, 1);
+        ShowStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     DeleteWirelessProfiles();
@@ -109,22 +109,35 @@ void WavenestFrame::ShowHotspotStopped() {
     Button3->Disable();
 }
 
+// A hotspot runs: its state, and on the Clients page a count in place of "-"
+// and no "no hotspot" notice. The status line is the caller's: a Start says
+// so, a status read says so only when it does not already.
+void WavenestFrame::ShowHotspotRunning() {
+    hotspot.state = wavenest::HotspotState::running;
+    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
+    if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+}
+
+// A Start that did not get its hotspot running, whichever way it ran: the
+// inputs back, no hotspot, and row `row` in red.
+void WavenestFrame::ShowStartFailed(int row) {
+    UnlockStartInputs();
+    ShowStatus(row, wavenest::StatusKind::error);
+    hotspot.state = wavenest::HotspotState::none;
+}
+
 // The create-and-start sequence reached its end: the hotspot runs.
 void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string&, int) {
     Pause(330);
     if (ShareOnStart() && SharedConnection().empty())
         ShowMessageBox(RowText(wavenest::rowSharingNotApplied), RowText(wavenest::rowInformation));
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    hotspot.state = wavenest::HotspotState::running;
-    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-    if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+    ShowHotspotRunning();
 }
 
 // The create command failed; the status and security queries behind it still run.
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
-    UnlockStartInputs();
-    ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    hotspot.state = wavenest::HotspotState::none;
+    ShowStartFailed(wavenest::rowCouldNotCreate);
 }
 
 // The stop command ended, whatever it reported: the window is ready again.
@@ -138,9 +151,7 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
 
 // The first start failed (the engine has already paused 1000 ms).
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
-    UnlockStartInputs();
-    ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
-    hotspot.state = wavenest::HotspotState::none;
+    ShowStartFailed(wavenest::rowCouldNotStart);
     if (wavenest::StartFailedForAdapterState(output, wavenest::SystemErrorText(wavenest::errorInvalidState)))
         ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));
     Pause(700);

@@ -74,8 +74,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     }
     if (CloseRequested()) return;  // the exit decides about the hotspot
     if (!configured.Succeeded()) {
-        // As a hosted network that could not be created.
-        OnCreateWifiResult({}, {}, 1);
+        ShowStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     wavenest::TetheringOutcome started;
@@ -93,7 +92,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     }
 
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    hotspot.state = wavenest::HotspotState::running;
+    ShowHotspotRunning();
     // What the system reports now; should it not say "on" yet, what was asked for.
     auto facts = wavenest::QueryTethering(connection);
     if (!facts || facts->state != wavenest::TetheringState::on) {
@@ -183,8 +182,7 @@ void WavenestFrame::StopMobileHotspotAtExit() {
     if (!UsesMobileHotspot() || hotspot.stoppedAtExit) return;
     const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
     const bool running = facts ? RunsOrTurns(facts) : hotspot.state != wavenest::HotspotState::none;
-    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(), running);
-    if (!plan.stopHotspot) return;
+    if (!ExitPlan(running).stopHotspot) return;
     hotspot.stoppedAtExit = true;
     Disable();
     if (engine) engine->HoldLaunches();

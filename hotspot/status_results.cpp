@@ -98,9 +98,7 @@ void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::
 
 void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) {
     if (state == wavenest::HostedNetworkState::started) {
-        hotspot.state = wavenest::HotspotState::running;
-        if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-        if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+        ShowHotspotRunning();
         if (statusLine.row != wavenest::rowHotspotRunning)
             ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
         if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();

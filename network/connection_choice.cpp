@@ -49,18 +49,26 @@ void WavenestFrame::SelectConnectionNoCase(const wxString& text) {
     Choice1->SetSelection(wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
 }
 
-void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {
+// The connection list again from the script, the chosen connection kept by
+// its name (its place may have moved). False when the window was closed while
+// the script ran: the caller leaves its remaining steps.
+bool WavenestFrame::ReloadConnectionList() {
     const wxString selectedText = Choice1->GetStringSelection();
+    RunConnectionScript(250);
+    if (CloseRequested()) return false;
+    LoadConnectionFile();
+    FillSharedConnectionChoice();
+    SelectConnectionNoCase(selectedText);
+    return true;
+}
+
+void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {
     const bool stopEnabled = Button2->IsThisEnabled();
     // No second refresh and no start while the script runs.
     Button1->Disable();
     Button2->Disable();
     BitmapButton1->Disable();
-    RunConnectionScript(250);
-    if (CloseRequested()) return;
-    LoadConnectionFile();
-    FillSharedConnectionChoice();
-    SelectConnectionNoCase(selectedText);
+    if (!ReloadConnectionList()) return;
     BitmapButton1->Enable();
     Button1->Enable();
     Button2->Enable(stopEnabled);
