@@ -34,7 +34,7 @@ void WavenestFrame::LoadStartupState() {
     // The saved settings, or the first-run defaults.
     if (wavenest::FileExists(files.SettingsFile())) {
         LoadSettings();
-        if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
+        if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled()) configurationPage->startWithProgramBox->Enable();
     } else {
         ApplyDefaultSettings();
     }
@@ -50,15 +50,15 @@ void WavenestFrame::LoadSettings() {
         return;
     }
     const wavenest::LoadedSettings& s = read.settings;
-    if (s.networkName) TextCtrl1->ChangeValue(wxString::FromUTF8(*s.networkName));
-    if (s.password) TextCtrl2->ChangeValue(wxString::FromUTF8(*s.password));
+    if (s.networkName) configurationPage->networkName->ChangeValue(wxString::FromUTF8(*s.networkName));
+    if (s.password) configurationPage->password->ChangeValue(wxString::FromUTF8(*s.password));
     if (s.sharedConnection) {
         const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ConnectionChoiceItems());
-        if (item >= 0) Choice1->SetSelection(item);
+        if (item >= 0) configurationPage->sharedConnection->SetSelection(item);
     }
-    if (s.remember) CheckBox1->SetValue(*s.remember);
+    if (s.remember) configurationPage->rememberBox->SetValue(*s.remember);
     if (s.startWithProgram) {
-        CheckBox2->SetValue(*s.startWithProgram);
+        configurationPage->startWithProgramBox->SetValue(*s.startWithProgram);
         if (*s.startWithProgram) settings.startHotspotWithProgram = true;
     }
     if (s.language) wavenest::currentLanguage = *s.language;
@@ -74,11 +74,11 @@ void WavenestFrame::LoadSettings() {
 }
 
 void WavenestFrame::ApplyDefaultSettings() {
-    TextCtrl1->ChangeValue(wavenest::defaultNetworkName);
-    TextCtrl2->ChangeValue(wavenest::DefaultPassword());
-    if (Choice1->GetCount() > 0) Choice1->SetSelection(0);
-    CheckBox1->SetValue(true);
-    CheckBox2->SetValue(false);
+    configurationPage->networkName->ChangeValue(wavenest::defaultNetworkName);
+    configurationPage->password->ChangeValue(wavenest::DefaultPassword());
+    if (configurationPage->sharedConnection->GetCount() > 0) configurationPage->sharedConnection->SetSelection(0);
+    configurationPage->rememberBox->SetValue(true);
+    configurationPage->startWithProgramBox->SetValue(false);
     CheckBox4->SetValue(true);
     CheckBox5->SetValue(true);
     CheckBox7->SetValue(true);
@@ -87,12 +87,12 @@ void WavenestFrame::ApplyDefaultSettings() {
 
 void WavenestFrame::SaveSettingsAtExit() {
     wavenest::SavedSettings s;
-    if (CheckBox1->GetValue()) {
-        s.networkName = TextCtrl1->GetValue().utf8_string();
-        s.password = TextCtrl2->GetValue().utf8_string();
-        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), Choice1->GetSelection());
+    if (configurationPage->rememberBox->GetValue()) {
+        s.networkName = configurationPage->networkName->GetValue().utf8_string();
+        s.password = configurationPage->password->GetValue().utf8_string();
+        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection());
         s.remember = 1;
-        s.startWithProgram = CheckBox2->GetValue() ? 1 : 0;
+        s.startWithProgram = configurationPage->startWithProgramBox->GetValue() ? 1 : 0;
         s.updateCheck = CheckBox4->GetValue() ? 1 : 0;
         s.keepActive = CheckBox5->GetValue() ? 1 : 0;
         s.autoRefresh = CheckBox7->GetValue() ? 1 : 0;

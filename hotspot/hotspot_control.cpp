@@ -22,7 +22,7 @@ void WavenestFrame::OnStartClicked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnStopClicked(wxCommandEvent&) {
-    Button2->Disable();
+    configurationPage->stopButton->Disable();
     StopHotspot();
 }
 
@@ -42,7 +42,7 @@ void WavenestFrame::StartHotspot() {
     if (CloseRequested()) return;  // closed while the sharing script ran
 
     // Nothing the user could change may move under the running start.
-    LockStartInputs();
+    configurationPage->LockStartInputs();
     ShowStatus(wavenest::rowActivatingWifi, wavenest::StatusKind::progress);
     QueueCreateAndStart(*inputs);
 }
@@ -84,29 +84,12 @@ void WavenestFrame::QueueHotspotInfo() {
     engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
 
-// The inputs a running start locks; the password box is looked up each time,
-// since showing the password may replace it.
-std::array<wxWindow*, 7> WavenestFrame::StartInputs() const {
-    return {TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2, Button1, BitmapButton1};
-}
-
-void WavenestFrame::LockStartInputs() {
-    for (wxWindow* control : StartInputs()) control->Disable();
-}
-
-// A failed start, a stop or a status that no hotspot runs gives the inputs
-// back; Stop has nothing left to stop.
-void WavenestFrame::UnlockStartInputs() {
-    for (wxWindow* control : StartInputs()) control->Enable();
-    Button2->Disable();
-}
-
 // No hotspot runs (any more): the inputs, the label, and no details to show.
 void WavenestFrame::ShowHotspotStopped() {
-    UnlockStartInputs();
+    configurationPage->UnlockStartInputs();
     hotspot.state = wavenest::HotspotState::none;
     ShowHotspotLabel(wavenest::rowNoHotspotActive);
-    Button3->Disable();
+    configurationPage->detailsButton->Disable();
 }
 
 // A hotspot runs: its state, and on the Clients page a count in place of "-"
@@ -121,7 +104,7 @@ void WavenestFrame::ShowHotspotRunning() {
 // A Start that did not get its hotspot running, whichever way it ran: the
 // inputs back, no hotspot, and row `row` in red.
 void WavenestFrame::ShowStartFailed(int row) {
-    UnlockStartInputs();
+    configurationPage->UnlockStartInputs();
     ShowStatus(row, wavenest::StatusKind::error);
     hotspot.state = wavenest::HotspotState::none;
 }

@@ -44,7 +44,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         ShowMessageBox(RowText(wavenest::rowMobileHotspotNeedsConnection), RowText(wavenest::rowInformation));
         return;
     }
-    LockStartInputs();
+    configurationPage->LockStartInputs();
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
@@ -62,7 +62,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         if (CloseRequested()) return;
         if (!stopped.Succeeded() && RunsOrTurns(wavenest::QueryTethering(connection))) {
             hotspot.state = wavenest::HotspotState::none;
-            UnlockStartInputs();
+            configurationPage->UnlockStartInputs();
             ShowMobileHotspotAsItIs(false);
             return;
         }
@@ -85,7 +85,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     if (CloseRequested()) return;  // "creating" still: the exit stops it unless kept
     if (!started.Succeeded()) {
         // A start whose answer never came may have happened all the same.
-        UnlockStartInputs();
+        configurationPage->UnlockStartInputs();
         hotspot.state = wavenest::HotspotState::none;
         ShowMobileHotspotAsItIs(true);
         return;
@@ -138,13 +138,13 @@ void WavenestFrame::ShowMobileHotspotAsItIs(bool wantedOn) {
     if (on) {
         hotspot.state = wavenest::HotspotState::running;
         ApplyMobileHotspotFacts(*facts, true);
-        LockStartInputs();
-        Button2->Enable();
+        configurationPage->LockStartInputs();
+        configurationPage->stopButton->Enable();
     } else if (off) {
         ShowHotspotStopped();
         hotspot.way = hotspot.verdictWay;
     } else if (hotspot.state == wavenest::HotspotState::running) {
-        Button2->Enable();
+        configurationPage->stopButton->Enable();
     }
     if (wantedOn ? on : off) {
         if (!wantedOn) ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);

@@ -26,6 +26,7 @@
 #include "engine/my_event.h"
 #include "engine/tick_schedule.h"
 #include "resources/bitmaps.h"
+#include "ui/configuration_page.h"
 #include "ui/language_table.h"
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
@@ -141,72 +142,7 @@ void WavenestFrame::CreateControls() {
     Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(408, 24), wxSize(435, 307), 0, "ID_NOTEBOOK1");
 
     // Configuration page.
-    Panel1 = new wxPanel(Notebook1, ID_PANEL1, wxDefaultPosition, wxSize(392, 299), wxTAB_TRAVERSAL, "ID_PANEL1");
-    StaticBox4 = new wxStaticBox(Panel1, ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX4");
-    layout.Place(StaticBox4, 216, 195, 174, 72);
-    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, "HotSpot name (SSID)", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT1");
-    layout.Place(StaticText1, 8, 19, 105, 24);
-    StaticText1->Disable();
-    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL1");
-    layout.Place(TextCtrl1, 120, 16, 270, 21);
-    TextCtrl1->Disable();
-    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, "Password", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT2");
-    layout.Place(StaticText2, 8, 52, 105, 24);
-    StaticText2->Disable();
-    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
-    layout.Place(TextCtrl2, 120, 48, 248, 21);
-    TextCtrl2->Disable();
-    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, "Shared connection", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT3");
-    layout.Place(StaticText3, 8, 100, 105, 24);
-    StaticText3->Disable();
-    Choice1 = new wxChoice(Panel1, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
-    layout.Place(Choice1, 120, 96, 264, 21);
-    Choice1->Disable();
-    BitmapButton1 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON1, refresh, wxDefaultPosition, wxDefaultSize,
-                                       wxBU_AUTODRAW | wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
-    layout.Place(BitmapButton1, 344, 120);
-    BitmapButton1->SetDefault();
-    BitmapButton1->Disable();
-    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, "Remember completed information", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
-    layout.Place(CheckBox1, 120, 136, 224, 18);
-    CheckBox1->SetValue(false);
-    CheckBox1->Disable();
-    CheckBox2 = new wxCheckBox(Panel1, ID_CHECKBOX2, "Start Hotspot with program", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
-    layout.Place(CheckBox2, 120, 160, 240, 18);
-    CheckBox2->SetValue(false);
-    CheckBox2->Disable();
-    Button1 = new wxButton(Panel1, ID_BUTTON1, "Start Hotspot", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON1");
-    layout.Place(Button1, 10, 200, 100, 25);
-    Button1->Disable();
-    Button2 = new wxButton(Panel1, ID_BUTTON2, "Stop hotspot", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON2");
-    layout.Place(Button2, 110, 200, 100, 25);
-    Button2->Disable();
-    // Always greyed: a hint, not a label of an input.
-    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, "At least 8 characters", wxDefaultPosition,
-                                   wxDefaultSize, wxALIGN_RIGHT, "ID_STATICTEXT4");
-    layout.Place(StaticText4, 230, 72, 155, 24);
-    StaticText4->Disable();
-    BitmapButton2 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON2, viewPass, wxDefaultPosition, wxDefaultSize,
-                                       wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON2");
-    layout.Place(BitmapButton2, 369, 48, 21, 21);
-    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxALIGN_CENTRE | wxST_NO_AUTORESIZE | wxVSCROLL, "ID_STATICTEXT12");
-    layout.Place(StaticText12, 220, 204, 165, 30);
-    StaticText12->SetMaxSize(FromDIP(wxSize(160, 30)));
-    StaticText12->SetFont(SmallFont(wxFONTSTYLE_NORMAL));
-    Button3 = new wxButton(Panel1, ID_BUTTON3, "Details", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON3");
-    layout.Place(Button3, 267, 238, 80, 23);
-    Button3->Disable();
+    configurationPage = new ConfigurationPage(Notebook1, layout, refresh, viewPass);
 
     // Connected clients page.
     Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
@@ -297,7 +233,7 @@ void WavenestFrame::CreateControls() {
                                    wxHW_SCROLLBAR_AUTO | wxVSCROLL, "ID_HTMLWINDOW1");
     layout.Place(HtmlWindow1, 0, 0, 392, 280);
 
-    Notebook1->AddPage(Panel1, "Configuration", false);
+    Notebook1->AddPage(configurationPage, "Configuration", false);
     Notebook1->AddPage(Panel2, "Clients", false);
     Notebook1->AddPage(Panel3, "Settings", false);
     Notebook1->AddPage(Panel4, "About", false);
@@ -395,39 +331,12 @@ void WavenestFrame::WriteDriverReport() const {
 
 void WavenestFrame::OnViewPassword(wxCommandEvent&) {
     passwordVisible = !passwordVisible;
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
-    SetPasswordShown(passwordVisible);
-}
-
-void WavenestFrame::SetPasswordShown(bool shown) {
-    // Where the platform can change the mask of a live field, that is all.
-    if (wavenest::SetPasswordMask(TextCtrl2, shown)) {
-        TextCtrl2->Refresh(true);
-        return;
-    }
-    // Elsewhere the mask is fixed at creation: put a twin in the same place,
-    // with the same text, caret, selection, enabled state and tab position.
-    wxTextCtrl* old = TextCtrl2;
-    const wxString text = old->GetValue();
-    const long caret = old->GetInsertionPoint();
-    long selFrom = 0, selTo = 0;
-    old->GetSelection(&selFrom, &selTo);
-    const bool hadFocus = FindFocus() == old;
-    auto* twin = new wxTextCtrl(Panel1, ID_TEXTCTRL2, text, old->GetPosition(), old->GetSize(),
-                                shown ? 0 : wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
-    twin->SetFont(old->GetFont());
-    twin->Enable(old->IsThisEnabled());
-    twin->MoveAfterInTabOrder(old);
-    twin->SetInsertionPoint(caret);
-    if (selFrom != selTo) twin->SetSelection(selFrom, selTo);
-    layout.Replace(old, twin);
-    TextCtrl2 = twin;
-    old->Destroy();
-    if (hadFocus) twin->SetFocus();
+    configurationPage->viewPasswordButton->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->ShowPassword(passwordVisible);
 }
 
 void WavenestFrame::OnRememberChecked(wxCommandEvent&) {
-    CheckBox2->Enable(CheckBox1->GetValue());
+    configurationPage->startWithProgramBox->Enable(configurationPage->rememberBox->GetValue());
 }
 
 void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {

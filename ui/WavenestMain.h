@@ -197,17 +197,13 @@ public:
 private:
     void CreateControls();
     void SizeClientsGrid();
-    void SetPasswordShown(bool shown);
     void ConnectEvents();
     void LoadWindowIcon();
     void RunStartupWork();
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
-    // The inputs a start locks and a failure, a stop or a stopped status
-    // unlocks (hotspot/hotspot_control.cpp).
-    std::array<wxWindow*, 7> StartInputs() const;
-    void LockStartInputs();
-    void UnlockStartInputs();
+    // The pictures of a hotspot that stopped, runs, or did not start
+    // (hotspot/hotspot_control.cpp).
     void ShowHotspotStopped();
     void ShowHotspotRunning();
     void ShowStartFailed(int row);

@@ -49,18 +49,18 @@ void WavenestFrame::OnLanguageChoice(wxCommandEvent&) {
 
 void WavenestFrame::ApplyLanguage() {
     // The buttons are re-created below; their enabled state is carried over.
-    const bool start = Button1->IsThisEnabled();
-    const bool stop = Button2->IsThisEnabled();
+    const bool start = configurationPage->startButton->IsThisEnabled();
+    const bool stop = configurationPage->stopButton->IsThisEnabled();
     const bool reset = Button5->IsThisEnabled();
-    const bool details = Button3->IsThisEnabled();
+    const bool details = configurationPage->detailsButton->IsThisEnabled();
 
     // The title and the labels.
     SetTitle(RowText(wavenest::rowTitle));
-    StaticText1->SetLabelText(RowText(wavenest::rowNetworkNameLabel));
-    StaticText2->SetLabelText(RowText(wavenest::rowPasswordLabel));
-    StaticText3->SetLabelText(RowText(wavenest::rowSharingLabel));
-    CheckBox1->SetLabelText(RowText(wavenest::rowRememberBox));
-    CheckBox2->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
+    configurationPage->networkNameLabel->SetLabelText(RowText(wavenest::rowNetworkNameLabel));
+    configurationPage->passwordLabel->SetLabelText(RowText(wavenest::rowPasswordLabel));
+    configurationPage->sharedConnectionLabel->SetLabelText(RowText(wavenest::rowSharingLabel));
+    configurationPage->rememberBox->SetLabelText(RowText(wavenest::rowRememberBox));
+    configurationPage->startWithProgramBox->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
     StaticText5->SetLabelText(RowText(wavenest::rowLanguageLabel));
     const std::pair<wxCheckBox*, int> settingsBoxes[] = {
         {CheckBox3, wavenest::rowRunAtStartupBox},
@@ -87,7 +87,7 @@ void WavenestFrame::ApplyLanguage() {
     NotifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
     Grid1->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
     FillClientsGrid();  // "Private address" in the new language
-    StaticText4->SetLabelText(RowText(wavenest::rowPasswordHint));
+    configurationPage->passwordHint->SetLabelText(RowText(wavenest::rowPasswordHint));
     StaticText13->SetLabelText(
         hotspot.state == wavenest::HotspotState::running ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
 
@@ -98,8 +98,8 @@ void WavenestFrame::ApplyLanguage() {
     if (statusLine.kind != wavenest::StatusKind::kept) ShowStatus(statusLine.row, statusLine.kind);
 
     // Tooltips and page titles.
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
-    BitmapButton1->SetToolTip(RowText(wavenest::rowRefreshConnections));
+    configurationPage->viewPasswordButton->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->refreshConnectionsButton->SetToolTip(RowText(wavenest::rowRefreshConnections));
     for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
@@ -116,16 +116,16 @@ void WavenestFrame::ApplyLanguage() {
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
-    Button1 = Recreate(layout, Button1, Panel1, RowText(wavenest::rowStartButton), geometry->button1);
-    Button2 = Recreate(layout, Button2, Panel1, RowText(wavenest::rowStopButton), geometry->button2);
-    Button3 = Recreate(layout, Button3, Panel1, RowText(wavenest::rowDetailsButton), geometry->button3);
+    configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage, RowText(wavenest::rowStartButton), geometry->button1);
+    configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage, RowText(wavenest::rowStopButton), geometry->button2);
+    configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage, RowText(wavenest::rowDetailsButton), geometry->button3);
     Button4 = Recreate(layout, Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
     Button5 = Recreate(layout, Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
-    Button1->Enable(start);
-    Button2->Enable(stop);
-    Button3->Enable(details);
+    configurationPage->startButton->Enable(start);
+    configurationPage->stopButton->Enable(stop);
+    configurationPage->detailsButton->Enable(details);
     Button5->Enable(reset);
-    Place(layout, Choice1, geometry->choice1);
+    Place(layout, configurationPage->sharedConnection, geometry->choice1);
     Place(layout, Choice2, geometry->choice2);
     Place(layout, StaticText7, geometry->staticText7);
 }

@@ -4,6 +4,8 @@
 // probe) reaches them.
 #include <wx/bmpbndl.h>
 
+#include "ui/configuration_page.h"
+
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
@@ -63,26 +65,10 @@ struct MainWindowControls {
 
     // The controls: children of the frame, which the toolkit destroys.
     wxNotebook* Notebook1 = nullptr;
-    wxPanel* Panel1 = nullptr;  // Configuration
+    ConfigurationPage* configurationPage = nullptr;
     wxPanel* Panel2 = nullptr;  // Connected clients
     wxPanel* Panel3 = nullptr;  // Settings
     wxPanel* Panel4 = nullptr;  // About
-    wxStaticBox* StaticBox4 = nullptr;
-    wxStaticText* StaticText1 = nullptr;
-    wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
-    wxStaticText* StaticText2 = nullptr;
-    wxTextCtrl* TextCtrl2 = nullptr;  // password; OnViewPassword may replace it (same id and place)
-    wxStaticText* StaticText3 = nullptr;
-    wxChoice* Choice1 = nullptr;              // shared connection
-    wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
-    wxCheckBox* CheckBox1 = nullptr;          // remember filled information
-    wxCheckBox* CheckBox2 = nullptr;          // start saved Wi-Fi with program
-    wxButton* Button1 = nullptr;              // Start
-    wxButton* Button2 = nullptr;              // Stop
-    wxStaticText* StaticText4 = nullptr;
-    wxBitmapButton* BitmapButton2 = nullptr;  // view password
-    wxStaticText* StaticText12 = nullptr;     // hotspot label
-    wxButton* Button3 = nullptr;              // Details
     wxGrid* Grid1 = nullptr;                  // clients
     wxStaticText* StaticText13 = nullptr;     // "no hotspot" notice
     wxStaticText* StaticText7 = nullptr;      // client count

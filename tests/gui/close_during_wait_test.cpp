@@ -90,8 +90,8 @@ protected:
 TEST_F(CloseDuringWaitTest, DuringTheConnectionRefresh) {
     const SlowTools tools(scratch);
     std::ofstream(Probe(frame).files().dataFolder + "lconn.vbs") << "' the connection script\n";
-    Ui(frame).BitmapButton1->Enable();
-    CloseInside([this] { Press(Ui(frame).BitmapButton1); });
+    Ui(frame).configurationPage->refreshConnectionsButton->Enable();
+    CloseInside([this] { Press(Ui(frame).configurationPage->refreshConnectionsButton); });
     EXPECT_NE(tools.Log().find("lconn.vbs"), std::string::npos);
 }
 
@@ -100,13 +100,13 @@ TEST_F(CloseDuringWaitTest, DuringTheSharingScriptOfAStartWhichThenQueuesNothing
     std::ofstream(Probe(frame).files().dataFolder + "ics.vbs") << "' the sharing script\n";
     Probe(frame).network().sharing.sharingActive = true;  // an old sharing the start removes first
     Probe(frame).network().sharing.sharedConnection = "Old";
-    Ui(frame).TextCtrl1->ChangeValue("Cafe");
-    Ui(frame).TextCtrl2->ChangeValue("secret123");
-    Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
-    Ui(frame).Choice1->SetSelection(0);
-    Ui(frame).Button1->Enable();
+    Ui(frame).configurationPage->networkName->ChangeValue("Cafe");
+    Ui(frame).configurationPage->password->ChangeValue("secret123");
+    Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
+    Ui(frame).configurationPage->sharedConnection->SetSelection(0);
+    Ui(frame).configurationPage->startButton->Enable();
     CloseInside([this] {
-        Press(Ui(frame).Button1);
+        Press(Ui(frame).configurationPage->startButton);
         EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "no hotspot created for a closing window";
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     });

@@ -56,21 +56,21 @@ protected:
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
 
     void FillValidInputs(const wxString& ssid, const wxString& key) {
-        Ui(frame).TextCtrl1->ChangeValue(ssid);
-        Ui(frame).TextCtrl2->ChangeValue(key);
-        if (Ui(frame).Choice1->GetCount() == 0) Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
-        Ui(frame).Choice1->SetSelection(0);
+        Ui(frame).configurationPage->networkName->ChangeValue(ssid);
+        Ui(frame).configurationPage->password->ChangeValue(key);
+        if (Ui(frame).configurationPage->sharedConnection->GetCount() == 0) Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
+        Ui(frame).configurationPage->sharedConnection->SetSelection(0);
     }
 
     // The inputs as a finished start leaves them: everything locked.
     void LockInputs() {
         for (wxWindow* w : Inputs()) w->Disable();
-        Ui(frame).Button2->Enable();
+        Ui(frame).configurationPage->stopButton->Enable();
     }
 
     std::vector<wxWindow*> Inputs() const {
-        return {Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1, Ui(frame).CheckBox1,
-                Ui(frame).CheckBox2, Ui(frame).Button1, Ui(frame).BitmapButton1};
+        return {Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
+                Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).configurationPage->refreshConnectionsButton};
     }
 
     wavenest::CommandList MainEntries() const {
@@ -127,7 +127,7 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     EXPECT_EQ(Status(), "Creating virtual hotspot");
 }
 
@@ -142,7 +142,7 @@ TEST_F(HotspotWindowTest, StartWithoutRoomForAllOfItQueuesNothingOfIt) {
     EXPECT_EQ(MainEntries(), before) << "no part of the Start is queued";
     EXPECT_EQ(Status(), "Hotspot couldn't be created");
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
@@ -182,7 +182,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error) << c.name;
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none) << c.name;
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << c.name << " " << w->GetName();
-        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << c.name;
+        EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << c.name;
         std::vector<std::string> seen;
         for (const auto& h : happenings) {
             seen.push_back(h.what);
@@ -212,7 +212,7 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
     EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
     // Stop waits for the status query to confirm the hotspot.
-    EXPECT_FALSE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 
     // Sharing was asked for and nothing is shared: the running hotspot is ad hoc, and the user is told.
     happenings.clear();
@@ -231,12 +231,12 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
 TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Ui(frame).Button3->Enable();
-    Ui(frame).StaticText12->SetLabel("Cafe is active");
+    Ui(frame).configurationPage->detailsButton->Enable();
+    Ui(frame).configurationPage->hotspotLabel->SetLabel("Cafe is active");
     Probe(frame).statusLine().hotspotLabelRow = 73;
 
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     EXPECT_EQ(MainEntries(), wavenest::StopSequence());
 
     for (const int exitStatus : {0, 1}) {  // whatever the stop command reported
@@ -249,9 +249,9 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
         EXPECT_EQ(Probe(frame).statusLine().row, 59);
         EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
-        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+        EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     }
 }
@@ -273,9 +273,9 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
                                                     wavenest::ResultQueue::clients);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
         for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
-        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+        EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(Status(), "Creating virtual hotspot");
     }
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1) << "the clients it saw are still listed";
@@ -285,7 +285,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 // A refresh asked before a Stop and answered after the Stop's result tells of
@@ -295,7 +295,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     frame->OnStopWifiButtonResult("", "", 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
@@ -304,10 +304,10 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
                                                 wavenest::ResultQueue::clients);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-    EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
 
     // Running again after a Start; a "Not started" asked before it arrives late.
@@ -321,7 +321,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0,
                                                 wavenest::ResultQueue::clients);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_TRUE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
 }
 
@@ -331,21 +331,21 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
 TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
-    ASSERT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
+    ASSERT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
                                                 wavenest::ResultQueue::clients);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "refresh";
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "refresh";
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "security";
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "security";
 
     // The engine consumes the sequence as it delivers the result; a Stop
     // offered by any earlier result is taken back.
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    Ui(frame).Button2->Enable();
+    Ui(frame).configurationPage->stopButton->Enable();
     frame->OnStopWifiButtonResult("", "", 0);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 
 // The sharing rows are progress, drawn black whatever the line showed before.
@@ -365,7 +365,7 @@ TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
     std::string output = startedTwoClients;
     output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabelText(), "Tom & Jerry is active");
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Tom & Jerry is active");
 }
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
@@ -554,8 +554,8 @@ TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingEls
 // ---- Details ----
 
 TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
-    Ui(frame).Button3->Enable();
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Ui(frame).configurationPage->detailsButton->Enable();
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "no hotspot, no details";
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
@@ -568,7 +568,7 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     wxYield();
     const wxPoint at = frame->GetPosition();
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetId(), DetailsWindow::detailsWindowId);
@@ -608,11 +608,11 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     Probe(frame).hotspot().status.ssid = "Other";
     EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "the second click closes it";
     wxYield();
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr) << "the third opens a new one";
     EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Other");
@@ -624,7 +624,7 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     // Without a key there is nothing to join: the window as it always was.
     wxYield();
     Probe(frame).hotspot().status.userSecurityKey.clear();
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->JoinCode, nullptr);
@@ -642,7 +642,7 @@ TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
     Probe(frame).hotspot().status.userSecurityKey = std::string(63, 'W');
     Probe(frame).network().icsScopeAddress = "192.168.137.100";
     Probe(frame).network().icsDhcpAddress = "192.168.137.254";
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     wxGrid* grid = details->Grid1;
@@ -676,7 +676,7 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().status.ssid = "Cafe";
     ChooseLanguage(1);
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetTitle(), "Detalii Cafe");
@@ -689,9 +689,9 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
 
 TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckOnce) {
     FillValidInputs("Cafe", "secret123");
-    Ui(frame).CheckBox1->Enable();
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->rememberBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().checkForUpdates = true;
     Probe(frame).settings().autoRefreshClients = false;
@@ -712,8 +712,8 @@ TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckO
 
 TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     FillValidInputs("Cafe", "secret123");
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().autoRefreshClients = false;
     wavenest::EnqueueWhole(Probe(frame).engine().mainQueue, wavenest::InspectionSequence());
@@ -788,8 +788,8 @@ void DrainMainQueue(WavenestFrame* frame) {
 TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
     const SlowSharingScript script(frame, scratch);
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().autoRefreshClients = false;
 
@@ -813,9 +813,9 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     for (wxWindow* w : Inputs()) w->Enable();
     Probe(frame).settings().autoRefreshClients = false;
 
-    OneShot secondClick([this] { Click(Ui(frame).Button1, wxEVT_BUTTON); });
+    OneShot secondClick([this] { Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON); });
     secondClick.StartOnce(200);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
     DrainMainQueue(frame);
 
@@ -834,11 +834,11 @@ TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
     Probe(frame).settings().autoRefreshClients = false;
 
     OneShot typing([this] {
-        Ui(frame).TextCtrl1->SetValue("not checked & x");
-        Ui(frame).TextCtrl2->SetValue("short");
+        Ui(frame).configurationPage->networkName->SetValue("not checked & x");
+        Ui(frame).configurationPage->password->SetValue("short");
     });
     typing.StartOnce(200);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_FALSE(typing.IsRunning()) << "the typing came inside the wait";
     DrainMainQueue(frame);
 

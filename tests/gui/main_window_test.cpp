@@ -34,12 +34,12 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         bool enabled;
     };
     const Case cases[] = {
-        {Ui(frame).StaticText1, false},   {Ui(frame).TextCtrl1, false},    {Ui(frame).StaticText2, false},
-        {Ui(frame).TextCtrl2, false},     {Ui(frame).StaticText3, false},  {Ui(frame).Choice1, false},
-        {Ui(frame).BitmapButton1, false}, {Ui(frame).CheckBox1, false},    {Ui(frame).CheckBox2, false},
-        {Ui(frame).Button1, false},       {Ui(frame).Button2, false},      {Ui(frame).StaticText4, false},
-        {Ui(frame).Button3, false},       {Ui(frame).Grid1, false},        {Ui(frame).StaticText6, false},
-        {Ui(frame).Button5, false},       {Ui(frame).BitmapButton2, true}, {Ui(frame).StaticText12, true},
+        {Ui(frame).configurationPage->networkNameLabel, false},   {Ui(frame).configurationPage->networkName, false},    {Ui(frame).configurationPage->passwordLabel, false},
+        {Ui(frame).configurationPage->password, false},     {Ui(frame).configurationPage->sharedConnectionLabel, false},  {Ui(frame).configurationPage->sharedConnection, false},
+        {Ui(frame).configurationPage->refreshConnectionsButton, false}, {Ui(frame).configurationPage->rememberBox, false},    {Ui(frame).configurationPage->startWithProgramBox, false},
+        {Ui(frame).configurationPage->startButton, false},       {Ui(frame).configurationPage->stopButton, false},      {Ui(frame).configurationPage->passwordHint, false},
+        {Ui(frame).configurationPage->detailsButton, false},       {Ui(frame).Grid1, false},        {Ui(frame).StaticText6, false},
+        {Ui(frame).Button5, false},       {Ui(frame).configurationPage->viewPasswordButton, true}, {Ui(frame).configurationPage->hotspotLabel, true},
         {Ui(frame).Button4, true},        {Ui(frame).StaticText13, true},  {Ui(frame).StaticText7, true},
         {Ui(frame).Choice2, true},        {Ui(frame).CheckBox3, true},     {Ui(frame).CheckBox4, true},
         {Ui(frame).CheckBox5, true},      {Ui(frame).CheckBox6, true},     {Ui(frame).CheckBox7, true},
@@ -47,9 +47,9 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
     // With no settings file the first-run defaults tick these four.
-    for (wxCheckBox* box : {Ui(frame).CheckBox1, Ui(frame).CheckBox4, Ui(frame).CheckBox5, Ui(frame).CheckBox7})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).CheckBox4, Ui(frame).CheckBox5, Ui(frame).CheckBox7})
         EXPECT_TRUE(box->GetValue()) << box->GetName();
-    for (wxCheckBox* box : {Ui(frame).CheckBox2, Ui(frame).CheckBox3, Ui(frame).CheckBox6})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).CheckBox3, Ui(frame).CheckBox6})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
 }
 
@@ -59,7 +59,7 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     ASSERT_EQ(Ui(frame).Notebook1->GetPageCount(), 4u);
     const char* titles[] = {"Configuration", "Connected clients", "Settings", "About"};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).Notebook1->GetPageText(i), titles[i]);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
     EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
     EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
@@ -73,8 +73,8 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(Ui(frame).statusText->GetPosition(), wxPoint(2, 5));
     EXPECT_EQ(Ui(frame).Choice2->GetCount(), 5u);
     EXPECT_EQ(Ui(frame).Choice2->GetSelection(), 0);
-    EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "View password");
-    EXPECT_EQ(Tip(Ui(frame).BitmapButton1), "Refresh connections list");
+    EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "View password");
+    EXPECT_EQ(Tip(Ui(frame).configurationPage->refreshConnectionsButton), "Refresh connections list");
     // Each bitmap at 100 %, 150 % and 200 %, drawn at those sizes: not the
     // 100 % one scaled up.
     const struct {
@@ -100,22 +100,22 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
 
 TEST_F(FrameTest, ViewPasswordRevealsThenMasksKeepingTextCaretAndEnabledState) {
     for (const bool enabled : {false, true}) {
-        Ui(frame).TextCtrl2->Enable(enabled);
-        Ui(frame).TextCtrl2->ChangeValue("s3cret pass");
-        Ui(frame).TextCtrl2->SetInsertionPoint(4);
-        ASSERT_TRUE(Masked(Ui(frame).TextCtrl2));
+        Ui(frame).configurationPage->password->Enable(enabled);
+        Ui(frame).configurationPage->password->ChangeValue("s3cret pass");
+        Ui(frame).configurationPage->password->SetInsertionPoint(4);
+        ASSERT_TRUE(Masked(Ui(frame).configurationPage->password));
 
-        Click(Ui(frame).BitmapButton2, wxEVT_BUTTON);
+        Click(Ui(frame).configurationPage->viewPasswordButton, wxEVT_BUTTON);
         EXPECT_TRUE(Probe(frame).passwordVisible());
-        EXPECT_FALSE(Masked(Ui(frame).TextCtrl2));
-        EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "Hide password");
+        EXPECT_FALSE(Masked(Ui(frame).configurationPage->password));
+        EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "Hide password");
 
-        Click(Ui(frame).BitmapButton2, wxEVT_BUTTON);
+        Click(Ui(frame).configurationPage->viewPasswordButton, wxEVT_BUTTON);
         EXPECT_FALSE(Probe(frame).passwordVisible());
-        EXPECT_TRUE(Masked(Ui(frame).TextCtrl2));
-        EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "View password");
+        EXPECT_TRUE(Masked(Ui(frame).configurationPage->password));
+        EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "View password");
 
-        wxTextCtrl* field = Ui(frame).TextCtrl2;
+        wxTextCtrl* field = Ui(frame).configurationPage->password;
         EXPECT_EQ(field->GetValue(), "s3cret pass");
         EXPECT_EQ(field->GetInsertionPoint(), 4);
         EXPECT_EQ(field->IsThisEnabled(), enabled);
@@ -128,19 +128,19 @@ TEST_F(FrameTest, ViewPasswordRevealsThenMasksKeepingTextCaretAndEnabledState) {
 }
 
 TEST_F(FrameTest, UncheckingRememberGreysStartWithProgramButKeepsItTicked) {
-    Ui(frame).CheckBox1->Enable();
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
-    ClickCheckBox(Ui(frame).CheckBox1, true);
-    EXPECT_TRUE(Ui(frame).CheckBox2->IsThisEnabled());
+    Ui(frame).configurationPage->rememberBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, true);
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
 
-    ClickCheckBox(Ui(frame).CheckBox1, false);
-    EXPECT_FALSE(Ui(frame).CheckBox2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).CheckBox2->GetValue());
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, false);
+    EXPECT_FALSE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->GetValue());
 
-    ClickCheckBox(Ui(frame).CheckBox1, true);
-    EXPECT_TRUE(Ui(frame).CheckBox2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).CheckBox2->GetValue());
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, true);
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->GetValue());
 }
 
 TEST_F(FrameTest, AutoRefreshBoxSetsTheFlag) {
@@ -260,7 +260,7 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
 TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     ChooseLanguage(3);  // a geometry of its own
     std::vector<std::pair<wxWindow*, wxRect>> placed;
-    for (wxWindow* page : {Ui(frame).Panel1, Ui(frame).Panel2, Ui(frame).Panel3})
+    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).Panel2, Ui(frame).Panel3})
         for (wxWindow* child : page->GetChildren())
             if (child->IsShown()) placed.emplace_back(child, child->GetRect());
     const wxSize client = frame->GetClientSize();
