@@ -26,7 +26,7 @@ void WavenestFrame::NoticeClientChanges() {
     const wavenest::ClientChanges changes =
         first ? wavenest::ClientChanges{} : wavenest::CompareClients(*hotspot.noticedClients, now);
     hotspot.noticedClients = std::move(now);
-    if (first || !NotifyBox->GetValue()) return;
+    if (first || !clientsPage->notifyBox->GetValue()) return;
     const auto notice = [&](const std::string& mac, bool joined) {
         const auto named = joined ? names.find(mac) : namesBefore.find(mac);
         const bool hasName = joined ? named != names.end() : named != namesBefore.end();
@@ -50,10 +50,10 @@ void WavenestFrame::OnNotifyChecked(wxCommandEvent&) {
     // The key is made at start-up; made again here should it have gone since.
     (void)wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
     wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueNotifyClients,
-                                  NotifyBox->GetValue() ? "1" : "0");
+                                  clientsPage->notifyBox->GetValue() ? "1" : "0");
 }
 
 // On unless the registry says "0": a missing or unreadable value keeps the notices.
 void WavenestFrame::LoadNotifySetting() {
-    NotifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) != "0");
+    clientsPage->notifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) != "0");
 }

@@ -97,8 +97,7 @@ void WavenestFrame::ShowHotspotStopped() {
 // so, a status read says so only when it does not already.
 void WavenestFrame::ShowHotspotRunning() {
     hotspot.state = wavenest::HotspotState::running;
-    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-    if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+    clientsPage->ShowHotspotRuns();
 }
 
 // A Start that did not get its hotspot running, whichever way it ran: the

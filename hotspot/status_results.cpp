@@ -48,8 +48,8 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
             wavenest::Enqueue(engine->mainQueue, command.commandLine, command.operationId);
     }
     if (!verdict.Ready()) return;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel, configurationPage->sharedConnectionLabel, StaticText6,
-                                                              Button5, Grid1})
+    for (wxWindow* control : std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel, configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
+                                                              Button5, clientsPage->grid})
         control->Enable();
     // "Start saved Wi-Fi with program" is offered here only with "Remember" ticked.
     const bool autoStartOffered = configurationPage->startWithProgramBox->IsThisEnabled();

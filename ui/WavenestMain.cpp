@@ -26,6 +26,7 @@
 #include "engine/my_event.h"
 #include "engine/tick_schedule.h"
 #include "resources/bitmaps.h"
+#include "ui/clients_page.h"
 #include "ui/configuration_page.h"
 #include "ui/language_table.h"
 #include "ui/text_rows.h"
@@ -114,7 +115,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
     layout.Hold(this, wxSize(400, 317), [this] {
-        SizeClientsGrid();
+        clientsPage->SizeGrid();
         if (statusText) PlaceStatusText();
     });
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -134,8 +135,6 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The window's own event, sent once its construction is done.
     MyEvent started(this);
     ProcessEvent(started);
-    // The client count is red until a running hotspot reports clients.
-    StaticText7->SetForegroundColour(wxColour("RED"));
 }
 
 void WavenestFrame::CreateControls() {
@@ -145,39 +144,7 @@ void WavenestFrame::CreateControls() {
     configurationPage = new ConfigurationPage(Notebook1, layout, refresh, viewPass);
 
     // Connected clients page.
-    Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
-    // Shorter than the page allows, to leave a line for the notices box.
-    Grid1 = new wxGrid(Panel2, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxHSCROLL, "ID_GRID1");
-    layout.Place(Grid1, 0, 48, 384, 172);
-    Grid1->CreateGrid(0, 3, wxGrid::wxGridSelectCells);
-    Grid1->EnableEditing(false);
-    Grid1->EnableGridLines(true);
-    SizeClientsGrid();
-    Grid1->SetColLabelValue(0, "IP");
-    Grid1->SetColLabelValue(1, "MAC");
-    Grid1->SetColLabelValue(2, "Device");
-    Grid1->SetDefaultCellFont(Grid1->GetFont());
-    Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
-    Grid1->Disable();
-    StaticText13 = new wxStaticText(Panel2, ID_STATICTEXT13, "No hotspot is created", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "ID_STATICTEXT13");
-    layout.Place(StaticText13, 152, 242, 230, 16);
-    StaticText13->SetMinSize(FromDIP(wxSize(230, 16)));
-    StaticText13->SetMaxSize(FromDIP(wxSize(230, 16)));
-    StaticText13->SetForegroundColour(wxColour(255, 0, 0));
-    StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
-    StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT7");
-    layout.Place(StaticText7, 50, 24, 32, 16);
-    StaticText6 = new wxStaticText(Panel2, ID_STATICTEXT6, "Clients:", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT6");
-    layout.Place(StaticText6, 8, 24, 40, 18);
-    StaticText6->Disable();
-    Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON4");
-    layout.Place(Button4, 264, 16, 110, 25);
-    NotifyBox = new wxCheckBox(Panel2, ID_CHECKBOX8, "Notify me when a device joins or leaves", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX8");
-    layout.Place(NotifyBox, 8, 223, 376, 18);
-    NotifyBox->SetValue(true);
+    clientsPage = new ClientsPage(Notebook1, layout);
 
     // Settings page.
     Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
@@ -234,7 +201,7 @@ void WavenestFrame::CreateControls() {
     layout.Place(HtmlWindow1, 0, 0, 392, 280);
 
     Notebook1->AddPage(configurationPage, "Configuration", false);
-    Notebook1->AddPage(Panel2, "Clients", false);
+    Notebook1->AddPage(clientsPage, "Clients", false);
     Notebook1->AddPage(Panel3, "Settings", false);
     Notebook1->AddPage(Panel4, "About", false);
 
@@ -246,18 +213,6 @@ void WavenestFrame::CreateControls() {
     wavenest::CompactStatusBar(StatusBar1);
     SetStatusBar(StatusBar1);
     Centre(wxBOTH);
-}
-
-// The grid's own sizes, which a change of DPI would otherwise reset to the
-// toolkit's defaults.
-void WavenestFrame::SizeClientsGrid() {
-    Grid1->SetColLabelSize(FromDIP(25));
-    Grid1->SetRowLabelSize(FromDIP(25));
-    Grid1->SetDefaultRowSize(FromDIP(20), true);
-    Grid1->SetDefaultColSize(FromDIP(175), true);
-    Grid1->SetColSize(0, FromDIP(105));
-    Grid1->SetColSize(1, FromDIP(122));
-    Grid1->SetColSize(2, FromDIP(130));
 }
 
 void WavenestFrame::ConnectEvents() {
@@ -344,24 +299,21 @@ void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
-    const int clientsPage = 1;
-    if (Notebook1->GetSelection() != clientsPage) {
+    if (Notebook1->GetCurrentPage() != clientsPage) {
         tick.refreshInterval = 30;
         return;
     }
     tick.refreshInterval = 9;
     if (hotspot.state == wavenest::HotspotState::running) {
         if (!ClientsRefreshBusy()) {
-            if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+            clientsPage->ClearNotice();
             tick.nextRefreshAt = tick.elapsedSeconds;  // the next tick refreshes at once
         } else {
             tick.nextRefreshAt = tick.elapsedSeconds + 9;
         }
         return;
     }
-    StaticText7->SetForegroundColour(wxColour("RED"));
-    if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
-    if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
+    clientsPage->ShowNoHotspot();
     tick.refreshInterval = 30;
     hotspot.clientTable.lastClientIndex = -1;
     FillClientsGrid();

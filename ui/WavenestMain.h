@@ -196,7 +196,6 @@ public:
 
 private:
     void CreateControls();
-    void SizeClientsGrid();
     void ConnectEvents();
     void LoadWindowIcon();
     void RunStartupWork();

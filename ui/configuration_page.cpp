@@ -83,7 +83,7 @@ ConfigurationPage::ConfigurationPage(wxWindow* notebook, wavenest::DipLayout& la
     hotspotLabel = new wxStaticText(this, Ids::ID_STATICTEXT12, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxALIGN_CENTRE | wxST_NO_AUTORESIZE | wxVSCROLL, "ID_STATICTEXT12");
     layout.Place(hotspotLabel, 220, 204, 165, 30);
-    hotspotLabel->SetMaxSize(notebook->FromDIP(wxSize(160, 30)));
+    hotspotLabel->SetMaxSize(FrameDip(this, wxSize(160, 30)));
     hotspotLabel->SetFont(SmallFont(wxFONTSTYLE_NORMAL));
     detailsButton = new wxButton(this, Ids::ID_BUTTON3, "Details", wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "ID_BUTTON3");

@@ -83,12 +83,12 @@ void WavenestFrame::ApplyLanguage() {
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
     HtmlWindow1->SetPage(AboutPage());
-    StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
-    NotifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
-    Grid1->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
+    clientsPage->clientCountLabel->SetLabelText(RowText(wavenest::rowClientsLabel));
+    clientsPage->notifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
+    clientsPage->grid->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
     FillClientsGrid();  // "Private address" in the new language
     configurationPage->passwordHint->SetLabelText(RowText(wavenest::rowPasswordHint));
-    StaticText13->SetLabelText(
+    clientsPage->noHotspotNotice->SetLabelText(
         hotspot.state == wavenest::HotspotState::running ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
 
     // The hotspot label.
@@ -119,7 +119,7 @@ void WavenestFrame::ApplyLanguage() {
     configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage, RowText(wavenest::rowStartButton), geometry->button1);
     configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage, RowText(wavenest::rowStopButton), geometry->button2);
     configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage, RowText(wavenest::rowDetailsButton), geometry->button3);
-    Button4 = Recreate(layout, Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
+    clientsPage->refreshButton = Recreate(layout, clientsPage->refreshButton, clientsPage, RowText(wavenest::rowRefreshButton), geometry->button4);
     Button5 = Recreate(layout, Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
     configurationPage->startButton->Enable(start);
     configurationPage->stopButton->Enable(stop);
@@ -127,5 +127,5 @@ void WavenestFrame::ApplyLanguage() {
     Button5->Enable(reset);
     Place(layout, configurationPage->sharedConnection, geometry->choice1);
     Place(layout, Choice2, geometry->choice2);
-    Place(layout, StaticText7, geometry->staticText7);
+    Place(layout, clientsPage->clientCount, geometry->staticText7);
 }

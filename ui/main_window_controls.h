@@ -4,6 +4,7 @@
 // probe) reaches them.
 #include <wx/bmpbndl.h>
 
+#include "ui/clients_page.h"
 #include "ui/configuration_page.h"
 
 class wxBitmapButton;
@@ -66,14 +67,9 @@ struct MainWindowControls {
     // The controls: children of the frame, which the toolkit destroys.
     wxNotebook* Notebook1 = nullptr;
     ConfigurationPage* configurationPage = nullptr;
-    wxPanel* Panel2 = nullptr;  // Connected clients
+    ClientsPage* clientsPage = nullptr;
     wxPanel* Panel3 = nullptr;  // Settings
     wxPanel* Panel4 = nullptr;  // About
-    wxGrid* Grid1 = nullptr;                  // clients
-    wxStaticText* StaticText13 = nullptr;     // "no hotspot" notice
-    wxStaticText* StaticText7 = nullptr;      // client count
-    wxStaticText* StaticText6 = nullptr;
-    wxButton* Button4 = nullptr;  // refresh clients
     wxStaticBox* StaticBox2 = nullptr;
     wxStaticBox* StaticBox3 = nullptr;
     wxStaticBox* StaticBox1 = nullptr;
@@ -86,7 +82,6 @@ struct MainWindowControls {
     wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
     wxStaticText* StaticText8 = nullptr;
     wxCheckBox* CheckBox7 = nullptr;      // auto-refresh clients
-    wxCheckBox* NotifyBox = nullptr;      // notices when a device joins or leaves
     wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
     wxStatusBar* StatusBar1 = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line

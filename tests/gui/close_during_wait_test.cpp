@@ -130,7 +130,7 @@ TEST_F(FrameTest, AClientRefreshWhoseCommandCannotStartEnds) {
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Click(Ui(frame).Button4, wxEVT_BUTTON);
+        Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
         EXPECT_FALSE(frame->ClientsRefreshBusy()) << attempt;
         EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1) << attempt;
     }

@@ -94,7 +94,7 @@ protected:
     wxWindow* Shown(long id) const {
         wxWindow* found = nullptr;
         int count = 0;
-        for (wxWindow* page : {static_cast<wxWindow*>(Ui(frame).configurationPage), static_cast<wxWindow*>(Ui(frame).Panel2),
+        for (wxWindow* page : {static_cast<wxWindow*>(Ui(frame).configurationPage), static_cast<wxWindow*>(Ui(frame).clientsPage),
                                static_cast<wxWindow*>(Ui(frame).Panel3)}) {
             for (wxWindow* child : page->GetChildren()) {
                 if (child->GetId() == id && child->IsShown()) {

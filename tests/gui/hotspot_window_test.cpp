@@ -196,8 +196,8 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
 TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::creating;
-    Ui(frame).StaticText7->SetLabel("-");
-    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+    Ui(frame).clientsPage->clientCount->SetLabel("-");
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
     Probe(frame).network().sharing.shareOnStart = false;  // a Start that shares nothing
 
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
@@ -209,8 +209,8 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     EXPECT_EQ(Probe(frame).statusLine().row, 56);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
     // Stop waits for the status query to confirm the hotspot.
     EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 
@@ -395,35 +395,35 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
     t.clients[1] = {"", "aa:bb:cc:dd:ee:02"};
     t.clients[2] = {"", "aa:bb:cc:dd:ee:03"};  // no address yet
     t.lastClientIndex = 2;
-    Ui(frame).StaticText7->SetLabel("-");
-    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+    Ui(frame).clientsPage->clientCount->SetLabel("-");
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
 
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "3");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), blue);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 3);
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.23");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 0), "Authenticating...");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "3");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), blue);
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 3);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 0), "192.168.137.23");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 0), "Authenticating...");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
 
     // One client left: the next refresh shows exactly one row.
     t.lastClientIndex = 0;
     Probe(frame).hotspot().status.clientCount = "1";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "1");
 
     // No client: "0" in red, the ARP table is not merged.
     t.lastClientIndex = -1;
     Probe(frame).hotspot().status.clientCount = "0";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), red);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), red);
 }
 
 TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLanguageShown) {
@@ -436,16 +436,16 @@ TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLangu
     t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
     t.lastClientIndex = 2;
     frame->OnLoadClientsResult("", "", 0);
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberCols(), 3);
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Device");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), "Private address");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 2), "");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberCols(), 3);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(2), "Device");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Acme Radio");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 2), "Private address");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 2), "");
 
     ChooseLanguage(2);  // French: the header and the text follow at once
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Appareil");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), wxString::FromUTF8("Adresse privée"));
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(2), "Appareil");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 2), wxString::FromUTF8("Adresse privée"));
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Acme Radio");
 }
 
 TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
@@ -474,16 +474,16 @@ TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
         Probe(frame).hotspot().state = c.hotspotState;
         Probe(frame).hotspot().status.clientCount = "0";
         Probe(frame).hotspot().clientTable.lastClientIndex = -1;
-        Ui(frame).StaticText7->SetLabel("0");
-        Ui(frame).StaticText13->SetLabel("");
+        Ui(frame).clientsPage->clientCount->SetLabel("0");
+        Ui(frame).clientsPage->noHotspotNotice->SetLabel("");
         Probe(frame).PaintStatus("before", wavenest::StatusKind::ready);
         Probe(frame).statusLine().row = c.statusRowBefore;
 
         frame->OnLoadClientsResult("", c.errors, c.exitStatus);
 
         EXPECT_EQ(Status(), c.status ? wxString::FromUTF8(c.status) : wxString("before")) << c.name;
-        EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), c.count) << c.name;
-        EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), c.notice) << c.name;
+        EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), c.count) << c.name;
+        EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), c.notice) << c.name;
     }
 }
 
@@ -491,10 +491,10 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     // No hotspot: the list empties and says so.
     Probe(frame).hotspot().clientTable.lastClientIndex = 0;
     frame->FillClientsGrid();
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
     EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1);
 
     // Running: status and ARP queries on the clients queue, next automatic
@@ -505,17 +505,17 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     // As if a command of the queue still ran, so that the entries stay to be
     // looked at (a refresh whose first command cannot start ends at once).
     Probe(frame).engine().clientsQueue.runningOperationId = wavenest::opWlanStatus;
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
     const auto& q = Probe(frame).engine().clientsQueue;
     EXPECT_EQ(wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1)),
               wavenest::ClientRefreshSequence());
     EXPECT_TRUE(Probe(frame).engine().clientsRefreshBusy);
     EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
 
     // While that refresh is under way a click queues nothing more.
     Probe(frame).tick().elapsedSeconds = 45;
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
     EXPECT_EQ(q.lastIndex, 3);
     EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
 }
@@ -863,7 +863,7 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
         Probe(frame).hotspot().status.clientCount = std::to_string(macs.size());
         frame->OnLoadClientsResult("", "", 0);
     };
-    EXPECT_TRUE(Ui(frame).NotifyBox->GetValue()) << "on by default";
+    EXPECT_TRUE(Ui(frame).clientsPage->notifyBox->GetValue()) << "on by default";
 
     refresh({"aa:00:00:00:00:01"});  // the first after a start: what is there already
     EXPECT_TRUE(notices.empty());
@@ -873,15 +873,15 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
     EXPECT_EQ(notices[0], "Apple joined Cafe | 8C:85:90:12:34:56");
     EXPECT_EQ(notices[1], "AA:00:00:00:00:01 left Cafe | AA:00:00:00:00:01");
 
-    ClickCheckBox(Ui(frame).NotifyBox, false);
+    ClickCheckBox(Ui(frame).clientsPage->notifyBox, false);
     EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients), "0");
     refresh({});
     EXPECT_EQ(notices.size(), 2u) << "none with the box cleared";
     frame->LoadNotifySetting();
-    EXPECT_FALSE(Ui(frame).NotifyBox->GetValue()) << "kept in the registry";
+    EXPECT_FALSE(Ui(frame).clientsPage->notifyBox->GetValue()) << "kept in the registry";
 
     // A stop forgets the clients: the next start's first refresh says nothing.
-    ClickCheckBox(Ui(frame).NotifyBox, true);
+    ClickCheckBox(Ui(frame).clientsPage->notifyBox, true);
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
     frame->OnLoadClientsResult("", "", 0);
     Probe(frame).hotspot().state = wavenest::HotspotState::running;

@@ -38,7 +38,7 @@ TEST_F(FrameTest, PolishMovesTheSharingChoiceAndWidensResetEnglishRestores) {
     EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(93, 20));
 
     ChooseLanguage(vietnamese);
-    EXPECT_EQ(Ui(frame).StaticText7->GetPosition(), wxPoint(114, 24));
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetPosition(), wxPoint(114, 24));
 }
 
 TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
@@ -50,7 +50,7 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         Ui(frame).configurationPage->stopButton->Enable(c.stop);
         Ui(frame).configurationPage->detailsButton->Enable(c.details);
         Ui(frame).Button5->Enable(c.reset);
-        Ui(frame).Button4->Disable();
+        Ui(frame).clientsPage->refreshButton->Disable();
         wxButton* oldStart = Ui(frame).configurationPage->startButton;
 
         ChooseLanguage(romanian);
@@ -63,7 +63,7 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         EXPECT_EQ(Ui(frame).configurationPage->stopButton->IsThisEnabled(), c.stop);
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->IsThisEnabled(), c.details);
         EXPECT_EQ(Ui(frame).Button5->IsThisEnabled(), c.reset);
-        EXPECT_TRUE(Ui(frame).Button4->IsThisEnabled());
+        EXPECT_TRUE(Ui(frame).clientsPage->refreshButton->IsThisEnabled());
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetPosition(), wxPoint(267, 240));
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetSize(), wxSize(80, 25));
         ChooseLanguage(english);
@@ -116,11 +116,11 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     ASSERT_EQ(Ui(frame).Choice2->GetCount(), 5u);
     EXPECT_EQ(Ui(frame).Choice2->GetString(3), Row(polish, 39));
     EXPECT_EQ(Ui(frame).Choice2->GetSelection(), polish);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), Row(polish, 106));
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), Row(polish, 106));
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     ChooseLanguage(english);
-    EXPECT_TRUE(Ui(frame).StaticText13->GetLabel().empty());
+    EXPECT_TRUE(Ui(frame).clientsPage->noHotspotNotice->GetLabel().empty());
 }
 
 TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
@@ -159,7 +159,7 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         const Case boxes[] = {
             {Ui(frame).configurationPage->rememberBox, 10, 224}, {Ui(frame).configurationPage->startWithProgramBox, 11, 240}, {Ui(frame).CheckBox3, 32, 330},
             {Ui(frame).CheckBox4, 47, 330}, {Ui(frame).CheckBox5, 85, 330}, {Ui(frame).CheckBox6, 35, 330},
-            {Ui(frame).CheckBox7, 109, 330}, {Ui(frame).NotifyBox, 122, 376},
+            {Ui(frame).CheckBox7, 109, 330}, {Ui(frame).clientsPage->notifyBox, 122, 376},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);
@@ -169,10 +169,10 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         }
         // The Device column's header and the one text of its own it shows.
         for (const int row : {120, 121}) {
-            const wxFont font = row == 120 ? Ui(frame).Grid1->GetLabelFont() : Ui(frame).Grid1->GetDefaultCellFont();
+            const wxFont font = row == 120 ? Ui(frame).clientsPage->grid->GetLabelFont() : Ui(frame).clientsPage->grid->GetDefaultCellFont();
             int width = 0, height = 0;
-            Ui(frame).Grid1->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
-            EXPECT_LE(width + 8, Ui(frame).Grid1->GetColSize(2)) << language << " " << Row(language, row);
+            Ui(frame).clientsPage->grid->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
+            EXPECT_LE(width + 8, Ui(frame).clientsPage->grid->GetColSize(2)) << language << " " << Row(language, row);
         }
         // The hotspot label's reasons why the Mobile hotspot cannot run either:
         // word-wrapped to its width, two lines at most, each line whole.
@@ -200,7 +200,7 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
             {Ui(frame).configurationPage->startButton, 14, 0}, {Ui(frame).configurationPage->stopButton, 15, 0}, {Ui(frame).configurationPage->detailsButton, 74, 0},
-            {Ui(frame).Button4, 27, 0}, {Ui(frame).Button5, 33, 0},
+            {Ui(frame).clientsPage->refreshButton, 27, 0}, {Ui(frame).Button5, 33, 0},
         };
         for (const Case& c : buttons) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;

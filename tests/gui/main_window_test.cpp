@@ -38,9 +38,9 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         {Ui(frame).configurationPage->password, false},     {Ui(frame).configurationPage->sharedConnectionLabel, false},  {Ui(frame).configurationPage->sharedConnection, false},
         {Ui(frame).configurationPage->refreshConnectionsButton, false}, {Ui(frame).configurationPage->rememberBox, false},    {Ui(frame).configurationPage->startWithProgramBox, false},
         {Ui(frame).configurationPage->startButton, false},       {Ui(frame).configurationPage->stopButton, false},      {Ui(frame).configurationPage->passwordHint, false},
-        {Ui(frame).configurationPage->detailsButton, false},       {Ui(frame).Grid1, false},        {Ui(frame).StaticText6, false},
+        {Ui(frame).configurationPage->detailsButton, false},       {Ui(frame).clientsPage->grid, false},        {Ui(frame).clientsPage->clientCountLabel, false},
         {Ui(frame).Button5, false},       {Ui(frame).configurationPage->viewPasswordButton, true}, {Ui(frame).configurationPage->hotspotLabel, true},
-        {Ui(frame).Button4, true},        {Ui(frame).StaticText13, true},  {Ui(frame).StaticText7, true},
+        {Ui(frame).clientsPage->refreshButton, true},        {Ui(frame).clientsPage->noHotspotNotice, true},  {Ui(frame).clientsPage->clientCount, true},
         {Ui(frame).Choice2, true},        {Ui(frame).CheckBox3, true},     {Ui(frame).CheckBox4, true},
         {Ui(frame).CheckBox5, true},      {Ui(frame).CheckBox6, true},     {Ui(frame).CheckBox7, true},
         {Ui(frame).HtmlWindow1, true},
@@ -61,12 +61,12 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).Notebook1->GetPageText(i), titles[i]);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(0), "IP");
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(1), "MAC");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(0), "IP");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(1), "MAC");
     EXPECT_EQ(Ui(frame).StatusBar1->GetFieldsCount(), 2);
     EXPECT_EQ(Ui(frame).StatusBar1->GetStatusText(1), "v2.9.5");
     EXPECT_EQ(Ui(frame).statusText->GetName(), "staticText");
@@ -152,20 +152,20 @@ TEST_F(FrameTest, AutoRefreshBoxSetsTheFlag) {
 }
 
 TEST_F(FrameTest, ClientsPageWithoutHotspotShowsNoClients) {
-    Ui(frame).StaticText7->SetLabel("3");
-    Ui(frame).StaticText7->SetForegroundColour(*wxBLACK);
-    Ui(frame).StaticText13->SetLabel(wxEmptyString);
+    Ui(frame).clientsPage->clientCount->SetLabel("3");
+    Ui(frame).clientsPage->clientCount->SetForegroundColour(*wxBLACK);
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel(wxEmptyString);
     Probe(frame).hotspot().clientTable.lastClientIndex = 2;
     Probe(frame).tick().refreshInterval = 9;
 
     Ui(frame).Notebook1->SetSelection(1);
     wxYield();
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
     EXPECT_EQ(Probe(frame).tick().refreshInterval, 30);
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
 }
 
 TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
@@ -180,13 +180,13 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
         Probe(frame).engine().clientsRefreshBusy = c.busy;
         Probe(frame).tick().elapsedSeconds = 17;
         Probe(frame).tick().nextRefreshAt = 100;
-        Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+        Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
         Ui(frame).Notebook1->SetSelection(1);
         wxYield();
         EXPECT_EQ(Probe(frame).tick().refreshInterval, 9);
         EXPECT_EQ(Probe(frame).tick().nextRefreshAt, c.expectedNext) << "busy " << c.busy;
-        EXPECT_EQ(Ui(frame).StaticText13->GetLabel().empty(), !c.busy);
+        EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel().empty(), !c.busy);
 
         Ui(frame).Notebook1->SetSelection(2);
         wxYield();
@@ -260,19 +260,19 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
 TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     ChooseLanguage(3);  // a geometry of its own
     std::vector<std::pair<wxWindow*, wxRect>> placed;
-    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).Panel2, Ui(frame).Panel3})
+    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).Panel3})
         for (wxWindow* child : page->GetChildren())
             if (child->IsShown()) placed.emplace_back(child, child->GetRect());
     const wxSize client = frame->GetClientSize();
-    const int column = Ui(frame).Grid1->GetColSize(1);
+    const int column = Ui(frame).clientsPage->grid->GetColSize(1);
     for (auto& [window, rect] : placed) window->Move(1, 1);
-    Ui(frame).Grid1->SetColSize(1, 10);
+    Ui(frame).clientsPage->grid->SetColSize(1, 10);
     frame->SetClientSize(200, 100);
 
     wxDPIChangedEvent changed(wxSize(96, 96), wxSize(144, 144));
     changed.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(changed);
     for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
-    EXPECT_EQ(Ui(frame).Grid1->GetColSize(1), column);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColSize(1), column);
     EXPECT_EQ(frame->GetClientSize(), client);
 }

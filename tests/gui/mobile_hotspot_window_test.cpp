@@ -38,7 +38,7 @@ protected:
         Probe(frame).engine().sleep = [](unsigned long) {};
         Probe(frame).messageBox() = [this](const wxString& text, const wxString&) { boxes.push_back(text); };
         Probe(frame).showNotice() = [this](const wxString& title, const wxString&) { notices.push_back(title); };
-        Ui(frame).NotifyBox->SetValue(true);
+        Ui(frame).clientsPage->notifyBox->SetValue(true);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     }
     void TearDown() override {
@@ -110,7 +110,7 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
     EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsEnabled());
     EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsEnabled());
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
     EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "nothing queued for netsh";
 
     // The details: what the Mobile hotspot runs, the key it was given, the
@@ -140,15 +140,15 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     // A client joins: the refresh lists it with its address and its name.
     ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " add aa:bb:cc:00:00:07 192.168.137.50 Pixel-7"), 0);
     frame->LoadClients();
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.50");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Pixel-7");
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 0), "192.168.137.50");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Pixel-7");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "1");
     // The notices call it by its name, when it joins and when it has gone.
     ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " remove aa:bb:cc:00:00:07"), 0);
     frame->LoadClients();
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
     EXPECT_EQ(notices, (std::vector<wxString>{"Pixel-7 joined Cafe_Net", "Pixel-7 left Cafe_Net"}));
 
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);

@@ -180,7 +180,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{
              Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
-             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).Button5, Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).Grid1})
+             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).Button5, Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
@@ -229,8 +229,8 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
     EXPECT_EQ(Probe(frame).hotspot().clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
 
