@@ -21,12 +21,12 @@
 // language's texts and the version.
 void WavenestFrame::LoadStartupState() {
     // The autostart box from the system's autostart entry.
-    CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
+    settingsPage->runAtStartupBox->SetValue(!wavenest::ReadAutostart().empty());
     // The language list.
-    Choice2->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
-    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
-        Choice2->SetSelection(wavenest::currentLanguage);
+    settingsPage->language->Clear();
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) settingsPage->language->Append(RowText(row));
+    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(settingsPage->language->GetCount()))
+        settingsPage->language->SetSelection(wavenest::currentLanguage);
     // The connection list, from the script's file.
     RunConnectionScript(50);
     LoadConnectionFile();
@@ -63,12 +63,12 @@ void WavenestFrame::LoadSettings() {
     }
     if (s.language) wavenest::currentLanguage = *s.language;
     if (s.updateCheck) {
-        CheckBox4->SetValue(*s.updateCheck);
+        settingsPage->updateCheckBox->SetValue(*s.updateCheck);
         if (*s.updateCheck) settings.checkForUpdates = true;
     }
-    if (s.keepActive) CheckBox5->SetValue(*s.keepActive);
+    if (s.keepActive) settingsPage->keepActiveBox->SetValue(*s.keepActive);
     if (s.autoRefresh) {
-        CheckBox7->SetValue(*s.autoRefresh);
+        settingsPage->autoRefreshBox->SetValue(*s.autoRefresh);
         settings.autoRefreshClients = *s.autoRefresh;
     }
 }
@@ -79,9 +79,9 @@ void WavenestFrame::ApplyDefaultSettings() {
     if (configurationPage->sharedConnection->GetCount() > 0) configurationPage->sharedConnection->SetSelection(0);
     configurationPage->rememberBox->SetValue(true);
     configurationPage->startWithProgramBox->SetValue(false);
-    CheckBox4->SetValue(true);
-    CheckBox5->SetValue(true);
-    CheckBox7->SetValue(true);
+    settingsPage->updateCheckBox->SetValue(true);
+    settingsPage->keepActiveBox->SetValue(true);
+    settingsPage->autoRefreshBox->SetValue(true);
     settings.autoRefreshClients = true;
 }
 
@@ -93,9 +93,9 @@ void WavenestFrame::SaveSettingsAtExit() {
         s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection());
         s.remember = 1;
         s.startWithProgram = configurationPage->startWithProgramBox->GetValue() ? 1 : 0;
-        s.updateCheck = CheckBox4->GetValue() ? 1 : 0;
-        s.keepActive = CheckBox5->GetValue() ? 1 : 0;
-        s.autoRefresh = CheckBox7->GetValue() ? 1 : 0;
+        s.updateCheck = settingsPage->updateCheckBox->GetValue() ? 1 : 0;
+        s.keepActive = settingsPage->keepActiveBox->GetValue() ? 1 : 0;
+        s.autoRefresh = settingsPage->autoRefreshBox->GetValue() ? 1 : 0;
     } else {
         // Name and password forgotten; the boxes recorded as on a first run.
         s.sharedConnection = wavenest::autoConnectionField;
@@ -106,7 +106,7 @@ void WavenestFrame::SaveSettingsAtExit() {
 }
 
 void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
-    if (CheckBox3->GetValue())
+    if (settingsPage->runAtStartupBox->GetValue())
         wavenest::EnableAutostart(wavenest::ExecutablePath());
     else
         wavenest::DisableAutostart();

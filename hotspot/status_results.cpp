@@ -49,7 +49,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     }
     if (!verdict.Ready()) return;
     for (wxWindow* control : std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel, configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
-                                                              Button5, clientsPage->grid})
+                                                              settingsPage->resetWifiButton, clientsPage->grid})
         control->Enable();
     // "Start saved Wi-Fi with program" is offered here only with "Remember" ticked.
     const bool autoStartOffered = configurationPage->startWithProgramBox->IsThisEnabled();

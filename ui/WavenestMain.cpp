@@ -28,6 +28,7 @@
 #include "resources/bitmaps.h"
 #include "ui/clients_page.h"
 #include "ui/configuration_page.h"
+#include "ui/settings_page.h"
 #include "ui/language_table.h"
 #include "ui/text_rows.h"
 #include "ui/window_text.h"
@@ -92,11 +93,6 @@ namespace {
 
 const long frameStyle = wxCAPTION | wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX;
 
-wxFont SmallFont(wxFontStyle style) {
-    return wxFont(8, wxFONTFAMILY_DEFAULT, style, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
-                  wxFONTENCODING_DEFAULT);
-}
-
 }  // namespace
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
@@ -147,52 +143,7 @@ void WavenestFrame::CreateControls() {
     clientsPage = new ClientsPage(Notebook1, layout);
 
     // Settings page.
-    Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
-    StaticBox2 = new wxStaticBox(Panel3, ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX2");
-    layout.Place(StaticBox2, 16, 144, 360, 80);
-    StaticBox3 = new wxStaticBox(Panel3, ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX3");
-    layout.Place(StaticBox3, 16, 224, 360, 40);
-    StaticBox1 = new wxStaticBox(Panel3, ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX1");
-    layout.Place(StaticBox1, 16, 4, 362, 140);
-    Choice2 = new wxChoice(Panel3, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE2");
-    layout.Place(Choice2, 98, 20, 176, 30);
-    StaticText5 = new wxStaticText(Panel3, ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT5");
-    layout.Place(StaticText5, 32, 24);
-    CheckBox4 = new wxCheckBox(Panel3, ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
-    layout.Place(CheckBox4, 30, 95);
-    CheckBox4->SetValue(false);
-    CheckBox4->SetMaxSize(FromDIP(wxSize(330, 13)));
-    Button5 = new wxButton(Panel3, ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON5");
-    layout.Place(Button5, 120, 235, 152, 23);
-    Button5->Disable();
-    CheckBox3 = new wxCheckBox(Panel3, ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
-    layout.Place(CheckBox3, 30, 49);
-    CheckBox3->SetValue(false);
-    CheckBox3->SetMaxSize(FromDIP(wxSize(330, 13)));
-    CheckBox5 = new wxCheckBox(Panel3, ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
-    layout.Place(CheckBox5, 30, 72);
-    CheckBox5->SetValue(false);
-    CheckBox5->SetMaxSize(FromDIP(wxSize(330, 13)));
-    CheckBox6 = new wxCheckBox(Panel3, ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
-    layout.Place(CheckBox6, 30, 165, 220, 21);
-    CheckBox6->SetValue(false);
-    CheckBox6->SetMaxSize(FromDIP(wxSize(330, 13)));
-    StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                   wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
-    layout.Place(StaticText8, 33, 188, 328, 34);
-    StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
-    CheckBox7 = new wxCheckBox(Panel3, ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
-    layout.Place(CheckBox7, 30, 118);
-    CheckBox7->SetValue(false);
-    CheckBox7->SetMaxSize(FromDIP(wxSize(330, 13)));
+    settingsPage = new SettingsPage(Notebook1, layout);
 
     // About page.
     Panel4 = new wxPanel(Notebook1, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
@@ -202,7 +153,7 @@ void WavenestFrame::CreateControls() {
 
     Notebook1->AddPage(configurationPage, "Configuration", false);
     Notebook1->AddPage(clientsPage, "Clients", false);
-    Notebook1->AddPage(Panel3, "Settings", false);
+    Notebook1->AddPage(settingsPage, "Settings", false);
     Notebook1->AddPage(Panel4, "About", false);
 
     StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
@@ -295,7 +246,7 @@ void WavenestFrame::OnRememberChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
-    settings.autoRefreshClients = CheckBox7->GetValue();
+    settings.autoRefreshClients = settingsPage->autoRefreshBox->GetValue();
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {

@@ -43,7 +43,7 @@ wxString WavenestFrame::AboutPage() const {
 }
 
 void WavenestFrame::OnLanguageChoice(wxCommandEvent&) {
-    wavenest::currentLanguage = Choice2->GetSelection();
+    wavenest::currentLanguage = settingsPage->language->GetSelection();
     ApplyLanguage();
 }
 
@@ -51,7 +51,7 @@ void WavenestFrame::ApplyLanguage() {
     // The buttons are re-created below; their enabled state is carried over.
     const bool start = configurationPage->startButton->IsThisEnabled();
     const bool stop = configurationPage->stopButton->IsThisEnabled();
-    const bool reset = Button5->IsThisEnabled();
+    const bool reset = settingsPage->resetWifiButton->IsThisEnabled();
     const bool details = configurationPage->detailsButton->IsThisEnabled();
 
     // The title and the labels.
@@ -61,24 +61,22 @@ void WavenestFrame::ApplyLanguage() {
     configurationPage->sharedConnectionLabel->SetLabelText(RowText(wavenest::rowSharingLabel));
     configurationPage->rememberBox->SetLabelText(RowText(wavenest::rowRememberBox));
     configurationPage->startWithProgramBox->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
-    StaticText5->SetLabelText(RowText(wavenest::rowLanguageLabel));
+    settingsPage->languageLabel->SetLabelText(RowText(wavenest::rowLanguageLabel));
     const std::pair<wxCheckBox*, int> settingsBoxes[] = {
-        {CheckBox3, wavenest::rowRunAtStartupBox},
-        {CheckBox4, wavenest::rowUpdateCheckBox},
-        {CheckBox5, wavenest::rowKeepActiveBox},
-        {CheckBox6, wavenest::rowSelfAssignBox},
-        {CheckBox7, wavenest::rowAutoRefreshBox}};
+        {settingsPage->runAtStartupBox, wavenest::rowRunAtStartupBox},
+        {settingsPage->updateCheckBox, wavenest::rowUpdateCheckBox},
+        {settingsPage->keepActiveBox, wavenest::rowKeepActiveBox},
+        {settingsPage->selfAssignBox, wavenest::rowSelfAssignBox},
+        {settingsPage->autoRefreshBox, wavenest::rowAutoRefreshBox}};
     for (const auto& [box, row] : settingsBoxes) {
         box->SetLabelText(RowText(row));
         layout.Resize(box, 330, 13);
     }
-    StaticBox1->SetLabelText(RowText(wavenest::rowApplicationBox));
-    StaticBox2->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
-    StaticBox3->SetLabelText(RowText(wavenest::rowGeneralBox));
+    settingsPage->applicationBox->SetLabelText(RowText(wavenest::rowApplicationBox));
+    settingsPage->ipConfigurationBox->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
+    settingsPage->generalBox->SetLabelText(RowText(wavenest::rowGeneralBox));
 
-    // The address comes from the registry: shown as text, never as a mnemonic.
-    StaticText8->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(network.icsScopeAddress) +
-                              RowText(wavenest::rowAddressNoteTail));
+    settingsPage->ShowAddressNote(network.icsScopeAddress);
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
@@ -103,10 +101,10 @@ void WavenestFrame::ApplyLanguage() {
     for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
-    Choice2->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    settingsPage->language->Clear();
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) settingsPage->language->Append(RowText(row));
     const int language = wavenest::currentLanguage;
-    Choice2->SetSelection(language >= 0 && language < static_cast<int>(Choice2->GetCount()) ? language
+    settingsPage->language->SetSelection(language >= 0 && language < static_cast<int>(settingsPage->language->GetCount()) ? language
                                                                                             : wxNOT_FOUND);
 
     // The shared connection list, whose own entries are texts of the language.
@@ -120,12 +118,12 @@ void WavenestFrame::ApplyLanguage() {
     configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage, RowText(wavenest::rowStopButton), geometry->button2);
     configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage, RowText(wavenest::rowDetailsButton), geometry->button3);
     clientsPage->refreshButton = Recreate(layout, clientsPage->refreshButton, clientsPage, RowText(wavenest::rowRefreshButton), geometry->button4);
-    Button5 = Recreate(layout, Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
+    settingsPage->resetWifiButton = Recreate(layout, settingsPage->resetWifiButton, settingsPage, RowText(wavenest::rowResetWifiButton), geometry->button5);
     configurationPage->startButton->Enable(start);
     configurationPage->stopButton->Enable(stop);
     configurationPage->detailsButton->Enable(details);
-    Button5->Enable(reset);
+    settingsPage->resetWifiButton->Enable(reset);
     Place(layout, configurationPage->sharedConnection, geometry->choice1);
-    Place(layout, Choice2, geometry->choice2);
+    Place(layout, settingsPage->language, geometry->choice2);
     Place(layout, clientsPage->clientCount, geometry->staticText7);
 }

@@ -6,6 +6,7 @@
 
 #include "ui/clients_page.h"
 #include "ui/configuration_page.h"
+#include "ui/settings_page.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -68,20 +69,8 @@ struct MainWindowControls {
     wxNotebook* Notebook1 = nullptr;
     ConfigurationPage* configurationPage = nullptr;
     ClientsPage* clientsPage = nullptr;
-    wxPanel* Panel3 = nullptr;  // Settings
+    SettingsPage* settingsPage = nullptr;
     wxPanel* Panel4 = nullptr;  // About
-    wxStaticBox* StaticBox2 = nullptr;
-    wxStaticBox* StaticBox3 = nullptr;
-    wxStaticBox* StaticBox1 = nullptr;
-    wxChoice* Choice2 = nullptr;  // language
-    wxStaticText* StaticText5 = nullptr;
-    wxCheckBox* CheckBox4 = nullptr;  // check for updates
-    wxButton* Button5 = nullptr;      // reset Wi-Fi settings
-    wxCheckBox* CheckBox3 = nullptr;  // run at start-up
-    wxCheckBox* CheckBox5 = nullptr;  // keep hotspot active at exit
-    wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
-    wxStaticText* StaticText8 = nullptr;
-    wxCheckBox* CheckBox7 = nullptr;      // auto-refresh clients
     wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
     wxStatusBar* StatusBar1 = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line

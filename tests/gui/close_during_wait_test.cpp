@@ -117,7 +117,7 @@ TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
     const SlowTools tools(scratch);
     Probe(frame).network().hostedAdapterGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
     Probe(frame).network().icsScopeAddress = "192.168.137.1";
-    Ui(frame).CheckBox6->SetValue(true);
+    Ui(frame).settingsPage->selfAssignBox->SetValue(true);
     CloseInside([this] { frame->ApplyIpConfiguration(); });
     const std::string log = tools.Log();
     EXPECT_NE(log.find("reg export"), std::string::npos) << log;

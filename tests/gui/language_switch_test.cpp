@@ -27,15 +27,15 @@ TEST_F(FrameTest, PolishMovesTheSharingChoiceAndWidensResetEnglishRestores) {
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(145, 96));
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSize().GetWidth(), 239);
     wxWindow* reset = Shown(MainWindowControls::ID_BUTTON5);
-    ASSERT_EQ(reset, Ui(frame).Button5);
+    ASSERT_EQ(reset, Ui(frame).settingsPage->resetWifiButton);
     EXPECT_EQ(reset->GetSize().GetWidth(), 170);
-    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(70, 20));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetPosition(), wxPoint(70, 20));
 
     ChooseLanguage(english);
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(120, 96));
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSize().GetWidth(), 264);
     EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON5)->GetSize().GetWidth(), 152);
-    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(93, 20));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetPosition(), wxPoint(93, 20));
 
     ChooseLanguage(vietnamese);
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetPosition(), wxPoint(114, 24));
@@ -49,7 +49,7 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         Ui(frame).configurationPage->startButton->Enable(c.start);
         Ui(frame).configurationPage->stopButton->Enable(c.stop);
         Ui(frame).configurationPage->detailsButton->Enable(c.details);
-        Ui(frame).Button5->Enable(c.reset);
+        Ui(frame).settingsPage->resetWifiButton->Enable(c.reset);
         Ui(frame).clientsPage->refreshButton->Disable();
         wxButton* oldStart = Ui(frame).configurationPage->startButton;
 
@@ -62,7 +62,7 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         EXPECT_EQ(Ui(frame).configurationPage->startButton->IsThisEnabled(), c.start);
         EXPECT_EQ(Ui(frame).configurationPage->stopButton->IsThisEnabled(), c.stop);
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->IsThisEnabled(), c.details);
-        EXPECT_EQ(Ui(frame).Button5->IsThisEnabled(), c.reset);
+        EXPECT_EQ(Ui(frame).settingsPage->resetWifiButton->IsThisEnabled(), c.reset);
         EXPECT_TRUE(Ui(frame).clientsPage->refreshButton->IsThisEnabled());
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetPosition(), wxPoint(267, 240));
         EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetSize(), wxSize(80, 25));
@@ -108,14 +108,14 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     ChooseLanguage(polish);
     EXPECT_EQ(frame->GetTitle(), Row(polish, 0));
     EXPECT_EQ(Ui(frame).configurationPage->networkNameLabel->GetLabel(), Row(polish, 7));
-    EXPECT_EQ(Ui(frame).CheckBox7->GetLabel(), Row(polish, 109));
-    EXPECT_EQ(Ui(frame).CheckBox7->GetSize(), wxSize(330, 13));
+    EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetLabel(), Row(polish, 109));
+    EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetSize(), wxSize(330, 13));
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
     EXPECT_EQ(Ui(frame).Notebook1->GetPageText(1), Row(polish, 2));
     EXPECT_EQ(Ui(frame).configurationPage->viewPasswordButton->GetToolTip()->GetTip(), Row(polish, 13));
-    ASSERT_EQ(Ui(frame).Choice2->GetCount(), 5u);
-    EXPECT_EQ(Ui(frame).Choice2->GetString(3), Row(polish, 39));
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), polish);
+    ASSERT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetString(3), Row(polish, 39));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), polish);
     EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), Row(polish, 106));
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
@@ -125,13 +125,13 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
 
 TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
     ChooseLanguage(polish);
-    wxButton* before = Ui(frame).Button5;
+    wxButton* before = Ui(frame).settingsPage->resetWifiButton;
     wavenest::currentLanguage = 7;
     frame->ApplyLanguage();
-    EXPECT_EQ(Ui(frame).Button5, before);  // no re-creation
+    EXPECT_EQ(Ui(frame).settingsPage->resetWifiButton, before);  // no re-creation
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(145, 96));
     EXPECT_EQ(Ui(frame).configurationPage->networkNameLabel->GetLabel(), Row(english, 7));
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), wxNOT_FOUND);
 }
 
 // The window has no sizers: every label must fit the room its fixed place
@@ -157,9 +157,9 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
         }
         const Case boxes[] = {
-            {Ui(frame).configurationPage->rememberBox, 10, 224}, {Ui(frame).configurationPage->startWithProgramBox, 11, 240}, {Ui(frame).CheckBox3, 32, 330},
-            {Ui(frame).CheckBox4, 47, 330}, {Ui(frame).CheckBox5, 85, 330}, {Ui(frame).CheckBox6, 35, 330},
-            {Ui(frame).CheckBox7, 109, 330}, {Ui(frame).clientsPage->notifyBox, 122, 376},
+            {Ui(frame).configurationPage->rememberBox, 10, 224}, {Ui(frame).configurationPage->startWithProgramBox, 11, 240}, {Ui(frame).settingsPage->runAtStartupBox, 32, 330},
+            {Ui(frame).settingsPage->updateCheckBox, 47, 330}, {Ui(frame).settingsPage->keepActiveBox, 85, 330}, {Ui(frame).settingsPage->selfAssignBox, 35, 330},
+            {Ui(frame).settingsPage->autoRefreshBox, 109, 330}, {Ui(frame).clientsPage->notifyBox, 122, 376},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);
@@ -200,7 +200,7 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
             {Ui(frame).configurationPage->startButton, 14, 0}, {Ui(frame).configurationPage->stopButton, 15, 0}, {Ui(frame).configurationPage->detailsButton, 74, 0},
-            {Ui(frame).clientsPage->refreshButton, 27, 0}, {Ui(frame).Button5, 33, 0},
+            {Ui(frame).clientsPage->refreshButton, 27, 0}, {Ui(frame).settingsPage->resetWifiButton, 33, 0},
         };
         for (const Case& c : buttons) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;

@@ -39,17 +39,17 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         {Ui(frame).configurationPage->refreshConnectionsButton, false}, {Ui(frame).configurationPage->rememberBox, false},    {Ui(frame).configurationPage->startWithProgramBox, false},
         {Ui(frame).configurationPage->startButton, false},       {Ui(frame).configurationPage->stopButton, false},      {Ui(frame).configurationPage->passwordHint, false},
         {Ui(frame).configurationPage->detailsButton, false},       {Ui(frame).clientsPage->grid, false},        {Ui(frame).clientsPage->clientCountLabel, false},
-        {Ui(frame).Button5, false},       {Ui(frame).configurationPage->viewPasswordButton, true}, {Ui(frame).configurationPage->hotspotLabel, true},
+        {Ui(frame).settingsPage->resetWifiButton, false},       {Ui(frame).configurationPage->viewPasswordButton, true}, {Ui(frame).configurationPage->hotspotLabel, true},
         {Ui(frame).clientsPage->refreshButton, true},        {Ui(frame).clientsPage->noHotspotNotice, true},  {Ui(frame).clientsPage->clientCount, true},
-        {Ui(frame).Choice2, true},        {Ui(frame).CheckBox3, true},     {Ui(frame).CheckBox4, true},
-        {Ui(frame).CheckBox5, true},      {Ui(frame).CheckBox6, true},     {Ui(frame).CheckBox7, true},
+        {Ui(frame).settingsPage->language, true},        {Ui(frame).settingsPage->runAtStartupBox, true},     {Ui(frame).settingsPage->updateCheckBox, true},
+        {Ui(frame).settingsPage->keepActiveBox, true},      {Ui(frame).settingsPage->selfAssignBox, true},     {Ui(frame).settingsPage->autoRefreshBox, true},
         {Ui(frame).HtmlWindow1, true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
     // With no settings file the first-run defaults tick these four.
-    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).CheckBox4, Ui(frame).CheckBox5, Ui(frame).CheckBox7})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).settingsPage->updateCheckBox, Ui(frame).settingsPage->keepActiveBox, Ui(frame).settingsPage->autoRefreshBox})
         EXPECT_TRUE(box->GetValue()) << box->GetName();
-    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).CheckBox3, Ui(frame).CheckBox6})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox, Ui(frame).settingsPage->selfAssignBox})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
 }
 
@@ -71,8 +71,8 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(Ui(frame).StatusBar1->GetStatusText(1), "v2.9.5");
     EXPECT_EQ(Ui(frame).statusText->GetName(), "staticText");
     EXPECT_EQ(Ui(frame).statusText->GetPosition(), wxPoint(2, 5));
-    EXPECT_EQ(Ui(frame).Choice2->GetCount(), 5u);
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), 0);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), 0);
     EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "View password");
     EXPECT_EQ(Tip(Ui(frame).configurationPage->refreshConnectionsButton), "Refresh connections list");
     // Each bitmap at 100 %, 150 % and 200 %, drawn at those sizes: not the
@@ -145,9 +145,9 @@ TEST_F(FrameTest, UncheckingRememberGreysStartWithProgramButKeepsItTicked) {
 
 TEST_F(FrameTest, AutoRefreshBoxSetsTheFlag) {
     EXPECT_TRUE(Probe(frame).settings().autoRefreshClients);  // on until the settings say otherwise
-    ClickCheckBox(Ui(frame).CheckBox7, false);
+    ClickCheckBox(Ui(frame).settingsPage->autoRefreshBox, false);
     EXPECT_FALSE(Probe(frame).settings().autoRefreshClients);
-    ClickCheckBox(Ui(frame).CheckBox7, true);
+    ClickCheckBox(Ui(frame).settingsPage->autoRefreshBox, true);
     EXPECT_TRUE(Probe(frame).settings().autoRefreshClients);
 }
 
@@ -260,7 +260,7 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
 TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     ChooseLanguage(3);  // a geometry of its own
     std::vector<std::pair<wxWindow*, wxRect>> placed;
-    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).Panel3})
+    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).settingsPage})
         for (wxWindow* child : page->GetChildren())
             if (child->IsShown()) placed.emplace_back(child, child->GetRect());
     const wxSize client = frame->GetClientSize();

@@ -216,7 +216,7 @@ TEST_F(MobileHotspotWindowTest, AFailedStopKeepsTheRunningPictureAndTheExitStill
 
     // Whatever the window's picture: the picture of a stopped one misleads no exit.
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
-    Ui(frame).CheckBox5->SetValue(false);
+    Ui(frame).settingsPage->keepActiveBox->SetValue(false);
     Probe(frame).StopMobileHotspotAtExit();
     EXPECT_EQ(MobileState(), "off");
 }

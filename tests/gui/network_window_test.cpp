@@ -180,7 +180,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{
              Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
-             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).Button5, Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
+             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).settingsPage->resetWifiButton, Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
@@ -280,15 +280,15 @@ TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
     EXPECT_EQ(Probe(frame).network().icsScopeAddress, "192.168.137.1");
     EXPECT_EQ(Probe(frame).network().sharing.sharedConnection, "Ethernet");
     EXPECT_TRUE(Probe(frame).network().sharing.sharingActive);
-    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_TRUE(Ui(frame).settingsPage->selfAssignBox->GetValue());
 
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "0"), 1);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     frame->ReadNetworkConfiguration();
-    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue());
     EXPECT_TRUE(Probe(frame).settings().showUpdateDialog);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
-    Ui(frame).CheckBox6->SetValue(true);
+    Ui(frame).settingsPage->selfAssignBox->SetValue(true);
     frame->ReadNetworkConfiguration();
-    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue()) << "an absent value leaves the box alone";
+    EXPECT_TRUE(Ui(frame).settingsPage->selfAssignBox->GetValue()) << "an absent value leaves the box alone";
 }

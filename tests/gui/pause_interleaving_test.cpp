@@ -187,8 +187,8 @@ TEST_F(PauseInterleavingTest, APageAndALanguageChangedDuringTheStartsPauses) {
     Inside(4000, [this] {
         Ui(frame).Notebook1->SetSelection(1);
         Inside(330, [this] {
-            Ui(frame).Choice2->SetSelection(1);
-            Press(Ui(frame).Choice2, wxEVT_CHOICE, 1);
+            Ui(frame).settingsPage->language->SetSelection(1);
+            Press(Ui(frame).settingsPage->language, wxEVT_CHOICE, 1);
         });
     });
     ClickStart();
