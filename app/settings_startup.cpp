@@ -40,7 +40,7 @@ void WavenestFrame::LoadStartupState() {
     }
     // The language's texts, and the version beside the status line.
     ApplyLanguage();
-    StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
+    statusBar->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }
 
 void WavenestFrame::LoadSettings() {

@@ -21,7 +21,7 @@ void WavenestFrame::OnSecondTick(wxTimerEvent&) {
     window.autoRefreshClients = settings.autoRefreshClients;
     window.windowActive = FrameHoldsFocus();
     window.windowShown = IsShown();  // a minimised window is still shown
-    window.clientsPageSelected = Notebook1->GetCurrentPage() == clientsPage;
+    window.clientsPageSelected = notebook->GetCurrentPage() == clientsPage;
     window.clientNotices = clientsPage->notifyBox->GetValue();
     window.hotspotState = hotspot.state;
     window.clientsRefreshBusy = ClientsRefreshBusy();

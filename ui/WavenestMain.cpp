@@ -26,6 +26,7 @@
 #include "engine/my_event.h"
 #include "engine/tick_schedule.h"
 #include "resources/bitmaps.h"
+#include "ui/about_page.h"
 #include "ui/clients_page.h"
 #include "ui/configuration_page.h"
 #include "ui/settings_page.h"
@@ -93,6 +94,14 @@ namespace {
 
 const long frameStyle = wxCAPTION | wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX;
 
+// The window's client area in 96-DPI units: the notebook over the status bar.
+const wxSize clientSizeDip(400, 317);
+// The notebook's place and size as it is created. The frame fits its only
+// child to its client area at once (and the notebook its pages), so what is
+// seen is `clientSizeDip` at the window's DPI, never these pixels.
+const wxPoint notebookFirstPlace(408, 24);
+const wxSize notebookFirstSize(435, 307);
+
 }  // namespace
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
@@ -110,7 +119,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
-    layout.Hold(this, wxSize(400, 317), [this] {
+    layout.Hold(this, clientSizeDip, [this] {
         clientsPage->SizeGrid();
         if (statusText) PlaceStatusText();
     });
@@ -124,7 +133,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
     // The status line, a text placed over the status bar's first field.
-    statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
+    statusText = new wxStaticText(statusBar, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
                                   "staticText");
     statusText->SetFont(GetFont());
     // The start-up work of the other subsystems follows the first Show.
@@ -134,35 +143,32 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
 }
 
 void WavenestFrame::CreateControls() {
-    Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(408, 24), wxSize(435, 307), 0, "ID_NOTEBOOK1");
+    notebook = new wxNotebook(this, ID_NOTEBOOK1, notebookFirstPlace, notebookFirstSize, 0, "ID_NOTEBOOK1");
 
     // Configuration page.
-    configurationPage = new ConfigurationPage(Notebook1, layout, refresh, viewPass);
+    configurationPage = new ConfigurationPage(notebook, layout, refresh, viewPass);
 
     // Connected clients page.
-    clientsPage = new ClientsPage(Notebook1, layout);
+    clientsPage = new ClientsPage(notebook, layout);
 
     // Settings page.
-    settingsPage = new SettingsPage(Notebook1, layout);
+    settingsPage = new SettingsPage(notebook, layout);
 
     // About page.
-    Panel4 = new wxPanel(Notebook1, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
-    HtmlWindow1 = new wxHtmlWindow(Panel4, ID_HTMLWINDOW1, wxDefaultPosition, wxDefaultSize,
-                                   wxHW_SCROLLBAR_AUTO | wxVSCROLL, "ID_HTMLWINDOW1");
-    layout.Place(HtmlWindow1, 0, 0, 392, 280);
+    aboutPage = new AboutPage(notebook, layout);
 
-    Notebook1->AddPage(configurationPage, "Configuration", false);
-    Notebook1->AddPage(clientsPage, "Clients", false);
-    Notebook1->AddPage(settingsPage, "Settings", false);
-    Notebook1->AddPage(Panel4, "About", false);
+    notebook->AddPage(configurationPage, "Configuration", false);
+    notebook->AddPage(clientsPage, "Clients", false);
+    notebook->AddPage(settingsPage, "Settings", false);
+    notebook->AddPage(aboutPage, "About", false);
 
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
     const int widths[2] = {-32, -3};
     const int styles[2] = {wxSB_NORMAL, wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(2, widths);
-    StatusBar1->SetStatusStyles(2, styles);
-    wavenest::CompactStatusBar(StatusBar1);
-    SetStatusBar(StatusBar1);
+    statusBar->SetFieldsCount(2, widths);
+    statusBar->SetStatusStyles(2, styles);
+    wavenest::CompactStatusBar(statusBar);
+    SetStatusBar(statusBar);
     Centre(wxBOTH);
 }
 
@@ -250,7 +256,7 @@ void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
-    if (Notebook1->GetCurrentPage() != clientsPage) {
+    if (notebook->GetCurrentPage() != clientsPage) {
         tick.refreshInterval = 30;
         return;
     }

@@ -82,7 +82,7 @@ public:
 
     // ---- Language (ui/language_switching.cpp) ----
     void ApplyLanguage();
-    wxString AboutPage() const;
+    wxString AboutPageText() const;
     void OnLanguageChoice(wxCommandEvent& event);
 
     // ---- Handlers of the window itself (ui/WavenestMain.cpp) ----

@@ -14,12 +14,17 @@
 #include "ui/notebook_page.h"
 
 namespace {
+
 using Ids = MainWindowControls;
-}
+
+// The page's size as it is created; the notebook gives its pages its own.
+const wxSize firstSize(392, 299);
+
+}  // namespace
 
 ConfigurationPage::ConfigurationPage(wxWindow* notebook, wavenest::DipLayout& layout, const wxBitmapBundle& refresh,
                                      const wxBitmapBundle& viewPass)
-    : wxPanel(notebook, Ids::ID_PANEL1, wxDefaultPosition, wxSize(392, 299), wxTAB_TRAVERSAL, "ID_PANEL1"),
+    : wxPanel(notebook, Ids::ID_PANEL1, wxDefaultPosition, firstSize, wxTAB_TRAVERSAL, "ID_PANEL1"),
       layout_(layout) {
     hotspotBox = new wxStaticBox(this, Ids::ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICBOX4");

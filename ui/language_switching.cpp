@@ -37,7 +37,7 @@ void Place(wavenest::DipLayout& layout, wxWindow* window, const wavenest::Contro
 
 }  // namespace
 
-wxString WavenestFrame::AboutPage() const {
+wxString WavenestFrame::AboutPageText() const {
     return wxString::FromUTF8(wavenest::AboutPageText(wavenest::currentLanguage, updateOffer.updateAvailable,
                                                       updateOffer.newVersion, updateOffer.downloadUrl));
 }
@@ -80,7 +80,7 @@ void WavenestFrame::ApplyLanguage() {
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
-    HtmlWindow1->SetPage(AboutPage());
+    aboutPage->ShowText(AboutPageText());
     clientsPage->clientCountLabel->SetLabelText(RowText(wavenest::rowClientsLabel));
     clientsPage->notifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
     clientsPage->grid->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
@@ -98,7 +98,7 @@ void WavenestFrame::ApplyLanguage() {
     // Tooltips and page titles.
     configurationPage->viewPasswordButton->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
     configurationPage->refreshConnectionsButton->SetToolTip(RowText(wavenest::rowRefreshConnections));
-    for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
+    for (int page = 0; page < 4; ++page) notebook->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
     settingsPage->language->Clear();

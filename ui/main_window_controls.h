@@ -4,6 +4,7 @@
 // probe) reaches them.
 #include <wx/bmpbndl.h>
 
+#include "ui/about_page.h"
 #include "ui/clients_page.h"
 #include "ui/configuration_page.h"
 #include "ui/settings_page.h"
@@ -66,13 +67,12 @@ struct MainWindowControls {
     static const long ID_CHECKBOX8;  // drawn after the others, which keep their numbers
 
     // The controls: children of the frame, which the toolkit destroys.
-    wxNotebook* Notebook1 = nullptr;
+    wxNotebook* notebook = nullptr;
     ConfigurationPage* configurationPage = nullptr;
     ClientsPage* clientsPage = nullptr;
     SettingsPage* settingsPage = nullptr;
-    wxPanel* Panel4 = nullptr;  // About
-    wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
-    wxStatusBar* StatusBar1 = nullptr;
+    AboutPage* aboutPage = nullptr;
+    wxStatusBar* statusBar = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line
 
     wxBitmapBundle refresh;   // 32 x 32 at 100 %, on BitmapButton1

@@ -19,7 +19,7 @@ void WavenestFrame::RunUpdateCheck() {
         if (offer.updateAvailable) updateOffer = offer;
     }
     if (!updateOffer.updateAvailable) return;
-    HtmlWindow1->SetPage(AboutPage());
+    aboutPage->ShowText(AboutPageText());
     if (settings.showUpdateDialog) {
         auto* dialog = new wavenest::UpdateDialog(this, updateOffer.newVersion, updateOffer.downloadUrl);
         dialog->Show();

@@ -111,7 +111,7 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetLabel(), Row(polish, 109));
     EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetSize(), wxSize(330, 13));
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
-    EXPECT_EQ(Ui(frame).Notebook1->GetPageText(1), Row(polish, 2));
+    EXPECT_EQ(Ui(frame).notebook->GetPageText(1), Row(polish, 2));
     EXPECT_EQ(Ui(frame).configurationPage->viewPasswordButton->GetToolTip()->GetTip(), Row(polish, 13));
     ASSERT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
     EXPECT_EQ(Ui(frame).settingsPage->language->GetString(3), Row(polish, 39));

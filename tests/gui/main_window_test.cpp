@@ -43,7 +43,7 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         {Ui(frame).clientsPage->refreshButton, true},        {Ui(frame).clientsPage->noHotspotNotice, true},  {Ui(frame).clientsPage->clientCount, true},
         {Ui(frame).settingsPage->language, true},        {Ui(frame).settingsPage->runAtStartupBox, true},     {Ui(frame).settingsPage->updateCheckBox, true},
         {Ui(frame).settingsPage->keepActiveBox, true},      {Ui(frame).settingsPage->selfAssignBox, true},     {Ui(frame).settingsPage->autoRefreshBox, true},
-        {Ui(frame).HtmlWindow1, true},
+        {Ui(frame).aboutPage->html, true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
     // With no settings file the first-run defaults tick these four.
@@ -56,9 +56,9 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
 TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(frame->GetTitle(), "Wavenest Router");
     EXPECT_EQ(frame->GetClientSize().GetWidth(), 400);
-    ASSERT_EQ(Ui(frame).Notebook1->GetPageCount(), 4u);
+    ASSERT_EQ(Ui(frame).notebook->GetPageCount(), 4u);
     const char* titles[] = {"Configuration", "Connected clients", "Settings", "About"};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).Notebook1->GetPageText(i), titles[i]);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).notebook->GetPageText(i), titles[i]);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
@@ -67,8 +67,8 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(0), "IP");
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(1), "MAC");
-    EXPECT_EQ(Ui(frame).StatusBar1->GetFieldsCount(), 2);
-    EXPECT_EQ(Ui(frame).StatusBar1->GetStatusText(1), "v2.9.5");
+    EXPECT_EQ(Ui(frame).statusBar->GetFieldsCount(), 2);
+    EXPECT_EQ(Ui(frame).statusBar->GetStatusText(1), "v2.9.5");
     EXPECT_EQ(Ui(frame).statusText->GetName(), "staticText");
     EXPECT_EQ(Ui(frame).statusText->GetPosition(), wxPoint(2, 5));
     EXPECT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
@@ -158,7 +158,7 @@ TEST_F(FrameTest, ClientsPageWithoutHotspotShowsNoClients) {
     Probe(frame).hotspot().clientTable.lastClientIndex = 2;
     Probe(frame).tick().refreshInterval = 9;
 
-    Ui(frame).Notebook1->SetSelection(1);
+    Ui(frame).notebook->SetSelection(1);
     wxYield();
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), wxColour(255, 0, 0));
@@ -174,7 +174,7 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
         long expectedNext;
     };
     for (const Case c : {Case{false, 17}, Case{true, 26}}) {
-        Ui(frame).Notebook1->SetSelection(0);
+        Ui(frame).notebook->SetSelection(0);
         wxYield();
         Probe(frame).hotspot().state = wavenest::HotspotState::running;
         Probe(frame).engine().clientsRefreshBusy = c.busy;
@@ -182,13 +182,13 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
         Probe(frame).tick().nextRefreshAt = 100;
         Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
-        Ui(frame).Notebook1->SetSelection(1);
+        Ui(frame).notebook->SetSelection(1);
         wxYield();
         EXPECT_EQ(Probe(frame).tick().refreshInterval, 9);
         EXPECT_EQ(Probe(frame).tick().nextRefreshAt, c.expectedNext) << "busy " << c.busy;
         EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel().empty(), !c.busy);
 
-        Ui(frame).Notebook1->SetSelection(2);
+        Ui(frame).notebook->SetSelection(2);
         wxYield();
         EXPECT_EQ(Probe(frame).tick().refreshInterval, 30);
     }
@@ -233,7 +233,7 @@ TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
                 const wxSize needed = Ui(frame).statusText->GetTextExtent(text);
                 EXPECT_GE(shown.width, needed.x) << language << " " << text;
                 EXPECT_GE(shown.height, needed.y) << language << " " << text;
-                EXPECT_LE(shown.GetRight(), Ui(frame).StatusBar1->GetClientSize().x) << language << " " << text;
+                EXPECT_LE(shown.GetRight(), Ui(frame).statusBar->GetClientSize().x) << language << " " << text;
             }
         }
     }

@@ -185,7 +185,7 @@ TEST_F(PauseInterleavingTest, StartDuringARefreshsPauseRunsTheHotspot) {
 // on in the new language, and the page stays chosen.
 TEST_F(PauseInterleavingTest, APageAndALanguageChangedDuringTheStartsPauses) {
     Inside(4000, [this] {
-        Ui(frame).Notebook1->SetSelection(1);
+        Ui(frame).notebook->SetSelection(1);
         Inside(330, [this] {
             Ui(frame).settingsPage->language->SetSelection(1);
             Press(Ui(frame).settingsPage->language, wxEVT_CHOICE, 1);
@@ -193,7 +193,7 @@ TEST_F(PauseInterleavingTest, APageAndALanguageChangedDuringTheStartsPauses) {
     });
     ClickStart();
     ASSERT_TRUE(RunUntil([this] { return !action && actionRan && Settled(wavenest::HotspotState::running); }));
-    EXPECT_EQ(Ui(frame).Notebook1->GetSelection(), 1);
+    EXPECT_EQ(Ui(frame).notebook->GetSelection(), 1);
     ExpectRunning(true, 1);
     EXPECT_EQ(Ui(frame).configurationPage->stopButton->GetLabel(), RowText(wavenest::rowStopButton));
 }

@@ -189,7 +189,7 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
         Probe(frame).settings().showUpdateDialog = c.showDialog;
         frame->RunUpdateCheck();
         EXPECT_EQ(Probe(frame).updateOffer().updateAvailable, c.offered);
-        const wxString about = Ui(frame).HtmlWindow1->ToText();
+        const wxString about = Ui(frame).aboutPage->html->ToText();
         EXPECT_EQ(about.Contains("3.0.0<b>"), c.offered) << about;
         EXPECT_EQ(about.Contains("Download"), c.offered);
         EXPECT_EQ(dialogs(frame), c.dialogs);
@@ -208,7 +208,7 @@ TEST_F(UpdateServer, AVersionThatIsNotUtf8LeavesTheAboutPageWhole) {
     Ui(frame).settingsPage->updateCheckBox->SetValue(true);
     Probe(frame).settings().showUpdateDialog = false;
     frame->RunUpdateCheck();
-    const wxString about = Ui(frame).HtmlWindow1->ToText();
+    const wxString about = Ui(frame).aboutPage->html->ToText();
     EXPECT_TRUE(about.Contains("Application details")) << about;
     EXPECT_TRUE(about.Contains(wxString::FromUTF8("3.1\uFFFD"))) << about;
     EXPECT_TRUE(about.Contains("Download")) << about;
