@@ -24,8 +24,11 @@ void WavenestFrame::LoadStartupState() {
     settingsPage->runAtStartupBox->SetValue(!wavenest::ReadAutostart().empty());
     // The language list.
     settingsPage->language->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) settingsPage->language->Append(RowText(row));
-    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(settingsPage->language->GetCount()))
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty();
+         ++row)
+        settingsPage->language->Append(RowText(row));
+    if (wavenest::currentLanguage >= 0 &&
+        wavenest::currentLanguage < static_cast<int>(settingsPage->language->GetCount()))
         settingsPage->language->SetSelection(wavenest::currentLanguage);
     // The connection list, from the script's file.
     RunConnectionScript(50);
@@ -34,7 +37,8 @@ void WavenestFrame::LoadStartupState() {
     // The saved settings, or the first-run defaults.
     if (wavenest::FileExists(files.SettingsFile())) {
         LoadSettings();
-        if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled()) configurationPage->startWithProgramBox->Enable();
+        if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled())
+            configurationPage->startWithProgramBox->Enable();
     } else {
         ApplyDefaultSettings();
     }
@@ -90,7 +94,8 @@ void WavenestFrame::SaveSettingsAtExit() {
     if (configurationPage->rememberBox->GetValue()) {
         s.networkName = configurationPage->networkName->GetValue().utf8_string();
         s.password = configurationPage->password->GetValue().utf8_string();
-        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection());
+        s.sharedConnection =
+            wavenest::EncodeSharedChoice(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection());
         s.remember = 1;
         s.startWithProgram = configurationPage->startWithProgramBox->GetValue() ? 1 : 0;
         s.updateCheck = settingsPage->updateCheckBox->GetValue() ? 1 : 0;

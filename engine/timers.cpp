@@ -27,7 +27,8 @@ void WavenestFrame::OnSecondTick(wxTimerEvent&) {
     window.clientsRefreshBusy = ClientsRefreshBusy();
     window.checkForUpdates = settings.checkForUpdates;
     window.startHotspotWithProgram = settings.startHotspotWithProgram;
-    window.autoStartBoxCheckedAndEnabled = configurationPage->startWithProgramBox->GetValue() && configurationPage->startWithProgramBox->IsEnabled();
+    window.autoStartBoxCheckedAndEnabled =
+        configurationPage->startWithProgramBox->GetValue() && configurationPage->startWithProgramBox->IsEnabled();
     window.mainQueueLastIndex = engine ? engine->mainQueue.lastIndex : -1;
 
     // The counters advance in place. Everything is recorded before any work

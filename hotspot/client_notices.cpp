@@ -55,5 +55,6 @@ void WavenestFrame::OnNotifyChecked(wxCommandEvent&) {
 
 // On unless the registry says "0": a missing or unreadable value keeps the notices.
 void WavenestFrame::LoadNotifySetting() {
-    clientsPage->notifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) != "0");
+    clientsPage->notifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) !=
+                                     "0");
 }

@@ -48,8 +48,10 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
             wavenest::Enqueue(engine->mainQueue, command.commandLine, command.operationId);
     }
     if (!verdict.Ready()) return;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel, configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
-                                                              settingsPage->resetWifiButton, clientsPage->grid})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel,
+                                          configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
+                                          settingsPage->resetWifiButton, clientsPage->grid})
         control->Enable();
     // "Start saved Wi-Fi with program" is offered here only with "Remember" ticked.
     const bool autoStartOffered = configurationPage->startWithProgramBox->IsThisEnabled();
@@ -115,7 +117,8 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 void WavenestFrame::ShowHotspotLabel(int row) {
     statusLine.hotspotLabelRow = row;
     if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
-        configurationPage->hotspotLabel->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) + RowText(wavenest::rowIsActive));
+        configurationPage->hotspotLabel->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) +
+                                                      RowText(wavenest::rowIsActive));
     else if (row == wavenest::rowNoHotspotActive && hotspot.unavailableReasonRow >= 0)
         configurationPage->hotspotLabel->SetLabelText(RowText(hotspot.unavailableReasonRow));
     else

@@ -16,7 +16,8 @@
 // The choice's items as UTF-8, in order.
 std::vector<std::string> WavenestFrame::ConnectionChoiceItems() const {
     std::vector<std::string> items;
-    for (unsigned int i = 0; i < configurationPage->sharedConnection->GetCount(); ++i) items.push_back(configurationPage->sharedConnection->GetString(i).utf8_string());
+    for (unsigned int i = 0; i < configurationPage->sharedConnection->GetCount(); ++i)
+        items.push_back(configurationPage->sharedConnection->GetString(i).utf8_string());
     return items;
 }
 
@@ -41,12 +42,14 @@ void WavenestFrame::FillSharedConnectionChoice() {
          wavenest::BuildConnectionChoice(network.connectionTable, wavenest::Text(wavenest::rowAdHocItem),
                                          wavenest::Text(wavenest::rowBestConnectionItem)))
         configurationPage->sharedConnection->Append(wxString::FromUTF8(item));
-    configurationPage->sharedConnection->SetSelection(wavenest::SelectionAfterRefill(selected, static_cast<int>(configurationPage->sharedConnection->GetCount())));
+    configurationPage->sharedConnection->SetSelection(
+        wavenest::SelectionAfterRefill(selected, static_cast<int>(configurationPage->sharedConnection->GetCount())));
 }
 
 // The item equal to `text` without regard to case, or no selection at all.
 void WavenestFrame::SelectConnectionNoCase(const wxString& text) {
-    configurationPage->sharedConnection->SetSelection(wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
+    configurationPage->sharedConnection->SetSelection(
+        wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
 }
 
 // The connection list again from the script, the chosen connection kept by

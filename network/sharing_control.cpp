@@ -45,7 +45,8 @@ void WavenestFrame::ApplySharingAfterStart() {
 // runs, the hotspot stops and the sharing goes.
 const wavenest::ExitSharingPlan& WavenestFrame::ExitPlan(bool hotspotRuns) {
     if (!network.exitPlan)
-        network.exitPlan = wavenest::PlanSharingAtExit(network.sharing, settingsPage->keepActiveBox->GetValue(), hotspotRuns);
+        network.exitPlan =
+            wavenest::PlanSharingAtExit(network.sharing, settingsPage->keepActiveBox->GetValue(), hotspotRuns);
     return *network.exitPlan;
 }
 

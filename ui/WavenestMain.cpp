@@ -133,8 +133,7 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
     // The status line, a text placed over the status bar's first field.
-    statusText = new wxStaticText(statusBar, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
-                                  "staticText");
+    statusText = new wxStaticText(statusBar, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0, "staticText");
     statusText->SetFont(GetFont());
     // The start-up work of the other subsystems follows the first Show.
     // The window's own event, sent once its construction is done.
@@ -243,7 +242,8 @@ void WavenestFrame::WriteDriverReport() const {
 
 void WavenestFrame::OnViewPassword(wxCommandEvent&) {
     passwordVisible = !passwordVisible;
-    configurationPage->viewPasswordButton->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->viewPasswordButton->SetToolTip(
+        RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
     configurationPage->ShowPassword(passwordVisible);
 }
 

@@ -16,6 +16,4 @@ AboutPage::AboutPage(wxWindow* notebook, wavenest::DipLayout& layout)
     layout.Place(html, 0, 0, 392, 280);
 }
 
-void AboutPage::ShowText(const wxString& text) {
-    html->SetPage(text);
-}
+void AboutPage::ShowText(const wxString& text) { html->SetPage(text); }

@@ -42,8 +42,8 @@ ClientsPage::ClientsPage(wxWindow* notebook, wavenest::DipLayout& layout)
     noHotspotNotice->SetMaxSize(FrameDip(this, wxSize(230, 16)));
     noHotspotNotice->SetForegroundColour(red);
     noHotspotNotice->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
-    clientCount = new wxStaticText(this, Ids::ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT7");
+    clientCount =
+        new wxStaticText(this, Ids::ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT7");
     layout.Place(clientCount, 50, 24, 32, 16);
     // Red until a running hotspot reports clients.
     clientCount->SetForegroundColour(red);

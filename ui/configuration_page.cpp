@@ -24,10 +24,9 @@ const wxSize firstSize(392, 299);
 
 ConfigurationPage::ConfigurationPage(wxWindow* notebook, wavenest::DipLayout& layout, const wxBitmapBundle& refresh,
                                      const wxBitmapBundle& viewPass)
-    : wxPanel(notebook, Ids::ID_PANEL1, wxDefaultPosition, firstSize, wxTAB_TRAVERSAL, "ID_PANEL1"),
-      layout_(layout) {
-    hotspotBox = new wxStaticBox(this, Ids::ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX4");
+    : wxPanel(notebook, Ids::ID_PANEL1, wxDefaultPosition, firstSize, wxTAB_TRAVERSAL, "ID_PANEL1"), layout_(layout) {
+    hotspotBox =
+        new wxStaticBox(this, Ids::ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "ID_STATICBOX4");
     layout.Place(hotspotBox, 216, 195, 174, 72);
     networkNameLabel = new wxStaticText(this, Ids::ID_STATICTEXT1, "HotSpot name (SSID)", wxDefaultPosition,
                                         wxDefaultSize, wxALIGN_RIGHT, "ID_STATICTEXT1");
@@ -41,8 +40,8 @@ ConfigurationPage::ConfigurationPage(wxWindow* notebook, wavenest::DipLayout& la
                                      wxALIGN_RIGHT, "ID_STATICTEXT2");
     layout.Place(passwordLabel, 8, 52, 105, 24);
     passwordLabel->Disable();
-    password = new wxTextCtrl(this, Ids::ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
+    password = new wxTextCtrl(this, Ids::ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD,
+                              wxDefaultValidator, "ID_TEXTCTRL2");
     layout.Place(password, 120, 48, 248, 21);
     password->Disable();
     sharedConnectionLabel = new wxStaticText(this, Ids::ID_STATICTEXT3, "Shared connection", wxDefaultPosition,
@@ -97,8 +96,8 @@ ConfigurationPage::ConfigurationPage(wxWindow* notebook, wavenest::DipLayout& la
 }
 
 std::array<wxWindow*, 7> ConfigurationPage::StartInputs() const {
-    return {networkName, password, sharedConnection, rememberBox, startWithProgramBox, startButton,
-            refreshConnectionsButton};
+    return {networkName,         password,    sharedConnection,        rememberBox,
+            startWithProgramBox, startButton, refreshConnectionsButton};
 }
 
 void ConfigurationPage::LockStartInputs() {

@@ -62,12 +62,11 @@ void WavenestFrame::ApplyLanguage() {
     configurationPage->rememberBox->SetLabelText(RowText(wavenest::rowRememberBox));
     configurationPage->startWithProgramBox->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
     settingsPage->languageLabel->SetLabelText(RowText(wavenest::rowLanguageLabel));
-    const std::pair<wxCheckBox*, int> settingsBoxes[] = {
-        {settingsPage->runAtStartupBox, wavenest::rowRunAtStartupBox},
-        {settingsPage->updateCheckBox, wavenest::rowUpdateCheckBox},
-        {settingsPage->keepActiveBox, wavenest::rowKeepActiveBox},
-        {settingsPage->selfAssignBox, wavenest::rowSelfAssignBox},
-        {settingsPage->autoRefreshBox, wavenest::rowAutoRefreshBox}};
+    const std::pair<wxCheckBox*, int> settingsBoxes[] = {{settingsPage->runAtStartupBox, wavenest::rowRunAtStartupBox},
+                                                         {settingsPage->updateCheckBox, wavenest::rowUpdateCheckBox},
+                                                         {settingsPage->keepActiveBox, wavenest::rowKeepActiveBox},
+                                                         {settingsPage->selfAssignBox, wavenest::rowSelfAssignBox},
+                                                         {settingsPage->autoRefreshBox, wavenest::rowAutoRefreshBox}};
     for (const auto& [box, row] : settingsBoxes) {
         box->SetLabelText(RowText(row));
         layout.Resize(box, 330, 13);
@@ -96,16 +95,19 @@ void WavenestFrame::ApplyLanguage() {
     if (statusLine.kind != wavenest::StatusKind::kept) ShowStatus(statusLine.row, statusLine.kind);
 
     // Tooltips and page titles.
-    configurationPage->viewPasswordButton->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->viewPasswordButton->SetToolTip(
+        RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
     configurationPage->refreshConnectionsButton->SetToolTip(RowText(wavenest::rowRefreshConnections));
     for (int page = 0; page < 4; ++page) notebook->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
     settingsPage->language->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) settingsPage->language->Append(RowText(row));
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty();
+         ++row)
+        settingsPage->language->Append(RowText(row));
     const int language = wavenest::currentLanguage;
-    settingsPage->language->SetSelection(language >= 0 && language < static_cast<int>(settingsPage->language->GetCount()) ? language
-                                                                                            : wxNOT_FOUND);
+    settingsPage->language->SetSelection(
+        language >= 0 && language < static_cast<int>(settingsPage->language->GetCount()) ? language : wxNOT_FOUND);
 
     // The shared connection list, whose own entries are texts of the language.
     FillSharedConnectionChoice();
@@ -114,11 +116,16 @@ void WavenestFrame::ApplyLanguage() {
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
-    configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage, RowText(wavenest::rowStartButton), geometry->button1);
-    configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage, RowText(wavenest::rowStopButton), geometry->button2);
-    configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage, RowText(wavenest::rowDetailsButton), geometry->button3);
-    clientsPage->refreshButton = Recreate(layout, clientsPage->refreshButton, clientsPage, RowText(wavenest::rowRefreshButton), geometry->button4);
-    settingsPage->resetWifiButton = Recreate(layout, settingsPage->resetWifiButton, settingsPage, RowText(wavenest::rowResetWifiButton), geometry->button5);
+    configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage,
+                                              RowText(wavenest::rowStartButton), geometry->button1);
+    configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage,
+                                             RowText(wavenest::rowStopButton), geometry->button2);
+    configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage,
+                                                RowText(wavenest::rowDetailsButton), geometry->button3);
+    clientsPage->refreshButton = Recreate(layout, clientsPage->refreshButton, clientsPage,
+                                          RowText(wavenest::rowRefreshButton), geometry->button4);
+    settingsPage->resetWifiButton = Recreate(layout, settingsPage->resetWifiButton, settingsPage,
+                                             RowText(wavenest::rowResetWifiButton), geometry->button5);
     configurationPage->startButton->Enable(start);
     configurationPage->stopButton->Enable(stop);
     configurationPage->detailsButton->Enable(details);

@@ -56,39 +56,42 @@ using Ids = MainWindowControls;
 
 SettingsPage::SettingsPage(wxWindow* notebook, wavenest::DipLayout& layout)
     : wxPanel(notebook, Ids::ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3") {
-    ipConfigurationBox = new wxStaticBox(this, Ids::ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX2");
+    ipConfigurationBox = new wxStaticBox(this, Ids::ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize,
+                                         0, "ID_STATICBOX2");
     layout.Place(ipConfigurationBox, 16, 144, 360, 80);
-    generalBox = new wxStaticBox(this, Ids::ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX3");
+    generalBox =
+        new wxStaticBox(this, Ids::ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICBOX3");
     layout.Place(generalBox, 16, 224, 360, 40);
-    applicationBox = new wxStaticBox(this, Ids::ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX1");
+    applicationBox =
+        new wxStaticBox(this, Ids::ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICBOX1");
     layout.Place(applicationBox, 16, 4, 362, 140);
-    language = new wxChoice(this, Ids::ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE2");
+    language = new wxChoice(this, Ids::ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                            "ID_CHOICE2");
     layout.Place(language, 98, 20, 176, 30);
-    languageLabel = new wxStaticText(this, Ids::ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT5");
+    languageLabel =
+        new wxStaticText(this, Ids::ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5");
     layout.Place(languageLabel, 32, 24);
-    updateCheckBox = new wxCheckBox(this, Ids::ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
+    updateCheckBox = new wxCheckBox(this, Ids::ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
     layout.Place(updateCheckBox, 30, 95);
     updateCheckBox->SetValue(false);
     updateCheckBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
-    resetWifiButton = new wxButton(this, Ids::ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON5");
+    resetWifiButton = new wxButton(this, Ids::ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize,
+                                   0, wxDefaultValidator, "ID_BUTTON5");
     layout.Place(resetWifiButton, 120, 235, 152, 23);
     resetWifiButton->Disable();
-    runAtStartupBox = new wxCheckBox(this, Ids::ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+    runAtStartupBox = new wxCheckBox(this, Ids::ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition,
+                                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
     layout.Place(runAtStartupBox, 30, 49);
     runAtStartupBox->SetValue(false);
     runAtStartupBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
-    keepActiveBox = new wxCheckBox(this, Ids::ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
+    keepActiveBox = new wxCheckBox(this, Ids::ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition,
+                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
     layout.Place(keepActiveBox, 30, 72);
     keepActiveBox->SetValue(false);
     keepActiveBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
     selfAssignBox = new wxCheckBox(this, Ids::ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
+                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
     layout.Place(selfAssignBox, 30, 165, 220, 21);
     selfAssignBox->SetValue(false);
     selfAssignBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
@@ -97,7 +100,7 @@ SettingsPage::SettingsPage(wxWindow* notebook, wavenest::DipLayout& layout)
     layout.Place(addressNote, 33, 188, 328, 34);
     addressNote->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
     autoRefreshBox = new wxCheckBox(this, Ids::ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
     layout.Place(autoRefreshBox, 30, 118);
     autoRefreshBox->SetValue(false);
     autoRefreshBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));

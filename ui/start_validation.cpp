@@ -15,7 +15,8 @@ std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() 
     ShowStatus(wavenest::rowValidating, wavenest::StatusKind::progress);
     // Read once: the start waits for scripts with the window answering, and
     // what is typed meanwhile must not replace the texts checked here.
-    wavenest::CheckedHotspotInputs inputs{configurationPage->networkName->GetValue().utf8_string(), configurationPage->password->GetValue().utf8_string()};
+    wavenest::CheckedHotspotInputs inputs{configurationPage->networkName->GetValue().utf8_string(),
+                                          configurationPage->password->GetValue().utf8_string()};
     const wavenest::StartValidation result =
         wavenest::ValidateStartInputs(inputs.ssid, inputs.key, configurationPage->sharedConnection->GetSelection());
     if (result.passed) return inputs;
@@ -24,5 +25,6 @@ std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() 
 }
 
 std::string WavenestFrame::SharedConnectionName() const {
-    return wavenest::SharedConnectionNameFor(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection(), network.connectionTable);
+    return wavenest::SharedConnectionNameFor(
+        ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection(), network.connectionTable);
 }

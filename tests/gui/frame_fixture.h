@@ -94,8 +94,9 @@ protected:
     wxWindow* Shown(long id) const {
         wxWindow* found = nullptr;
         int count = 0;
-        for (wxWindow* page : {static_cast<wxWindow*>(Ui(frame).configurationPage), static_cast<wxWindow*>(Ui(frame).clientsPage),
-                               static_cast<wxWindow*>(Ui(frame).settingsPage)}) {
+        for (wxWindow* page :
+             {static_cast<wxWindow*>(Ui(frame).configurationPage), static_cast<wxWindow*>(Ui(frame).clientsPage),
+              static_cast<wxWindow*>(Ui(frame).settingsPage)}) {
             for (wxWindow* child : page->GetChildren()) {
                 if (child->GetId() == id && child->IsShown()) {
                     found = child;

@@ -58,7 +58,8 @@ protected:
     void FillValidInputs(const wxString& ssid, const wxString& key) {
         Ui(frame).configurationPage->networkName->ChangeValue(ssid);
         Ui(frame).configurationPage->password->ChangeValue(key);
-        if (Ui(frame).configurationPage->sharedConnection->GetCount() == 0) Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
+        if (Ui(frame).configurationPage->sharedConnection->GetCount() == 0)
+            Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
         Ui(frame).configurationPage->sharedConnection->SetSelection(0);
     }
 
@@ -69,8 +70,13 @@ protected:
     }
 
     std::vector<wxWindow*> Inputs() const {
-        return {Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
-                Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).configurationPage->refreshConnectionsButton};
+        return {Ui(frame).configurationPage->networkName,
+                Ui(frame).configurationPage->password,
+                Ui(frame).configurationPage->sharedConnection,
+                Ui(frame).configurationPage->rememberBox,
+                Ui(frame).configurationPage->startWithProgramBox,
+                Ui(frame).configurationPage->startButton,
+                Ui(frame).configurationPage->refreshConnectionsButton};
     }
 
     wavenest::CommandList MainEntries() const {
@@ -578,8 +584,8 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     ASSERT_NE(details->JoinCode, nullptr);
     const wxSize code = details->JoinCode->GetSize();
     // The window at least as wide as at first, wider for longer values.
-    const int gridBottom = details->Grid1->GetRect().GetBottom() + 1;
-    const int width = std::max(397, details->Grid1->GetRect().GetRight() + 1 + 7);
+    const int gridBottom = details->valuesGrid->GetRect().GetBottom() + 1;
+    const int width = std::max(397, details->valuesGrid->GetRect().GetRight() + 1 + 7);
     EXPECT_EQ(code.x, code.y);
     EXPECT_EQ(code.x % 4, 0);
     EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((width - code.x) / 2, gridBottom + 5));
@@ -589,24 +595,24 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_FALSE(details->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(details->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(details->GetPosition(), wxPoint(at.x - 20, at.y + 97));
-    EXPECT_EQ(details->Button1->GetLabel(), "Close");
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152 + (width - 397) / 2, gridBottom + 5 + code.y + 6));
-    EXPECT_EQ(details->Grid1->GetPosition(), wxPoint(2, 2));
-    EXPECT_GE(details->Grid1->GetColSize(0), 185);
-    EXPECT_GE(details->Grid1->GetColSize(1), 195);
-    EXPECT_FALSE(details->Grid1->IsEditable());
-    ASSERT_EQ(details->Grid1->GetNumberRows(), 9);
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 0), "SSID name: ");
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
-    EXPECT_EQ(details->Grid1->GetCellValue(4, 1), "0A:1B:2C:3D:4E:5F");
-    EXPECT_EQ(details->Grid1->GetCellValue(5, 1), "192.168.137.1 / 192.168.137.2");
-    EXPECT_EQ(details->Grid1->GetCellValue(7, 1), "-");
-    EXPECT_EQ(details->Grid1->GetCellValue(8, 0), "User security key: ");
-    EXPECT_EQ(details->Grid1->GetCellValue(8, 1), "a&b|c(d)e!");
+    EXPECT_EQ(details->closeButton->GetLabel(), "Close");
+    EXPECT_EQ(details->closeButton->GetPosition(), wxPoint(152 + (width - 397) / 2, gridBottom + 5 + code.y + 6));
+    EXPECT_EQ(details->valuesGrid->GetPosition(), wxPoint(2, 2));
+    EXPECT_GE(details->valuesGrid->GetColSize(0), 185);
+    EXPECT_GE(details->valuesGrid->GetColSize(1), 195);
+    EXPECT_FALSE(details->valuesGrid->IsEditable());
+    ASSERT_EQ(details->valuesGrid->GetNumberRows(), 9);
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 0), "SSID name: ");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(4, 1), "0A:1B:2C:3D:4E:5F");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(5, 1), "192.168.137.1 / 192.168.137.2");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(7, 1), "-");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 0), "User security key: ");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 1), "a&b|c(d)e!");
 
     // The copy is taken at opening.
     Probe(frame).hotspot().status.ssid = "Other";
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
 
     Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "the second click closes it";
@@ -615,10 +621,10 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr) << "the third opens a new one";
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Other");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Other");
 
     // Its own button closes it.
-    Click(details->Button1, wxEVT_BUTTON);
+    Click(details->closeButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr);
 
     // Without a key there is nothing to join: the window as it always was.
@@ -628,9 +634,9 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->JoinCode, nullptr);
-    const int below = details->Grid1->GetRect().GetBottom() + 1 + 5;
+    const int below = details->valuesGrid->GetRect().GetBottom() + 1 + 5;
     EXPECT_EQ(details->GetClientSize().y, below + 25 + 11);
-    EXPECT_EQ(details->Button1->GetPosition().y, below);
+    EXPECT_EQ(details->closeButton->GetPosition().y, below);
 }
 
 // Every row and every value shows whole: the grid as tall as its rows, the
@@ -645,7 +651,7 @@ TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
     Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
-    wxGrid* grid = details->Grid1;
+    wxGrid* grid = details->valuesGrid;
     const wxSize room = grid->GetGridWindow()->GetClientSize();
     const wxFont font = grid->GetDefaultCellFont();
     for (int r = 0; r < grid->GetNumberRows(); ++r) {
@@ -661,7 +667,7 @@ TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
     }
     const wxRect client(details->GetClientSize());
     ASSERT_NE(details->JoinCode, nullptr);
-    const wxRect parts[] = {grid->GetRect(), details->JoinCode->GetRect(), details->Button1->GetRect()};
+    const wxRect parts[] = {grid->GetRect(), details->JoinCode->GetRect(), details->closeButton->GetRect()};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         EXPECT_TRUE(client.Contains(parts[i])) << i;
         if (i > 0) {
@@ -680,7 +686,7 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetTitle(), "Detalii Cafe");
-    EXPECT_EQ(details->Button1->GetLabel(), wxString::FromUTF8(wavenest::LanguageText(1, 84)));
+    EXPECT_EQ(details->closeButton->GetLabel(), wxString::FromUTF8(wavenest::LanguageText(1, 84)));
     details->Destroy();
     wxYield();
 }

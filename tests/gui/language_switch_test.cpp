@@ -157,9 +157,14 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
         }
         const Case boxes[] = {
-            {Ui(frame).configurationPage->rememberBox, 10, 224}, {Ui(frame).configurationPage->startWithProgramBox, 11, 240}, {Ui(frame).settingsPage->runAtStartupBox, 32, 330},
-            {Ui(frame).settingsPage->updateCheckBox, 47, 330}, {Ui(frame).settingsPage->keepActiveBox, 85, 330}, {Ui(frame).settingsPage->selfAssignBox, 35, 330},
-            {Ui(frame).settingsPage->autoRefreshBox, 109, 330}, {Ui(frame).clientsPage->notifyBox, 122, 376},
+            {Ui(frame).configurationPage->rememberBox, 10, 224},
+            {Ui(frame).configurationPage->startWithProgramBox, 11, 240},
+            {Ui(frame).settingsPage->runAtStartupBox, 32, 330},
+            {Ui(frame).settingsPage->updateCheckBox, 47, 330},
+            {Ui(frame).settingsPage->keepActiveBox, 85, 330},
+            {Ui(frame).settingsPage->selfAssignBox, 35, 330},
+            {Ui(frame).settingsPage->autoRefreshBox, 109, 330},
+            {Ui(frame).clientsPage->notifyBox, 122, 376},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);
@@ -169,7 +174,8 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         }
         // The Device column's header and the one text of its own it shows.
         for (const int row : {120, 121}) {
-            const wxFont font = row == 120 ? Ui(frame).clientsPage->grid->GetLabelFont() : Ui(frame).clientsPage->grid->GetDefaultCellFont();
+            const wxFont font = row == 120 ? Ui(frame).clientsPage->grid->GetLabelFont()
+                                           : Ui(frame).clientsPage->grid->GetDefaultCellFont();
             int width = 0, height = 0;
             Ui(frame).clientsPage->grid->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
             EXPECT_LE(width + 8, Ui(frame).clientsPage->grid->GetColSize(2)) << language << " " << Row(language, row);
@@ -199,8 +205,9 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         }
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
-            {Ui(frame).configurationPage->startButton, 14, 0}, {Ui(frame).configurationPage->stopButton, 15, 0}, {Ui(frame).configurationPage->detailsButton, 74, 0},
-            {Ui(frame).clientsPage->refreshButton, 27, 0}, {Ui(frame).settingsPage->resetWifiButton, 33, 0},
+            {Ui(frame).configurationPage->startButton, 14, 0},   {Ui(frame).configurationPage->stopButton, 15, 0},
+            {Ui(frame).configurationPage->detailsButton, 74, 0}, {Ui(frame).clientsPage->refreshButton, 27, 0},
+            {Ui(frame).settingsPage->resetWifiButton, 33, 0},
         };
         for (const Case& c : buttons) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;

@@ -34,22 +34,42 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         bool enabled;
     };
     const Case cases[] = {
-        {Ui(frame).configurationPage->networkNameLabel, false},   {Ui(frame).configurationPage->networkName, false},    {Ui(frame).configurationPage->passwordLabel, false},
-        {Ui(frame).configurationPage->password, false},     {Ui(frame).configurationPage->sharedConnectionLabel, false},  {Ui(frame).configurationPage->sharedConnection, false},
-        {Ui(frame).configurationPage->refreshConnectionsButton, false}, {Ui(frame).configurationPage->rememberBox, false},    {Ui(frame).configurationPage->startWithProgramBox, false},
-        {Ui(frame).configurationPage->startButton, false},       {Ui(frame).configurationPage->stopButton, false},      {Ui(frame).configurationPage->passwordHint, false},
-        {Ui(frame).configurationPage->detailsButton, false},       {Ui(frame).clientsPage->grid, false},        {Ui(frame).clientsPage->clientCountLabel, false},
-        {Ui(frame).settingsPage->resetWifiButton, false},       {Ui(frame).configurationPage->viewPasswordButton, true}, {Ui(frame).configurationPage->hotspotLabel, true},
-        {Ui(frame).clientsPage->refreshButton, true},        {Ui(frame).clientsPage->noHotspotNotice, true},  {Ui(frame).clientsPage->clientCount, true},
-        {Ui(frame).settingsPage->language, true},        {Ui(frame).settingsPage->runAtStartupBox, true},     {Ui(frame).settingsPage->updateCheckBox, true},
-        {Ui(frame).settingsPage->keepActiveBox, true},      {Ui(frame).settingsPage->selfAssignBox, true},     {Ui(frame).settingsPage->autoRefreshBox, true},
+        {Ui(frame).configurationPage->networkNameLabel, false},
+        {Ui(frame).configurationPage->networkName, false},
+        {Ui(frame).configurationPage->passwordLabel, false},
+        {Ui(frame).configurationPage->password, false},
+        {Ui(frame).configurationPage->sharedConnectionLabel, false},
+        {Ui(frame).configurationPage->sharedConnection, false},
+        {Ui(frame).configurationPage->refreshConnectionsButton, false},
+        {Ui(frame).configurationPage->rememberBox, false},
+        {Ui(frame).configurationPage->startWithProgramBox, false},
+        {Ui(frame).configurationPage->startButton, false},
+        {Ui(frame).configurationPage->stopButton, false},
+        {Ui(frame).configurationPage->passwordHint, false},
+        {Ui(frame).configurationPage->detailsButton, false},
+        {Ui(frame).clientsPage->grid, false},
+        {Ui(frame).clientsPage->clientCountLabel, false},
+        {Ui(frame).settingsPage->resetWifiButton, false},
+        {Ui(frame).configurationPage->viewPasswordButton, true},
+        {Ui(frame).configurationPage->hotspotLabel, true},
+        {Ui(frame).clientsPage->refreshButton, true},
+        {Ui(frame).clientsPage->noHotspotNotice, true},
+        {Ui(frame).clientsPage->clientCount, true},
+        {Ui(frame).settingsPage->language, true},
+        {Ui(frame).settingsPage->runAtStartupBox, true},
+        {Ui(frame).settingsPage->updateCheckBox, true},
+        {Ui(frame).settingsPage->keepActiveBox, true},
+        {Ui(frame).settingsPage->selfAssignBox, true},
+        {Ui(frame).settingsPage->autoRefreshBox, true},
         {Ui(frame).aboutPage->html, true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
     // With no settings file the first-run defaults tick these four.
-    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).settingsPage->updateCheckBox, Ui(frame).settingsPage->keepActiveBox, Ui(frame).settingsPage->autoRefreshBox})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).settingsPage->updateCheckBox,
+                            Ui(frame).settingsPage->keepActiveBox, Ui(frame).settingsPage->autoRefreshBox})
         EXPECT_TRUE(box->GetValue()) << box->GetName();
-    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox, Ui(frame).settingsPage->selfAssignBox})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox,
+                            Ui(frame).settingsPage->selfAssignBox})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
 }
 
@@ -260,7 +280,8 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
 TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     ChooseLanguage(3);  // a geometry of its own
     std::vector<std::pair<wxWindow*, wxRect>> placed;
-    for (wxWindow* page : std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).settingsPage})
+    for (wxWindow* page :
+         std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).settingsPage})
         for (wxWindow* child : page->GetChildren())
             if (child->IsShown()) placed.emplace_back(child, child->GetRect());
     const wxSize client = frame->GetClientSize();

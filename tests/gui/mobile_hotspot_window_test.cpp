@@ -68,8 +68,10 @@ protected:
     void ClickStart() { Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON); }
 
     bool InputsEnabled() const {
-        return Ui(frame).configurationPage->networkName->IsEnabled() && Ui(frame).configurationPage->password->IsEnabled() &&
-               Ui(frame).configurationPage->sharedConnection->IsEnabled() && Ui(frame).configurationPage->startButton->IsEnabled();
+        return Ui(frame).configurationPage->networkName->IsEnabled() &&
+               Ui(frame).configurationPage->password->IsEnabled() &&
+               Ui(frame).configurationPage->sharedConnection->IsEnabled() &&
+               Ui(frame).configurationPage->startButton->IsEnabled();
     }
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
     std::string MobileState() const { return host->Machine()["mobileHotspot"].value("state", ""); }
@@ -121,7 +123,7 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
         if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
     ASSERT_NE(details, nullptr);
     std::map<int, wxString> shown;
-    for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+    for (int r = 0; r < details->valuesGrid->GetNumberRows(); ++r) shown[r] = details->valuesGrid->GetCellValue(r, 1);
     EXPECT_EQ(shown[0], "Cafe_Net");
     EXPECT_EQ(shown[1], "8");
     EXPECT_EQ(shown[2], "WPA2-Personal");
@@ -192,8 +194,9 @@ TEST_F(MobileHotspotWindowTest, ACapabilityTurnedOffShowsRow42AndItsReason) {
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowMobileHotspotGroupPolicy));
     // The reason follows a change of language.
     ChooseLanguage(wavenest::languageFrench);
-    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(),
-              wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
+    EXPECT_EQ(
+        Ui(frame).configurationPage->hotspotLabel->GetLabel(),
+        wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
 }
 
 // A Stop the system refuses: the hotspot still runs, so the window says the
@@ -247,7 +250,8 @@ TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
     TurnOnInTheSystem();
     frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(),
+              "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
     EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
 

@@ -64,8 +64,9 @@ TEST_F(NetworkWindowTest, TheChoiceListsConnectedConnectionsAndKeepsItsPositionA
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10") + ConnLine("Ethernet 2", "7", "-1"));
     ASSERT_TRUE(frame->LoadConnectionFile());
     frame->FillSharedConnectionChoice();
-    EXPECT_EQ(ChoiceItems(Ui(frame).configurationPage->sharedConnection), (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet",
-                                                                        "Wi-Fi", "Without Internet access(Ad-hoc)"}));
+    EXPECT_EQ(ChoiceItems(Ui(frame).configurationPage->sharedConnection),
+              (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet", "Wi-Fi",
+                                        "Without Internet access(Ad-hoc)"}));
     EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSelection(), 0);
 
     Ui(frame).configurationPage->sharedConnection->SetSelection(3);
@@ -124,8 +125,9 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
     frame->FillSharedConnectionChoice();
     Ui(frame).configurationPage->sharedConnection->SetSelection(wxNOT_FOUND);
     // As after a ready driver report.
-    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
-                                                        Ui(frame).configurationPage->startButton})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+             Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->startButton})
         w->Enable();
     const auto queuedBefore = Queued(Probe(frame).engine().mainQueue);
 
@@ -148,8 +150,9 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
         EXPECT_EQ(Status(), c.message) << c.ssid << " / " << c.password;
         EXPECT_EQ(Probe(frame).statusLine().row, c.statusRow) << c.message;
         EXPECT_EQ(Probe(frame).statusLine().kind, c.statusKind) << c.message;
-        for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
-                                                            Ui(frame).configurationPage->startButton})
+        for (wxWindow* w : std::initializer_list<wxWindow*>{
+                 Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+                 Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->startButton})
             EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
         EXPECT_EQ(Ui(frame).configurationPage->password->GetValue(), c.password);
         EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "") << "sharing was prepared";
@@ -179,8 +182,11 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
     EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{
-             Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
-             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton, Ui(frame).settingsPage->resetWifiButton, Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
+             Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName,
+             Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
+             Ui(frame).configurationPage->rememberBox, Ui(frame).configurationPage->startWithProgramBox,
+             Ui(frame).configurationPage->startButton, Ui(frame).settingsPage->resetWifiButton,
+             Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
@@ -245,9 +251,11 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
-    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
-                                                        Ui(frame).configurationPage->rememberBox, Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton,
-                                                        Ui(frame).configurationPage->refreshConnectionsButton})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+             Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
+             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton,
+             Ui(frame).configurationPage->refreshConnectionsButton})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots") << "a stop leaves the status line alone";
 }

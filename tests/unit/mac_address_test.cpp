@@ -17,7 +17,7 @@ TEST(MacAddress, ReadsEitherSeparatorInAnyCaseAndNothingElse) {
         {"8C-85-90-12-34-5F", "8C:85:90:12:34:5F"},
         {"8c-85-90-AB-cd-Ef", "8C:85:90:AB:CD:EF"},
         {"00:00:00:00:00:00", "00:00:00:00:00:00"},
-        {"8c:85:90-12:34:56", nullptr},   // one separator throughout
+        {"8c:85:90-12:34:56", nullptr},  // one separator throughout
         {"8c.85.90.12.34.56", nullptr},
         {"8c:85:90:12:34", nullptr},
         {"8c:85:90:12:34:567", nullptr},

@@ -58,7 +58,7 @@ TEST(NoCase, ToUpperAsciiTouchesOnlyLetters) {
 }
 
 TEST(NoCase, HexDigitsOfEitherCaseAndNothingElse) {
-    const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'f', 15},
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15}, {'f', 15},
                                           {'g', -1}, {'G', -1}, {':', -1}, {' ', -1}, {'\xc3', -1}};
     for (const auto& [c, value] : cases) {
         EXPECT_EQ(HexDigitValue(c), value) << c;
