@@ -1,7 +1,8 @@
 #pragma once
-// The main window's controls and their ids, by the names its layout gives
-// them. The frame holds them privately; only its own code (and the tests'
-// probe) reaches them.
+// The main window's ids (named as the window names of its controls) and its
+// notebook pages, which hold the controls under the names of what they hold.
+// The frame holds them privately; only its own code (and the tests' probe)
+// reaches them.
 #include <wx/bmpbndl.h>
 
 #include "ui/about_page.h"
@@ -75,6 +76,6 @@ struct MainWindowControls {
     wxStatusBar* statusBar = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line
 
-    wxBitmapBundle refresh;   // 32 x 32 at 100 %, on BitmapButton1
-    wxBitmapBundle viewPass;  // 16 x 16 at 100 %, on BitmapButton2
+    wxBitmapBundle refresh;   // 32 x 32 at 100 %, on the Configuration page's refresh button
+    wxBitmapBundle viewPass;  // 16 x 16 at 100 %, on its view-password button
 };
