@@ -4,7 +4,10 @@
 // (Vietnamese included), Greek and Cyrillic fold to one case by Unicode's
 // simple case folding, so "POŁĄCZENIE" matches "Połączenie"; rarer letters
 // (African Latin, archaic Greek), other scripts and bytes that are not UTF-8
-// compare as they are.
+// compare as they are. Beside it, the ASCII-only case changes and hex digits
+// of machine texts (MAC addresses, GUIDs, registry data), which no language
+// changes.
+#include <string>
 #include <string_view>
 
 namespace wavenest {
@@ -13,5 +16,13 @@ namespace wavenest {
 char32_t FoldCase(char32_t c);
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The letters A-Z in lower case, a-z in upper case; every other byte is kept.
+std::string ToLowerAscii(std::string text);
+std::string ToUpperAscii(std::string text);
+
+// The value of a hex digit (0-9, a-f, A-F), -1 for any other character.
+int HexDigitValue(char c);
+inline bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
 
 }  // namespace wavenest

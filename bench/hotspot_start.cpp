@@ -246,16 +246,16 @@ int main(int argc, char** argv) {
             const auto& q = Probe(frame).engine().mainQueue;
             return q.lastIndex < 0 && q.Idle();
         };
-        if (!RunUntil([&] { return queueDone() && Ui(frame).Button1->IsEnabled(); }, 30000))
+        if (!RunUntil([&] { return queueDone() && Ui(frame).configurationPage->startButton->IsEnabled(); }, 30000))
             std::fprintf(stderr, "note: the inspection did not enable Start; starting anyway\n");
 
-        Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
-        Ui(frame).TextCtrl2->ChangeValue("a&b|c(d)e!");
-        const int ethernet = Ui(frame).Choice1->FindString("Ethernet");
+        Ui(frame).configurationPage->networkName->ChangeValue("Cafe_Net");
+        Ui(frame).configurationPage->password->ChangeValue("a&b|c(d)e!");
+        const int ethernet = Ui(frame).configurationPage->sharedConnection->FindString("Ethernet");
         if (ethernet != wxNOT_FOUND)
-            Ui(frame).Choice1->SetSelection(ethernet);
-        else if (Ui(frame).Choice1->GetCount() > 0)
-            Ui(frame).Choice1->SetSelection(0);
+            Ui(frame).configurationPage->sharedConnection->SetSelection(ethernet);
+        else if (Ui(frame).configurationPage->sharedConnection->GetCount() > 0)
+            Ui(frame).configurationPage->sharedConnection->SetSelection(0);
         else
             std::fprintf(stderr, "note: no connection to choose\n");
 
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
             pausedMs = 0;
             probe.Reset();
             const double from = EpochMs();
-            Click(Ui(frame).Button1);
+            Click(Ui(frame).configurationPage->startButton);
             const bool running = RunUntil(
                 [&] { return Probe(frame).hotspot().state == wavenest::HotspotState::running && queueDone(); }, 60000);
             const double to = EpochMs();
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
             pausedMs = 0;
             probe.Reset();
             const double stopFrom = EpochMs();
-            Click(Ui(frame).Button2);
+            Click(Ui(frame).configurationPage->stopButton);
             if (!RunUntil([&] { return Probe(frame).hotspot().state == wavenest::HotspotState::none && queueDone(); },
                           30000)) {
                 std::fprintf(stderr, "the hotspot did not stop\n");

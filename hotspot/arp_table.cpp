@@ -1,9 +1,9 @@
 #include "hotspot/arp_table.h"
 
 #include <string_view>
-
 #include <vector>
 
+#include "app/mac_address.h"
 #include "hotspot/output_lines.h"
 #include "network/ip_configuration.h"
 
@@ -30,14 +30,6 @@ bool AddressAndMac(std::string_view line, std::string& ip, std::string& mac) {
     mac.assign(second);
     for (char& c : mac)
         if (c == '-') c = ':';
-    return true;
-}
-
-// Six two-character groups joined by colons (hyphens already turned).
-bool LooksLikeMac(std::string_view word) {
-    if (word.size() != 17) return false;
-    for (std::size_t i = 2; i < word.size(); i += 3)
-        if (word[i] != ':') return false;
     return true;
 }
 
@@ -87,6 +79,8 @@ void MergeLine(std::string_view line, ClientTable& table) {
     if (!AddressAndMac(line, ip, mac)) return;
     for (int i = 0; i <= table.lastClientIndex && i < clientSlots; ++i) {
         ConnectedClient& client = table.clients[static_cast<std::size_t>(i)];
+        // The word as written, case and all: netsh and arp both print lower
+        // case, and an entry written otherwise is not taken for the client.
         if (client.mac != mac) continue;
         if (client.ip.size() <= 4)
             client.ip = ip;
@@ -108,7 +102,7 @@ bool HoldsArpEntry(const std::string& output) {
     ForEachArpLine(output, [&](std::string_view line) {
         std::string ip;
         std::string mac;
-        found = found || (AddressAndMac(line, ip, mac) && LooksLikeMac(mac));
+        found = found || (AddressAndMac(line, ip, mac) && MacAddress::Parse(mac));
     });
     return found;
 }
@@ -125,12 +119,6 @@ std::string ShownAddresses(std::string_view ip) {
         shown += address;
     }
     return shown;
-}
-
-std::string ToUpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 }  // namespace wavenest

@@ -16,7 +16,7 @@ namespace wavenest {
 // MAC in no slot is ignored. Only ip fields change.
 void MergeArpTable(const std::string& output, ClientTable& table);
 
-// Whether some line reads as an ARP entry (address, MAC with hyphens, and a
+// Whether some line reads as an ARP entry (address, MAC address with hyphens, and a
 // space after it), the only form MergeArpTable takes. The entries are laid out
 // alike in every display language; only the headings and type words differ.
 bool HoldsArpEntry(const std::string& output);
@@ -25,8 +25,5 @@ bool HoldsArpEntry(const std::string& output);
 // 169.254.x.x) address left over beside a routable one is dropped; alone, it
 // is shown. The field itself keeps every address, as the merge needs them.
 std::string ShownAddresses(std::string_view ip);
-
-// Upper-cases the ASCII letters a-z; every other byte is kept.
-std::string ToUpperAscii(std::string text);
 
 }  // namespace wavenest

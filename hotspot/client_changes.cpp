@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "hotspot/arp_table.h"
+#include "app/mac_address.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
 
@@ -11,19 +11,13 @@ namespace wavenest {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The addresses of `from` missing from `other`, each once, in `from`'s order.
 std::vector<std::string> Missing(const std::vector<std::string>& from, const std::vector<std::string>& other) {
     std::set<std::string> present, seen;
-    for (const std::string& mac : other) present.insert(Lower(mac));
+    for (const std::string& mac : other) present.insert(MacKey(mac));
     std::vector<std::string> out;
     for (const std::string& mac : from) {
-        const std::string key = Lower(mac);
+        const std::string key = MacKey(mac);
         if (!present.count(key) && seen.insert(key).second) out.push_back(mac);
     }
     return out;
@@ -44,7 +38,7 @@ ClientChanges CompareClients(const std::vector<std::string>& before, const std::
 
 std::string NoticeDeviceName(const MakerTable& makers, const std::string& mac) {
     if (const std::string* maker = makers.Find(mac)) return *maker;
-    return ToUpperAscii(mac);
+    return ShownMac(mac);
 }
 
 std::string ClientNoticeText(int language, bool joined, const std::string& device, const std::string& network) {

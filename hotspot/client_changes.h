@@ -18,7 +18,8 @@ struct ClientChanges {
 // The MAC addresses of the table's clients (lower case, as listed).
 std::vector<std::string> ClientAddresses(const ClientTable& table);
 
-// Addresses compare without regard to case; one listed twice counts once.
+// Addresses compare as MacAddress values (any case, either separator); one
+// listed twice counts once.
 ClientChanges CompareClients(const std::vector<std::string>& before, const std::vector<std::string>& now);
 
 // What a notice calls the device: its maker, else its address in upper case.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/mac_address.h"
+#include "app/no_case.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
 
@@ -15,33 +17,11 @@ namespace {
 // A name longer than this is not one the registry gives: the line is damaged.
 constexpr std::size_t longestName = 200;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The first octet of a well-formed address.
-std::optional<int> FirstOctet(std::string_view mac) {
-    if (mac.size() != 17) return std::nullopt;
-    const char separator = mac[2];
-    if (separator != ':' && separator != '-') return std::nullopt;
-    for (std::size_t i = 0; i < mac.size(); ++i) {
-        if (i % 3 == 2) {
-            if (mac[i] != separator) return std::nullopt;
-        } else if (HexDigit(mac[i]) < 0) {
-            return std::nullopt;
-        }
-    }
-    return HexDigit(mac[0]) * 16 + HexDigit(mac[1]);
-}
-
 std::optional<std::uint32_t> PrefixWord(std::string_view word) {
     if (word.size() != 6) return std::nullopt;
     std::uint32_t value = 0;
     for (char c : word) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -51,15 +31,14 @@ std::optional<std::uint32_t> PrefixWord(std::string_view word) {
 }  // namespace
 
 std::optional<std::uint32_t> MacPrefix(std::string_view mac) {
-    if (!FirstOctet(mac)) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i : {0, 1, 3, 4, 6, 7}) value = value * 16 + static_cast<std::uint32_t>(HexDigit(mac[i]));
-    return value;
+    const auto address = MacAddress::Parse(mac);
+    if (!address) return std::nullopt;
+    return address->Prefix();
 }
 
 bool IsLocallyAdministered(std::string_view mac) {
-    const auto octet = FirstOctet(mac);
-    return octet && (*octet & 0x02) != 0;
+    const auto address = MacAddress::Parse(mac);
+    return address && address->LocallyAdministered();
 }
 
 MakerTable MakerTable::FromText(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "hotspot/hotspot_details.h"
 
-#include "hotspot/arp_table.h"
+#include "app/mac_address.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
 
@@ -20,7 +20,7 @@ std::array<DetailsRow, detailsRowCount> DetailsRows(const HotspotStatus& status,
         {rowDetailsMaxClients, status.maxClients},
         {rowDetailsAuthentication, status.authentication},
         {rowDetailsCipher, status.cipher},
-        {rowDetailsBssid, ToUpperAscii(status.bssid)},
+        {rowDetailsBssid, ShownMac(status.bssid)},
         {rowDetailsAddresses, scopeAddress + " / " + dhcpAddress},
         {rowDetailsChannel, status.channel},
         {rowDetailsSharedConnection, sharedConnection.empty() ? std::string("-") : sharedConnection},

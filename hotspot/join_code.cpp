@@ -1,5 +1,7 @@
 #include "hotspot/join_code.h"
 
+#include "app/no_case.h"
+
 namespace wavenest {
 
 std::string EscapeJoinField(std::string_view field) {
@@ -17,7 +19,7 @@ namespace {
 bool OnlyHexDigits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+        if (!IsHexDigit(c)) return false;
     return true;
 }
 

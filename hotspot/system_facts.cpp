@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/mac_address.h"
 #include "system/system_operations.h"
 #include "hotspot/arp_table.h"
 #include "hotspot/english_keys.h"
@@ -44,10 +45,10 @@ HostedNetworkState StatusFromFacts(const HostedNetworkFacts& facts, HotspotStatu
 std::string ArpLinesFromFacts(const HostedNetworkFacts& facts) {
     std::string lines;
     for (const NeighbourAddress& neighbour : facts.neighbours) {
-        std::string mac = neighbour.mac;
-        for (char& c : mac)
-            if (c == ':') c = '-';
-        lines += "  " + neighbour.ip + "  " + mac + "  dynamic\n";
+        // As arp prints it; an entry without an address reaches no client.
+        const auto mac = MacAddress::Parse(neighbour.mac);
+        if (!mac) continue;
+        lines += "  " + neighbour.ip + "  " + mac->Hyphenated() + "  dynamic\n";
     }
     return lines;
 }

@@ -3,13 +3,12 @@
 #include <cctype>
 
 #include "app/constants.h"
+#include "app/no_case.h"
 #include "app/windows_command_line.h"
 
 namespace wavenest {
 
 namespace {
-
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 void RunTool(IpConfigurationSystem& system, const char* tool, const std::string& parameters) {
     system.RunAndWait("open", tool, parameters, "", ipConfigurationPauseMs);
@@ -41,7 +40,7 @@ bool IsBracedGuid(const std::string& text) {
     if (text.size() != 38 || text.front() != '{' || text.back() != '}') return false;
     for (std::size_t i = 1; i < 37; ++i) {
         const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
-        if (dash ? text[i] != '-' : !IsHex(text[i])) return false;
+        if (dash ? text[i] != '-' : !IsHexDigit(text[i])) return false;
     }
     return true;
 }

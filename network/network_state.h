@@ -1,6 +1,7 @@
 #pragma once
 // The window's picture of the network side: the computer's connections, what
 // is shared, the hosted network's adapter and the addresses sharing gives it.
+#include <optional>
 #include <string>
 
 #include "network/connection_table.h"
@@ -17,6 +18,9 @@ struct NetworkWindowState {
     std::string icsScopeAddress;       // the address sharing gives the hosted network
     std::string icsDhcpAddress;        // the first address its DHCP hands out
     bool ipConfigurationBusy = false;  // the fixed address is being changed
+    // What the exit does to the hotspot and the sharing, decided by its first
+    // step that asks (WavenestFrame::ExitPlan).
+    std::optional<ExitSharingPlan> exitPlan;
 };
 
 }  // namespace wavenest

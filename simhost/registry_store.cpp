@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/no_case.h"
 #include "app/utf16.h"
 
 namespace wavenest {
@@ -211,13 +212,6 @@ bool ParseQuoted(std::string_view& s, std::string& out) {
     return false;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool ParseHexList(std::string_view s, std::vector<std::uint8_t>& out) {
     out.clear();
     s = Trim(s);
@@ -230,7 +224,7 @@ bool ParseHexList(std::string_view s, std::vector<std::uint8_t>& out) {
         if (item.empty() || item.size() > 2) return false;
         int value = 0;
         for (char c : item) {
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c);
             if (d < 0) return false;
             value = value * 16 + d;
         }
@@ -269,7 +263,7 @@ bool ParseData(std::string_view s, RegistryValue& value, bool& isDelete) {
         if (digits.empty() || digits.size() > 8) return false;
         std::uint32_t number = 0;
         for (char c : digits) {
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c);
             if (d < 0) return false;
             number = number * 16 + static_cast<std::uint32_t>(d);
         }
@@ -287,7 +281,7 @@ bool ParseData(std::string_view s, RegistryValue& value, bool& isDelete) {
         if (close == std::string_view::npos || close == 4 || close > 12) return false;
         std::uint32_t type = 0;
         for (char c : s.substr(4, close - 4)) {
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c);
             if (d < 0) return false;
             type = type * 16 + static_cast<std::uint32_t>(d);
         }

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "app/constants.h"
+#include "app/mac_address.h"
 #include "app/shared_profile.h"
-#include "app/utf16.h"
 #include "system/system_library_win32.h"
 #include "system/system_message_pump_win32.h"
 #include "system/system_operations.h"
 #include "system/system_winrt_win32.h"
+#include "app/utf16.h"
 
 namespace wavenest {
 
@@ -331,14 +332,6 @@ TetheringOutcome Finish(const Session& session, const Ref<ITetheringOperation>& 
     return Outcome(status, message.Utf8());
 }
 
-std::string LowerMac(std::string mac) {
-    for (char& c : mac) {
-        if (c == '-') c = ':';
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return mac;
-}
-
 std::string NameOf(const Runtime& runtime, IHostName* host) {
     HString name(runtime);
     if (SUCCEEDED(host->get_DisplayName(name.Put())) && !name.Utf8().empty()) return name.Utf8();
@@ -360,7 +353,7 @@ void AddClients(const Session& session, TetheringFacts& facts) {
         TetheringClient entry;
         HString mac(session.runtime);
         if (FAILED(client->get_MacAddress(mac.Put()))) continue;
-        entry.mac = LowerMac(mac.Utf8());
+        entry.mac = MacKey(mac.Utf8());
         Ref<IHostNameVectorView> names;
         UINT32 nameCount = 0;
         if (SUCCEEDED(client->get_HostNames(names.Put())) && names && SUCCEEDED(names->get_Size(&nameCount))) {

@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "system/system_operations.h"
+#include "app/mac_address.h"
 #include "system/system_library_win32.h"
+#include "system/system_operations.h"
 
 namespace wavenest {
 
@@ -62,10 +63,7 @@ struct WlanSession {
 };
 
 std::string MacText(const UCHAR* bytes) {
-    char text[18];
-    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", bytes[0], bytes[1], bytes[2], bytes[3],
-                  bytes[4], bytes[5]);
-    return text;
+    return wavenest::MacAddress({bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]}).Lower();
 }
 
 // The channel of a frequency given in kHz (or MHz).

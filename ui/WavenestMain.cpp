@@ -21,13 +21,18 @@
 #include <wx/tooltip.h>
 
 #include "app/constants.h"
-#include "ui/system_look.h"
-#include "system/system_operations.h"
-#include "ui/my_event.h"
 #include "hotspot/tick_schedule.h"
-#include "ui/bitmaps.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
+#include "system/system_operations.h"
+#include "ui/about_page.h"
+#include "ui/bitmaps.h"
+#include "ui/clients_page.h"
+#include "ui/configuration_page.h"
+#include "ui/my_event.h"
+#include "ui/notebook_page.h"
+#include "ui/settings_page.h"
+#include "ui/system_look.h"
 #include "ui/window_text.h"
 
 // Forty-two ids drawn in this order during static initialisation; the last two
@@ -90,15 +95,13 @@ namespace {
 
 const long frameStyle = wxCAPTION | wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX;
 
-// The notebook's pages by position.
-const int clientsPage = 1;
-const int settingsPage = 2;
-const int aboutPage = 3;
-
-wxFont SmallFont(wxFontStyle style) {
-    return wxFont(8, wxFONTFAMILY_DEFAULT, style, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
-                  wxFONTENCODING_DEFAULT);
-}
+// The window's client area in 96-DPI units: the notebook over the status bar.
+const wxSize clientSizeDip(400, 317);
+// The notebook's place and size as it is created. The frame fits its only
+// child to its client area at once (and the notebook its pages), so what is
+// seen is `clientSizeDip` at the window's DPI, never these pixels.
+const wxPoint notebookFirstPlace(408, 24);
+const wxSize notebookFirstSize(435, 307);
 
 }  // namespace
 
@@ -117,8 +120,8 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     wavenest::PrepareWindowLook();
     Create(parent, id, "Wavenest", wxDefaultPosition, wxDefaultSize, frameStyle, "wxID_ANY");
     SetFont(wavenest::WindowFont());
-    layout.Hold(this, wxSize(400, 317), [this] {
-        SizeClientsGrid();
+    layout.Hold(this, clientSizeDip, [this] {
+        clientsPage->SizeGrid();
         if (statusText) PlaceStatusText();
     });
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -131,202 +134,42 @@ WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     // The window icon, from its file beside the program when that can be read.
     LoadWindowIcon();
     // The status line, a text placed over the status bar's first field.
-    statusText = new wxStaticText(StatusBar1, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0,
-                                  "staticText");
+    statusText = new wxStaticText(statusBar, 0, wxEmptyString, FromDIP(wxPoint(2, 5)), wxDefaultSize, 0, "staticText");
     statusText->SetFont(GetFont());
     // The start-up work of the other subsystems follows the first Show.
     // The window's own event, sent once its construction is done.
     MyEvent started(this);
     ProcessEvent(started);
-    // The client count is red until a running hotspot reports clients.
-    StaticText7->SetForegroundColour(wxColour("RED"));
 }
 
 void WavenestFrame::CreateControls() {
-    Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(408, 24), wxSize(435, 307), 0, "ID_NOTEBOOK1");
+    notebook = new wxNotebook(this, ID_NOTEBOOK1, notebookFirstPlace, notebookFirstSize, 0, "ID_NOTEBOOK1");
 
     // Configuration page.
-    Panel1 = new wxPanel(Notebook1, ID_PANEL1, wxDefaultPosition, wxSize(392, 299), wxTAB_TRAVERSAL, "ID_PANEL1");
-    StaticBox4 = new wxStaticBox(Panel1, ID_STATICBOX4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX4");
-    layout.Place(StaticBox4, 216, 195, 174, 72);
-    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, "HotSpot name (SSID)", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT1");
-    layout.Place(StaticText1, 8, 19, 105, 24);
-    StaticText1->Disable();
-    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL1");
-    layout.Place(TextCtrl1, 120, 16, 270, 21);
-    TextCtrl1->Disable();
-    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, "Password", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT2");
-    layout.Place(StaticText2, 8, 52, 105, 24);
-    StaticText2->Disable();
-    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
-    layout.Place(TextCtrl2, 120, 48, 248, 21);
-    TextCtrl2->Disable();
-    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, "Shared connection", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT3");
-    layout.Place(StaticText3, 8, 100, 105, 24);
-    StaticText3->Disable();
-    Choice1 = new wxChoice(Panel1, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
-    layout.Place(Choice1, 120, 96, 264, 21);
-    Choice1->Disable();
-    BitmapButton1 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON1, refresh, wxDefaultPosition, wxDefaultSize,
-                                       wxBU_AUTODRAW | wxBORDER_THEME, wxDefaultValidator, "ID_BITMAPBUTTON1");
-    layout.Place(BitmapButton1, 344, 120);
-    BitmapButton1->SetDefault();
-    BitmapButton1->Disable();
-    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, "Remember completed information", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
-    layout.Place(CheckBox1, 120, 136, 224, 18);
-    CheckBox1->SetValue(false);
-    CheckBox1->Disable();
-    CheckBox2 = new wxCheckBox(Panel1, ID_CHECKBOX2, "Start Hotspot with program", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
-    layout.Place(CheckBox2, 120, 160, 240, 18);
-    CheckBox2->SetValue(false);
-    CheckBox2->Disable();
-    Button1 = new wxButton(Panel1, ID_BUTTON1, "Start Hotspot", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON1");
-    layout.Place(Button1, 10, 200, 100, 25);
-    Button1->Disable();
-    Button2 = new wxButton(Panel1, ID_BUTTON2, "Stop hotspot", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON2");
-    layout.Place(Button2, 110, 200, 100, 25);
-    Button2->Disable();
-    // Always greyed: a hint, not a label of an input.
-    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, "At least 8 characters", wxDefaultPosition,
-                                   wxDefaultSize, wxALIGN_RIGHT, "ID_STATICTEXT4");
-    layout.Place(StaticText4, 230, 72, 155, 24);
-    StaticText4->Disable();
-    BitmapButton2 = new wxBitmapButton(Panel1, ID_BITMAPBUTTON2, viewPass, wxDefaultPosition, wxDefaultSize,
-                                       wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON2");
-    layout.Place(BitmapButton2, 369, 48, 21, 21);
-    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxALIGN_CENTRE | wxST_NO_AUTORESIZE | wxVSCROLL, "ID_STATICTEXT12");
-    layout.Place(StaticText12, 220, 204, 165, 30);
-    StaticText12->SetMaxSize(FromDIP(wxSize(160, 30)));
-    StaticText12->SetFont(SmallFont(wxFONTSTYLE_NORMAL));
-    Button3 = new wxButton(Panel1, ID_BUTTON3, "Details", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON3");
-    layout.Place(Button3, 267, 238, 80, 23);
-    Button3->Disable();
+    configurationPage = new ConfigurationPage(notebook, layout, refresh, viewPass);
 
     // Connected clients page.
-    Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
-    // Shorter than the page allows, to leave a line for the notices box.
-    Grid1 = new wxGrid(Panel2, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxHSCROLL, "ID_GRID1");
-    layout.Place(Grid1, 0, 48, 384, 172);
-    Grid1->CreateGrid(0, 3, wxGrid::wxGridSelectCells);
-    Grid1->EnableEditing(false);
-    Grid1->EnableGridLines(true);
-    SizeClientsGrid();
-    Grid1->SetColLabelValue(0, "IP");
-    Grid1->SetColLabelValue(1, "MAC");
-    Grid1->SetColLabelValue(2, "Device");
-    Grid1->SetDefaultCellFont(Grid1->GetFont());
-    Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
-    Grid1->Disable();
-    StaticText13 = new wxStaticText(Panel2, ID_STATICTEXT13, "No hotspot is created", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "ID_STATICTEXT13");
-    layout.Place(StaticText13, 152, 242, 230, 16);
-    StaticText13->SetMinSize(FromDIP(wxSize(230, 16)));
-    StaticText13->SetMaxSize(FromDIP(wxSize(230, 16)));
-    StaticText13->SetForegroundColour(wxColour(255, 0, 0));
-    // Its font: SetNoteFontsOnce.
-    StaticText7 = new wxStaticText(Panel2, ID_STATICTEXT7, "-", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT7");
-    layout.Place(StaticText7, 50, 24, 32, 16);
-    StaticText6 = new wxStaticText(Panel2, ID_STATICTEXT6, "Clients:", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT, "ID_STATICTEXT6");
-    layout.Place(StaticText6, 8, 24, 40, 18);
-    StaticText6->Disable();
-    Button4 = new wxButton(Panel2, ID_BUTTON4, "Refresh", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON4");
-    layout.Place(Button4, 264, 16, 110, 25);
-    NotifyBox = new wxCheckBox(Panel2, ID_CHECKBOX8, "Notify me when a device joins or leaves", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX8");
-    layout.Place(NotifyBox, 8, 223, 376, 18);
-    NotifyBox->SetValue(true);
+    clientsPage = new ClientsPage(notebook, layout);
 
     // Settings page.
-    Panel3 = new wxPanel(Notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
-    StaticBox2 = new wxStaticBox(Panel3, ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX2");
-    layout.Place(StaticBox2, 16, 144, 360, 80);
-    StaticBox3 = new wxStaticBox(Panel3, ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX3");
-    layout.Place(StaticBox3, 16, 224, 360, 40);
-    StaticBox1 = new wxStaticBox(Panel3, ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICBOX1");
-    layout.Place(StaticBox1, 16, 4, 362, 140);
-    Choice2 = new wxChoice(Panel3, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE2");
-    layout.Place(Choice2, 98, 20, 176, 30);
-    StaticText5 = new wxStaticText(Panel3, ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT5");
-    layout.Place(StaticText5, 32, 24);
-    CheckBox4 = new wxCheckBox(Panel3, ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
-    layout.Place(CheckBox4, 30, 95);
-    CheckBox4->SetValue(false);
-    CheckBox4->SetMaxSize(FromDIP(wxSize(330, 13)));
-    Button5 = new wxButton(Panel3, ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON5");
-    layout.Place(Button5, 120, 235, 152, 23);
-    Button5->Disable();
-    CheckBox3 = new wxCheckBox(Panel3, ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
-    layout.Place(CheckBox3, 30, 49);
-    CheckBox3->SetValue(false);
-    CheckBox3->SetMaxSize(FromDIP(wxSize(330, 13)));
-    CheckBox5 = new wxCheckBox(Panel3, ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
-    layout.Place(CheckBox5, 30, 72);
-    CheckBox5->SetValue(false);
-    CheckBox5->SetMaxSize(FromDIP(wxSize(330, 13)));
-    CheckBox6 = new wxCheckBox(Panel3, ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
-    layout.Place(CheckBox6, 30, 165, 220, 21);
-    CheckBox6->SetValue(false);
-    CheckBox6->SetMaxSize(FromDIP(wxSize(330, 13)));
-    StaticText8 = new wxStaticText(Panel3, ID_STATICTEXT8, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                   wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
-    layout.Place(StaticText8, 33, 188, 328, 34);
-    // Its font: SetNoteFontsOnce.
-    CheckBox7 = new wxCheckBox(Panel3, ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
-    layout.Place(CheckBox7, 30, 118);
-    CheckBox7->SetValue(false);
-    CheckBox7->SetMaxSize(FromDIP(wxSize(330, 13)));
+    settingsPage = new SettingsPage(notebook, layout);
 
     // About page.
-    Panel4 = new wxPanel(Notebook1, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
-    HtmlWindow1 = new wxHtmlWindow(Panel4, ID_HTMLWINDOW1, wxDefaultPosition, wxDefaultSize,
-                                   wxHW_SCROLLBAR_AUTO | wxVSCROLL, "ID_HTMLWINDOW1");
-    layout.Place(HtmlWindow1, 0, 0, 392, 280);
+    aboutPage = new AboutPage(notebook, layout);
 
-    Notebook1->AddPage(Panel1, "Configuration", false);
-    Notebook1->AddPage(Panel2, "Clients", false);
-    Notebook1->AddPage(Panel3, "Settings", false);
-    Notebook1->AddPage(Panel4, "About", false);
+    notebook->AddPage(configurationPage, "Configuration", false);
+    notebook->AddPage(clientsPage, "Clients", false);
+    notebook->AddPage(settingsPage, "Settings", false);
+    notebook->AddPage(aboutPage, "About", false);
 
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
     const int widths[2] = {-32, -3};
     const int styles[2] = {wxSB_NORMAL, wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(2, widths);
-    StatusBar1->SetStatusStyles(2, styles);
-    wavenest::CompactStatusBar(StatusBar1);
-    SetStatusBar(StatusBar1);
+    statusBar->SetFieldsCount(2, widths);
+    statusBar->SetStatusStyles(2, styles);
+    wavenest::CompactStatusBar(statusBar);
+    SetStatusBar(statusBar);
     Centre(wxBOTH);
-}
-
-// The grid's own sizes, which a change of DPI would otherwise reset to the
-// toolkit's defaults.
-void WavenestFrame::SizeClientsGrid() {
-    Grid1->SetColLabelSize(FromDIP(25));
-    Grid1->SetRowLabelSize(FromDIP(25));
-    Grid1->SetDefaultRowSize(FromDIP(20), true);
-    Grid1->SetDefaultColSize(FromDIP(175), true);
-    Grid1->SetColSize(0, FromDIP(105));
-    Grid1->SetColSize(1, FromDIP(122));
-    Grid1->SetColSize(2, FromDIP(130));
 }
 
 void WavenestFrame::ConnectEvents() {
@@ -367,19 +210,19 @@ void WavenestFrame::LoadWindowIcon() {
 void WavenestFrame::SetNoteFontsOnce() {
     if (noteFontsSet) return;
     noteFontsSet = true;
-    StaticText13->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
-    StaticText8->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    clientsPage->noHotspotNotice->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
+    settingsPage->addressNote->SetFont(SmallFont(wxFONTSTYLE_ITALIC));
 }
 
 // The About page is laid out when it is shown, in the language and with the
 // update offer of that moment: laying it out measures its text, italics too.
 void WavenestFrame::FillAboutPage() {
-    if (Notebook1->GetSelection() != aboutPage) {
+    if (notebook->GetCurrentPage() != aboutPage) {
         aboutPageStale = true;
         return;
     }
     aboutPageStale = false;
-    HtmlWindow1->SetPage(AboutPage());
+    aboutPage->ShowText(AboutPageText());
 }
 
 bool WavenestFrame::Show(bool show) {
@@ -421,47 +264,21 @@ void WavenestFrame::WriteDriverReport() const {
 
 void WavenestFrame::OnViewPassword(wxCommandEvent&) {
     passwordVisible = !passwordVisible;
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
-    SetPasswordShown(passwordVisible);
-}
-
-void WavenestFrame::SetPasswordShown(bool shown) {
-    // Where the platform can change the mask of a live field, that is all.
-    if (wavenest::SetPasswordMask(TextCtrl2, shown)) {
-        TextCtrl2->Refresh(true);
-        return;
-    }
-    // Elsewhere the mask is fixed at creation: put a twin in the same place,
-    // with the same text, caret, selection, enabled state and tab position.
-    wxTextCtrl* old = TextCtrl2;
-    const wxString text = old->GetValue();
-    const long caret = old->GetInsertionPoint();
-    long selFrom = 0, selTo = 0;
-    old->GetSelection(&selFrom, &selTo);
-    const bool hadFocus = FindFocus() == old;
-    auto* twin = new wxTextCtrl(Panel1, ID_TEXTCTRL2, text, old->GetPosition(), old->GetSize(),
-                                shown ? 0 : wxTE_PASSWORD, wxDefaultValidator, "ID_TEXTCTRL2");
-    twin->SetFont(old->GetFont());
-    twin->Enable(old->IsThisEnabled());
-    twin->MoveAfterInTabOrder(old);
-    twin->SetInsertionPoint(caret);
-    if (selFrom != selTo) twin->SetSelection(selFrom, selTo);
-    layout.Replace(old, twin);
-    TextCtrl2 = twin;
-    old->Destroy();
-    if (hadFocus) twin->SetFocus();
+    configurationPage->viewPasswordButton->SetToolTip(
+        RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->ShowPassword(passwordVisible);
 }
 
 void WavenestFrame::OnRememberChecked(wxCommandEvent&) {
-    CheckBox2->Enable(CheckBox1->GetValue());
+    configurationPage->startWithProgramBox->Enable(configurationPage->rememberBox->GetValue());
 }
 
 void WavenestFrame::OnAutoRefreshChecked(wxCommandEvent&) {
-    settings.autoRefreshClients = CheckBox7->GetValue();
+    settings.autoRefreshClients = settingsPage->autoRefreshBox->GetValue();
 }
 
 void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
-    const int selected = Notebook1->GetSelection();
+    wxWindow* const selected = notebook->GetCurrentPage();
     if (selected == clientsPage || selected == settingsPage) SetNoteFontsOnce();
     if (selected == aboutPage && aboutPageStale) FillAboutPage();
     if (selected != clientsPage) {
@@ -471,16 +288,14 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     tick.refreshInterval = 9;
     if (hotspot.state == wavenest::HotspotState::running) {
         if (!ClientsRefreshBusy()) {
-            if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+            clientsPage->ClearNotice();
             tick.nextRefreshAt = tick.elapsedSeconds;  // the next tick refreshes at once
         } else {
             tick.nextRefreshAt = tick.elapsedSeconds + 9;
         }
         return;
     }
-    StaticText7->SetForegroundColour(wxColour("RED"));
-    if (StaticText7->GetLabel() != "-") StaticText7->SetLabel("-");
-    if (StaticText13->GetLabel().empty()) StaticText13->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
+    clientsPage->ShowNoHotspot();
     tick.refreshInterval = 30;
     hotspot.clientTable.lastClientIndex = -1;
     FillClientsGrid();

@@ -82,7 +82,7 @@ public:
 
     // ---- Language (ui/language_switching.cpp) ----
     void ApplyLanguage();
-    wxString AboutPage() const;
+    wxString AboutPageText() const;
     void OnLanguageChoice(wxCommandEvent& event);
 
     // ---- Handlers of the window itself (ui/WavenestMain.cpp) ----
@@ -131,6 +131,7 @@ public:
     void ShowConnectedClients();  // a running hotspot's count, grid and join/leave notices
     void ShowNoClients();         // no hotspot runs: no count, no grid
     std::string DeviceText(const std::string& mac);  // the Device column's text
+    const wavenest::MakerTable& Makers();             // read from resources/ on first need
     void OnDetails(wxCommandEvent& event);
     void OnRefreshClients(wxCommandEvent& event);
 
@@ -165,10 +166,13 @@ public:
     bool LoadConnectionFile();                         // connection_choice.cpp
     void SelectConnectionNoCase(const wxString& text); // connection_choice.cpp
     std::vector<std::string> ConnectionChoiceItems() const;  // connection_choice.cpp
+    bool ReloadConnectionList();                       // connection_choice.cpp: false when closed meanwhile
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
     void PrepareSharing();                             // sharing_control.cpp
     void ShowSharingProgress(int row);                 // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
+    // sharing_control.cpp: the exit's plan for both ways of running the hotspot.
+    const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns);
     int RunSharingScript(const std::string& publicName, const std::string& privateName,
                          const std::string& operation);  // sharing_control.cpp
     std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
@@ -192,8 +196,6 @@ public:
 
 private:
     void CreateControls();
-    void SizeClientsGrid();
-    void SetPasswordShown(bool shown);
     void ConnectEvents();
     void LoadWindowIcon();
     void SetNoteFontsOnce();
@@ -201,12 +203,11 @@ private:
     void RunStartupWork();
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
-    // The inputs a start locks and a failure, a stop or a stopped status
-    // unlocks (ui/hotspot_control.cpp).
-    std::array<wxWindow*, 7> StartInputs() const;
-    void LockStartInputs();
-    void UnlockStartInputs();
+    // The pictures of a hotspot that stopped, runs, or did not start
+    // (ui/hotspot_control.cpp).
     void ShowHotspotStopped();
+    void ShowHotspotRunning();
+    void ShowStartFailed(int row);
     bool FrameHoldsFocus() const;         // ui/timers.cpp
     void StopHotspotAtExit();             // ui/sharing_control.cpp
     void StopMobileHotspotAtExit();       // ui/mobile_hotspot_control.cpp

@@ -13,7 +13,8 @@ void WavenestFrame::ReadNetworkConfiguration() {
     network.icsDhcpAddress = found.icsDhcpAddress;
     wavenest::RestoreRecordedSharing(network.sharing, wavenest::RecordedSharedConnection(found.sharedConnectionValue));
     settings.showUpdateDialog = wavenest::ShowUpdateDialogFrom(found.showUpdateDialogValue);
-    if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue)) CheckBox6->SetValue(*tick);
+    if (const auto tick = wavenest::SelfAssignFrom(found.selfAssignIPAddressValue))
+        settingsPage->selfAssignBox->SetValue(*tick);
 }
 
 // Removes the system's wireless profiles before a hotspot is created.

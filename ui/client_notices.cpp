@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/constants.h"
+#include "app/mac_address.h"
 #include "system/system_operations.h"
-#include "hotspot/arp_table.h"
 #include "hotspot/client_changes.h"
 #include "ui/WavenestMain.h"
 #include "language/language_table.h"
@@ -26,16 +26,15 @@ void WavenestFrame::NoticeClientChanges() {
     const wavenest::ClientChanges changes =
         first ? wavenest::ClientChanges{} : wavenest::CompareClients(*hotspot.noticedClients, now);
     hotspot.noticedClients = std::move(now);
-    if (first || !NotifyBox->GetValue()) return;
-    if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
+    if (first || !clientsPage->notifyBox->GetValue()) return;
     const auto notice = [&](const std::string& mac, bool joined) {
         const auto named = joined ? names.find(mac) : namesBefore.find(mac);
         const bool hasName = joined ? named != names.end() : named != namesBefore.end();
-        const std::string device = hasName ? named->second : wavenest::NoticeDeviceName(*makers, mac);
+        const std::string device = hasName ? named->second : wavenest::NoticeDeviceName(Makers(), mac);
         const wxString title = wxString::FromUTF8(
             wavenest::ClientNoticeText(wavenest::currentLanguage, joined, device, hotspot.status.ssid));
         // The address tells two devices of one maker apart.
-        const wxString message = wxString::FromUTF8(wavenest::ToUpperAscii(mac));
+        const wxString message = wxString::FromUTF8(wavenest::ShownMac(mac));
         if (showNotice) {
             showNotice(title, message);
             return;
@@ -51,10 +50,11 @@ void WavenestFrame::OnNotifyChecked(wxCommandEvent&) {
     // The key is made at start-up; made again here should it have gone since.
     (void)wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
     wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueNotifyClients,
-                                  NotifyBox->GetValue() ? "1" : "0");
+                                  clientsPage->notifyBox->GetValue() ? "1" : "0");
 }
 
 // On unless the registry says "0": a missing or unreadable value keeps the notices.
 void WavenestFrame::LoadNotifySetting() {
-    NotifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) != "0");
+    clientsPage->notifyBox->SetValue(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients) !=
+                                     "0");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/leading_number.h"
+#include "app/mac_address.h"
 #include "ui/system_look.h"
 #include "hotspot/arp_table.h"
 #include "ui/details_window.h"
@@ -16,27 +17,6 @@
 #include "language/language_table.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
-
-namespace {
-
-const wxColour red(255, 0, 0);
-const wxColour blue(0, 0, 255);
-
-// The count text shows "-" in red while no hotspot runs.
-void ShowNoCount(wxStaticText* count) {
-    count->SetForegroundColour(red);
-    if (count->GetLabel() != "-") count->SetLabel("-");
-}
-
-void ShowNoHotspotNotice(wxStaticText* notice) {
-    if (notice->GetLabel().empty()) notice->SetLabel(RowText(wavenest::rowNoActivatedHotspot));
-}
-
-void ClearNotice(wxStaticText* notice) {
-    if (!notice->GetLabel().empty()) notice->SetLabel(wxEmptyString);
-}
-
-}  // namespace
 
 // Queues the status and ARP queries on the clients queue. Callers check that
 // no refresh is under way.
@@ -55,29 +35,33 @@ void WavenestFrame::LoadClients() {
 // The same rows, one line each ("IP<TAB>MAC<TAB>Device"), are the grid's
 // accessible description, since the grid's cells are not readable otherwise.
 void WavenestFrame::FillClientsGrid() {
-    if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+    if (clientsPage->grid->GetNumberRows() > 0) clientsPage->grid->DeleteRows(0, clientsPage->grid->GetNumberRows());
     const int last = std::min(hotspot.clientTable.lastClientIndex, wavenest::clientSlots - 1);
     wxString described;
-    if (last >= 0) Grid1->AppendRows(last + 1);
+    if (last >= 0) clientsPage->grid->AppendRows(last + 1);
     for (int i = 0; i <= last; ++i) {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         const wxString ip = client.ip.empty() ? RowText(wavenest::rowAuthenticating)
                                               : wxString::FromUTF8(wavenest::ShownAddresses(client.ip));
-        const wxString mac = wxString::FromUTF8(wavenest::ToUpperAscii(client.mac));
+        const wxString mac = wxString::FromUTF8(wavenest::ShownMac(client.mac));
         // The device's own name where the system tells it, else its maker.
         const wxString device = wxString::FromUTF8(client.name.empty() ? DeviceText(client.mac) : client.name);
-        Grid1->SetCellValue(i, 0, ip);
-        Grid1->SetCellValue(i, 1, mac);
-        Grid1->SetCellValue(i, 2, device);
+        clientsPage->grid->SetCellValue(i, 0, ip);
+        clientsPage->grid->SetCellValue(i, 1, mac);
+        clientsPage->grid->SetCellValue(i, 2, device);
         described << ip << '\t' << mac << '\t' << device << '\n';
     }
-    wavenest::SetAccessibleDescription(Grid1, described);
+    wavenest::SetAccessibleDescription(clientsPage->grid, described);
 }
 
 std::string WavenestFrame::DeviceText(const std::string& mac) {
+    return wavenest::DeviceText(Makers(), mac, wavenest::currentLanguage);
+}
+
+const wavenest::MakerTable& WavenestFrame::Makers() {
     // Read once, on first need: most runs never list a client.
     if (!makers) makers = wavenest::MakerTable::FromFile(files.ResourcesFolder() + wavenest::makersTableName);
-    return wavenest::DeviceText(*makers, mac, wavenest::currentLanguage);
+    return *makers;
 }
 
 // Opens the details window, or closes the open one.
@@ -105,13 +89,12 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
     if (hotspot.state == wavenest::HotspotState::running) {
         if (ClientsRefreshBusy()) return;
-        ClearNotice(StaticText13);
+        clientsPage->ClearNotice();
         LoadClients();
         tick.nextRefreshAt = tick.elapsedSeconds + tick.refreshInterval;
         return;
     }
-    ShowNoCount(StaticText7);
-    ShowNoHotspotNotice(StaticText13);
+    clientsPage->ShowNoHotspot();
     hotspot.clientTable.lastClientIndex = -1;
     FillClientsGrid();
 }
@@ -123,12 +106,10 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
     if (UsesMobileHotspot()) return;  // asked before the verdict; the Mobile hotspot answers now
     const bool failed = !errors.empty() && exitStatus != 0;
     if (failed) {
-        if (hotspot.state == wavenest::HotspotState::running) {
-            ClearNotice(StaticText13);
-        } else {
-            ShowNoCount(StaticText7);
-            ShowNoHotspotNotice(StaticText13);
-        }
+        if (hotspot.state == wavenest::HotspotState::running)
+            clientsPage->ClearNotice();
+        else
+            clientsPage->ShowNoHotspot();
         ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     } else if (hotspot.state == wavenest::HotspotState::running) {
         if (wavenest::LeadingNumber(hotspot.status.clientCount) > 0)
@@ -143,16 +124,8 @@ void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::st
 }
 
 void WavenestFrame::ShowConnectedClients() {
-    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-    ClearNotice(StaticText13);
-    const int count = wavenest::LeadingNumber(hotspot.status.clientCount);
-    if (count > 0) {
-        StaticText7->SetForegroundColour(blue);
-        StaticText7->SetLabel(wxString::Format("%d", count));
-    } else if (count == 0) {
-        StaticText7->SetForegroundColour(red);
-        StaticText7->SetLabel("0");
-    }
+    clientsPage->ShowHotspotRuns();
+    clientsPage->ShowClientCount(wavenest::LeadingNumber(hotspot.status.clientCount));
     FillClientsGrid();
     NoticeClientChanges();
 }
@@ -163,7 +136,6 @@ void WavenestFrame::ShowNoClients() {
         ShowStatus(UsesMobileHotspot() ? wavenest::rowReadyMobileHotspot : wavenest::rowReadyToManage,
                    wavenest::StatusKind::ready);
     }
-    ShowNoCount(StaticText7);
-    ShowNoHotspotNotice(StaticText13);
+    clientsPage->ShowNoHotspot();
     FillClientsGrid();
 }

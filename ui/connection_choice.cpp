@@ -16,7 +16,8 @@
 // The choice's items as UTF-8, in order.
 std::vector<std::string> WavenestFrame::ConnectionChoiceItems() const {
     std::vector<std::string> items;
-    for (unsigned int i = 0; i < Choice1->GetCount(); ++i) items.push_back(Choice1->GetString(i).utf8_string());
+    for (unsigned int i = 0; i < configurationPage->sharedConnection->GetCount(); ++i)
+        items.push_back(configurationPage->sharedConnection->GetString(i).utf8_string());
     return items;
 }
 
@@ -35,33 +36,43 @@ bool WavenestFrame::LoadConnectionFile() {
 
 // Fills ID_CHOICE1 in the current language, keeping the selected index.
 void WavenestFrame::FillSharedConnectionChoice() {
-    const int selected = Choice1->GetSelection();
-    Choice1->Clear();
+    const int selected = configurationPage->sharedConnection->GetSelection();
+    configurationPage->sharedConnection->Clear();
     for (const auto& item :
          wavenest::BuildConnectionChoice(network.connectionTable, wavenest::Text(wavenest::rowAdHocItem),
                                          wavenest::Text(wavenest::rowBestConnectionItem)))
-        Choice1->Append(wxString::FromUTF8(item));
-    Choice1->SetSelection(wavenest::SelectionAfterRefill(selected, static_cast<int>(Choice1->GetCount())));
+        configurationPage->sharedConnection->Append(wxString::FromUTF8(item));
+    configurationPage->sharedConnection->SetSelection(
+        wavenest::SelectionAfterRefill(selected, static_cast<int>(configurationPage->sharedConnection->GetCount())));
 }
 
 // The item equal to `text` without regard to case, or no selection at all.
 void WavenestFrame::SelectConnectionNoCase(const wxString& text) {
-    Choice1->SetSelection(wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
+    configurationPage->sharedConnection->SetSelection(
+        wavenest::FindItemNoCase(ConnectionChoiceItems(), text.utf8_string()));
 }
 
-void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {
-    const wxString selectedText = Choice1->GetStringSelection();
-    const bool stopEnabled = Button2->IsThisEnabled();
-    // No second refresh and no start while the script runs.
-    Button1->Disable();
-    Button2->Disable();
-    BitmapButton1->Disable();
+// The connection list again from the script, the chosen connection kept by
+// its name (its place may have moved). False when the window was closed while
+// the script ran: the caller leaves its remaining steps.
+bool WavenestFrame::ReloadConnectionList() {
+    const wxString selectedText = configurationPage->sharedConnection->GetStringSelection();
     RunConnectionScript(250);
-    if (CloseRequested()) return;
+    if (CloseRequested()) return false;
     LoadConnectionFile();
     FillSharedConnectionChoice();
     SelectConnectionNoCase(selectedText);
-    BitmapButton1->Enable();
-    Button1->Enable();
-    Button2->Enable(stopEnabled);
+    return true;
+}
+
+void WavenestFrame::OnRefreshConnections(wxCommandEvent&) {
+    const bool stopEnabled = configurationPage->stopButton->IsThisEnabled();
+    // No second refresh and no start while the script runs.
+    configurationPage->startButton->Disable();
+    configurationPage->stopButton->Disable();
+    configurationPage->refreshConnectionsButton->Disable();
+    if (!ReloadConnectionList()) return;
+    configurationPage->refreshConnectionsButton->Enable();
+    configurationPage->startButton->Enable();
+    configurationPage->stopButton->Enable(stopEnabled);
 }

@@ -35,26 +35,26 @@ DetailsWindow::DetailsWindow(wxWindow* parent) {
     Create(parent, detailsWindowId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxCLIP_CHILDREN | wxFRAME_FLOAT_ON_PARENT, "detailsWindow");
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    Button1 = new wxButton(this, ID_BUTTON1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+    closeButton = new wxButton(this, ID_BUTTON1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                            "ID_BUTTON1");
-    Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxSTATIC_BORDER, "ID_GRID1");
-    Grid1->CreateGrid(0, 2);
-    Grid1->EnableEditing(false);
-    Grid1->EnableGridLines(true);
-    Grid1->SetRowLabelSize(0);
-    Grid1->SetColLabelSize(0);
-    Button1->Bind(wxEVT_BUTTON, &DetailsWindow::OnClose, this);
+    valuesGrid = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxSTATIC_BORDER, "ID_GRID1");
+    valuesGrid->CreateGrid(0, 2);
+    valuesGrid->EnableEditing(false);
+    valuesGrid->EnableGridLines(true);
+    valuesGrid->SetRowLabelSize(0);
+    valuesGrid->SetColLabelSize(0);
+    closeButton->Bind(wxEVT_BUTTON, &DetailsWindow::OnClose, this);
     Bind(wxEVT_DPI_CHANGED, &DetailsWindow::OnDpiChanged, this);
     Arrange();
 }
 
 void DetailsWindow::Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows) {
-    Button1->SetLabel(RowText(wavenest::rowClose));
+    closeButton->SetLabel(RowText(wavenest::rowClose));
     for (const auto& row : rows) {
-        Grid1->AppendRows(1);
-        const int r = Grid1->GetNumberRows() - 1;
-        Grid1->SetCellValue(r, 0, RowText(row.labelRow));
-        Grid1->SetCellValue(r, 1, wxString::FromUTF8(row.value));
+        valuesGrid->AppendRows(1);
+        const int r = valuesGrid->GetNumberRows() - 1;
+        valuesGrid->SetCellValue(r, 0, RowText(row.labelRow));
+        valuesGrid->SetCellValue(r, 1, wxString::FromUTF8(row.value));
     }
     Arrange();
 }
@@ -70,37 +70,37 @@ bool DetailsWindow::ShowJoinCode(const std::string& joinText) {
 void DetailsWindow::Arrange() {
     // Every value whole: each column as wide as its longest text, within the
     // screen (beyond it the grid scrolls); the grid as tall as its rows.
-    const wxFont font = Grid1->GetDefaultCellFont();
+    const wxFont font = valuesGrid->GetDefaultCellFont();
     int widths[2] = {FromDIP(labelColumnWidth), FromDIP(valueColumnWidth)};
-    for (int r = 0; r < Grid1->GetNumberRows(); ++r) {
-        Grid1->SetRowSize(r, Grid1->GetDefaultRowSize());
+    for (int r = 0; r < valuesGrid->GetNumberRows(); ++r) {
+        valuesGrid->SetRowSize(r, valuesGrid->GetDefaultRowSize());
         for (int c = 0; c < 2; ++c) {
             int w = 0, h = 0;
-            Grid1->GetTextExtent(Grid1->GetCellValue(r, c), &w, &h, nullptr, nullptr, &font);
+            valuesGrid->GetTextExtent(valuesGrid->GetCellValue(r, c), &w, &h, nullptr, nullptr, &font);
             widths[c] = std::max(widths[c], w + FromDIP(cellPadding));
-            if (h + FromDIP(cellPadding) / 2 > Grid1->GetRowSize(r)) Grid1->SetRowSize(r, h + FromDIP(cellPadding) / 2);
+            if (h + FromDIP(cellPadding) / 2 > valuesGrid->GetRowSize(r)) valuesGrid->SetRowSize(r, h + FromDIP(cellPadding) / 2);
         }
     }
     const wxSize frame = GetSize() - GetClientSize();
     const int screen = wxDisplay(this).GetClientArea().width - frame.x - FromDIP(gridMargin + rightMargin);
     widths[1] = std::max(FromDIP(valueColumnWidth), std::min(widths[1], screen - widths[0]));
-    Grid1->SetColSize(0, widths[0]);
-    Grid1->SetColSize(1, widths[1]);
+    valuesGrid->SetColSize(0, widths[0]);
+    valuesGrid->SetColSize(1, widths[1]);
     int rowsHeight = 0;
-    for (int r = 0; r < Grid1->GetNumberRows(); ++r) rowsHeight += Grid1->GetRowSize(r);
+    for (int r = 0; r < valuesGrid->GetNumberRows(); ++r) rowsHeight += valuesGrid->GetRowSize(r);
     // The grid's border is outside its client area.
-    Grid1->Move(FromDIP(wxPoint(gridMargin, gridMargin)));
-    Grid1->SetClientSize(widths[0] + widths[1], std::max(rowsHeight, FromDIP(buttonHeight)));
+    valuesGrid->Move(FromDIP(wxPoint(gridMargin, gridMargin)));
+    valuesGrid->SetClientSize(widths[0] + widths[1], std::max(rowsHeight, FromDIP(buttonHeight)));
 
-    const int width = std::max(FromDIP(narrowestWidth), Grid1->GetRect().GetRight() + 1 + FromDIP(rightMargin));
-    int y = Grid1->GetRect().GetBottom() + 1 + FromDIP(gapBelowGrid);
+    const int width = std::max(FromDIP(narrowestWidth), valuesGrid->GetRect().GetRight() + 1 + FromDIP(rightMargin));
+    int y = valuesGrid->GetRect().GetBottom() + 1 + FromDIP(gapBelowGrid);
     if (symbol_) {
         ShowSymbol();
         const int side = JoinCode->GetSize().x;
         JoinCode->Move((width - side) / 2, y);
         y += side + FromDIP(gapBelowCode);
     }
-    Button1->SetSize(FromDIP(buttonLeftAtNarrowest) + (width - FromDIP(narrowestWidth)) / 2, y,
+    closeButton->SetSize(FromDIP(buttonLeftAtNarrowest) + (width - FromDIP(narrowestWidth)) / 2, y,
                      FromDIP(buttonWidth), FromDIP(buttonHeight));
     SetClientSize(width, y + FromDIP(buttonHeight) + FromDIP(bottomMargin));
 }

@@ -36,8 +36,8 @@ public:
     // text does not fit a QR code.
     bool ShowJoinCode(const std::string& joinText);
 
-    wxButton* Button1 = nullptr;  // Close
-    wxGrid* Grid1 = nullptr;
+    wxButton* closeButton = nullptr;
+    wxGrid* valuesGrid = nullptr;  // a label and a value on each row
     wxStaticBitmap* JoinCode = nullptr;  // the QR code, once shown
 
 private:

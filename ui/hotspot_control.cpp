@@ -22,7 +22,7 @@ void WavenestFrame::OnStartClicked(wxCommandEvent&) {
 }
 
 void WavenestFrame::OnStopClicked(wxCommandEvent&) {
-    Button2->Disable();
+    configurationPage->stopButton->Disable();
     StopHotspot();
 }
 
@@ -42,7 +42,7 @@ void WavenestFrame::StartHotspot() {
     if (CloseRequested()) return;  // closed while the sharing script ran
 
     // Nothing the user could change may move under the running start.
-    LockStartInputs();
+    configurationPage->LockStartInputs();
     ShowStatus(wavenest::rowActivatingWifi, wavenest::StatusKind::progress);
     QueueCreateAndStart(*inputs);
 }
@@ -60,7 +60,7 @@ void WavenestFrame::QueueCreateAndStart(const wavenest::CheckedHotspotInputs& in
         // Values no command line can carry intact (the checks let none
         // through) or a queue still busy with earlier queries: nothing is
         // touched and nothing runs, as if the creation had failed.
-        OnCreateWifiResult({}, {}, 1);
+        ShowStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     DeleteWirelessProfiles();
@@ -84,29 +84,28 @@ void WavenestFrame::QueueHotspotInfo() {
     engine->QueueAndLaunch(engine->mainQueue, wavenest::InspectionSequence());
 }
 
-// The inputs a running start locks; the password box is looked up each time,
-// since showing the password may replace it.
-std::array<wxWindow*, 7> WavenestFrame::StartInputs() const {
-    return {TextCtrl1, TextCtrl2, Choice1, CheckBox1, CheckBox2, Button1, BitmapButton1};
-}
-
-void WavenestFrame::LockStartInputs() {
-    for (wxWindow* control : StartInputs()) control->Disable();
-}
-
-// A failed start, a stop or a status that no hotspot runs gives the inputs
-// back; Stop has nothing left to stop.
-void WavenestFrame::UnlockStartInputs() {
-    for (wxWindow* control : StartInputs()) control->Enable();
-    Button2->Disable();
-}
-
 // No hotspot runs (any more): the inputs, the label, and no details to show.
 void WavenestFrame::ShowHotspotStopped() {
-    UnlockStartInputs();
+    configurationPage->UnlockStartInputs();
     hotspot.state = wavenest::HotspotState::none;
     ShowHotspotLabel(wavenest::rowNoHotspotActive);
-    Button3->Disable();
+    configurationPage->detailsButton->Disable();
+}
+
+// A hotspot runs: its state, and on the Clients page a count in place of "-"
+// and no "no hotspot" notice. The status line is the caller's: a Start says
+// so, a status read says so only when it does not already.
+void WavenestFrame::ShowHotspotRunning() {
+    hotspot.state = wavenest::HotspotState::running;
+    clientsPage->ShowHotspotRuns();
+}
+
+// A Start that did not get its hotspot running, whichever way it ran: the
+// inputs back, no hotspot, and row `row` in red.
+void WavenestFrame::ShowStartFailed(int row) {
+    configurationPage->UnlockStartInputs();
+    ShowStatus(row, wavenest::StatusKind::error);
+    hotspot.state = wavenest::HotspotState::none;
 }
 
 // The create-and-start sequence reached its end: the hotspot runs.
@@ -115,16 +114,12 @@ void WavenestFrame::OnCreateAndStartResult(const std::string&, const std::string
     if (ShareOnStart() && SharedConnection().empty())
         ShowMessageBox(RowText(wavenest::rowSharingNotApplied), RowText(wavenest::rowInformation));
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    hotspot.state = wavenest::HotspotState::running;
-    if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-    if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+    ShowHotspotRunning();
 }
 
 // The create command failed; the status and security queries behind it still run.
 void WavenestFrame::OnCreateWifiResult(const std::string&, const std::string&, int) {
-    UnlockStartInputs();
-    ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    hotspot.state = wavenest::HotspotState::none;
+    ShowStartFailed(wavenest::rowCouldNotCreate);
 }
 
 // The stop command ended, whatever it reported: the window is ready again.
@@ -138,9 +133,7 @@ void WavenestFrame::OnStopWifiButtonResult(const std::string&, const std::string
 
 // The first start failed (the engine has already paused 1000 ms).
 void WavenestFrame::OnStartWifi1Result(const std::string& output, const std::string&, int) {
-    UnlockStartInputs();
-    ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
-    hotspot.state = wavenest::HotspotState::none;
+    ShowStartFailed(wavenest::rowCouldNotStart);
     if (wavenest::StartFailedForAdapterState(output, wavenest::SystemErrorText(wavenest::errorInvalidState)))
         ShowMessageBox(RowText(wavenest::rowAdapterNotReady), RowText(wavenest::rowError));
     Pause(700);

@@ -37,58 +37,55 @@ void Place(wavenest::DipLayout& layout, wxWindow* window, const wavenest::Contro
 
 }  // namespace
 
-wxString WavenestFrame::AboutPage() const {
+wxString WavenestFrame::AboutPageText() const {
     return wxString::FromUTF8(wavenest::AboutPageText(wavenest::currentLanguage, updateOffer.updateAvailable,
                                                       updateOffer.newVersion, updateOffer.downloadUrl));
 }
 
 void WavenestFrame::OnLanguageChoice(wxCommandEvent&) {
-    wavenest::currentLanguage = Choice2->GetSelection();
+    wavenest::currentLanguage = settingsPage->language->GetSelection();
     ApplyLanguage();
 }
 
 void WavenestFrame::ApplyLanguage() {
     // The buttons are re-created below; their enabled state is carried over.
-    const bool start = Button1->IsThisEnabled();
-    const bool stop = Button2->IsThisEnabled();
-    const bool reset = Button5->IsThisEnabled();
-    const bool details = Button3->IsThisEnabled();
+    const bool start = configurationPage->startButton->IsThisEnabled();
+    const bool stop = configurationPage->stopButton->IsThisEnabled();
+    const bool reset = settingsPage->resetWifiButton->IsThisEnabled();
+    const bool details = configurationPage->detailsButton->IsThisEnabled();
 
     // The title and the labels.
     SetTitle(RowText(wavenest::rowTitle));
-    StaticText1->SetLabelText(RowText(wavenest::rowNetworkNameLabel));
-    StaticText2->SetLabelText(RowText(wavenest::rowPasswordLabel));
-    StaticText3->SetLabelText(RowText(wavenest::rowSharingLabel));
-    CheckBox1->SetLabelText(RowText(wavenest::rowRememberBox));
-    CheckBox2->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
-    StaticText5->SetLabelText(RowText(wavenest::rowLanguageLabel));
-    const std::pair<wxCheckBox*, int> settingsBoxes[] = {
-        {CheckBox3, wavenest::rowRunAtStartupBox},
-        {CheckBox4, wavenest::rowUpdateCheckBox},
-        {CheckBox5, wavenest::rowKeepActiveBox},
-        {CheckBox6, wavenest::rowSelfAssignBox},
-        {CheckBox7, wavenest::rowAutoRefreshBox}};
+    configurationPage->networkNameLabel->SetLabelText(RowText(wavenest::rowNetworkNameLabel));
+    configurationPage->passwordLabel->SetLabelText(RowText(wavenest::rowPasswordLabel));
+    configurationPage->sharedConnectionLabel->SetLabelText(RowText(wavenest::rowSharingLabel));
+    configurationPage->rememberBox->SetLabelText(RowText(wavenest::rowRememberBox));
+    configurationPage->startWithProgramBox->SetLabelText(RowText(wavenest::rowStartWithProgramBox));
+    settingsPage->languageLabel->SetLabelText(RowText(wavenest::rowLanguageLabel));
+    const std::pair<wxCheckBox*, int> settingsBoxes[] = {{settingsPage->runAtStartupBox, wavenest::rowRunAtStartupBox},
+                                                         {settingsPage->updateCheckBox, wavenest::rowUpdateCheckBox},
+                                                         {settingsPage->keepActiveBox, wavenest::rowKeepActiveBox},
+                                                         {settingsPage->selfAssignBox, wavenest::rowSelfAssignBox},
+                                                         {settingsPage->autoRefreshBox, wavenest::rowAutoRefreshBox}};
     for (const auto& [box, row] : settingsBoxes) {
         box->SetLabelText(RowText(row));
         layout.Resize(box, 330, 13);
     }
-    StaticBox1->SetLabelText(RowText(wavenest::rowApplicationBox));
-    StaticBox2->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
-    StaticBox3->SetLabelText(RowText(wavenest::rowGeneralBox));
+    settingsPage->applicationBox->SetLabelText(RowText(wavenest::rowApplicationBox));
+    settingsPage->ipConfigurationBox->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
+    settingsPage->generalBox->SetLabelText(RowText(wavenest::rowGeneralBox));
 
-    // The address comes from the registry: shown as text, never as a mnemonic.
-    StaticText8->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(network.icsScopeAddress) +
-                              RowText(wavenest::rowAddressNoteTail));
+    settingsPage->ShowAddressNote(network.icsScopeAddress);
 
     // The About page, the client count's label, the password hint and the
     // notice that no hotspot runs.
     FillAboutPage();
-    StaticText6->SetLabelText(RowText(wavenest::rowClientsLabel));
-    NotifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
-    Grid1->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
+    clientsPage->clientCountLabel->SetLabelText(RowText(wavenest::rowClientsLabel));
+    clientsPage->notifyBox->SetLabelText(RowText(wavenest::rowNotifyBox));
+    clientsPage->grid->SetColLabelValue(2, RowText(wavenest::rowDeviceColumn));
     FillClientsGrid();  // "Private address" in the new language
-    StaticText4->SetLabelText(RowText(wavenest::rowPasswordHint));
-    StaticText13->SetLabelText(
+    configurationPage->passwordHint->SetLabelText(RowText(wavenest::rowPasswordHint));
+    clientsPage->noHotspotNotice->SetLabelText(
         hotspot.state == wavenest::HotspotState::running ? wxString() : RowText(wavenest::rowNoActivatedHotspot));
 
     // The hotspot label.
@@ -98,16 +95,19 @@ void WavenestFrame::ApplyLanguage() {
     if (statusLine.kind != wavenest::StatusKind::kept) ShowStatus(statusLine.row, statusLine.kind);
 
     // Tooltips and page titles.
-    BitmapButton2->SetToolTip(RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
-    BitmapButton1->SetToolTip(RowText(wavenest::rowRefreshConnections));
-    for (int page = 0; page < 4; ++page) Notebook1->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
+    configurationPage->viewPasswordButton->SetToolTip(
+        RowText(passwordVisible ? wavenest::rowHidePassword : wavenest::rowViewPassword));
+    configurationPage->refreshConnectionsButton->SetToolTip(RowText(wavenest::rowRefreshConnections));
+    for (int page = 0; page < 4; ++page) notebook->SetPageText(page, RowText(wavenest::rowFirstPageTitle + page));
 
     // The language names, in the language itself.
-    Choice2->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
+    settingsPage->language->Clear();
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty();
+         ++row)
+        settingsPage->language->Append(RowText(row));
     const int language = wavenest::currentLanguage;
-    Choice2->SetSelection(language >= 0 && language < static_cast<int>(Choice2->GetCount()) ? language
-                                                                                            : wxNOT_FOUND);
+    settingsPage->language->SetSelection(
+        language >= 0 && language < static_cast<int>(settingsPage->language->GetCount()) ? language : wxNOT_FOUND);
 
     // The shared connection list, whose own entries are texts of the language.
     FillSharedConnectionChoice();
@@ -116,16 +116,21 @@ void WavenestFrame::ApplyLanguage() {
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
     if (!geometry) return;
-    Button1 = Recreate(layout, Button1, Panel1, RowText(wavenest::rowStartButton), geometry->button1);
-    Button2 = Recreate(layout, Button2, Panel1, RowText(wavenest::rowStopButton), geometry->button2);
-    Button3 = Recreate(layout, Button3, Panel1, RowText(wavenest::rowDetailsButton), geometry->button3);
-    Button4 = Recreate(layout, Button4, Panel2, RowText(wavenest::rowRefreshButton), geometry->button4);
-    Button5 = Recreate(layout, Button5, Panel3, RowText(wavenest::rowResetWifiButton), geometry->button5);
-    Button1->Enable(start);
-    Button2->Enable(stop);
-    Button3->Enable(details);
-    Button5->Enable(reset);
-    Place(layout, Choice1, geometry->choice1);
-    Place(layout, Choice2, geometry->choice2);
-    Place(layout, StaticText7, geometry->staticText7);
+    configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage,
+                                              RowText(wavenest::rowStartButton), geometry->button1);
+    configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage,
+                                             RowText(wavenest::rowStopButton), geometry->button2);
+    configurationPage->detailsButton = Recreate(layout, configurationPage->detailsButton, configurationPage,
+                                                RowText(wavenest::rowDetailsButton), geometry->button3);
+    clientsPage->refreshButton = Recreate(layout, clientsPage->refreshButton, clientsPage,
+                                          RowText(wavenest::rowRefreshButton), geometry->button4);
+    settingsPage->resetWifiButton = Recreate(layout, settingsPage->resetWifiButton, settingsPage,
+                                             RowText(wavenest::rowResetWifiButton), geometry->button5);
+    configurationPage->startButton->Enable(start);
+    configurationPage->stopButton->Enable(stop);
+    configurationPage->detailsButton->Enable(details);
+    settingsPage->resetWifiButton->Enable(reset);
+    Place(layout, configurationPage->sharedConnection, geometry->choice1);
+    Place(layout, settingsPage->language, geometry->choice2);
+    Place(layout, clientsPage->clientCount, geometry->staticText7);
 }

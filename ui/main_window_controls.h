@@ -1,8 +1,14 @@
 #pragma once
-// The main window's controls and their ids, by the names its layout gives
-// them. The frame holds them privately; only its own code (and the tests'
-// probe) reaches them.
+// The main window's ids (named as the window names of its controls) and its
+// notebook pages, which hold the controls under the names of what they hold.
+// The frame holds them privately; only its own code (and the tests' probe)
+// reaches them.
 #include <wx/bmpbndl.h>
+
+#include "ui/about_page.h"
+#include "ui/clients_page.h"
+#include "ui/configuration_page.h"
+#include "ui/settings_page.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -62,49 +68,14 @@ struct MainWindowControls {
     static const long ID_CHECKBOX8;  // drawn after the others, which keep their numbers
 
     // The controls: children of the frame, which the toolkit destroys.
-    wxNotebook* Notebook1 = nullptr;
-    wxPanel* Panel1 = nullptr;  // Configuration
-    wxPanel* Panel2 = nullptr;  // Connected clients
-    wxPanel* Panel3 = nullptr;  // Settings
-    wxPanel* Panel4 = nullptr;  // About
-    wxStaticBox* StaticBox4 = nullptr;
-    wxStaticText* StaticText1 = nullptr;
-    wxTextCtrl* TextCtrl1 = nullptr;  // network name (SSID)
-    wxStaticText* StaticText2 = nullptr;
-    wxTextCtrl* TextCtrl2 = nullptr;  // password; OnViewPassword may replace it (same id and place)
-    wxStaticText* StaticText3 = nullptr;
-    wxChoice* Choice1 = nullptr;              // shared connection
-    wxBitmapButton* BitmapButton1 = nullptr;  // refresh connections
-    wxCheckBox* CheckBox1 = nullptr;          // remember filled information
-    wxCheckBox* CheckBox2 = nullptr;          // start saved Wi-Fi with program
-    wxButton* Button1 = nullptr;              // Start
-    wxButton* Button2 = nullptr;              // Stop
-    wxStaticText* StaticText4 = nullptr;
-    wxBitmapButton* BitmapButton2 = nullptr;  // view password
-    wxStaticText* StaticText12 = nullptr;     // hotspot label
-    wxButton* Button3 = nullptr;              // Details
-    wxGrid* Grid1 = nullptr;                  // clients
-    wxStaticText* StaticText13 = nullptr;     // "no hotspot" notice
-    wxStaticText* StaticText7 = nullptr;      // client count
-    wxStaticText* StaticText6 = nullptr;
-    wxButton* Button4 = nullptr;  // refresh clients
-    wxStaticBox* StaticBox2 = nullptr;
-    wxStaticBox* StaticBox3 = nullptr;
-    wxStaticBox* StaticBox1 = nullptr;
-    wxChoice* Choice2 = nullptr;  // language
-    wxStaticText* StaticText5 = nullptr;
-    wxCheckBox* CheckBox4 = nullptr;  // check for updates
-    wxButton* Button5 = nullptr;      // reset Wi-Fi settings
-    wxCheckBox* CheckBox3 = nullptr;  // run at start-up
-    wxCheckBox* CheckBox5 = nullptr;  // keep hotspot active at exit
-    wxCheckBox* CheckBox6 = nullptr;  // self-assigned address
-    wxStaticText* StaticText8 = nullptr;
-    wxCheckBox* CheckBox7 = nullptr;      // auto-refresh clients
-    wxCheckBox* NotifyBox = nullptr;      // notices when a device joins or leaves
-    wxHtmlWindow* HtmlWindow1 = nullptr;  // About page
-    wxStatusBar* StatusBar1 = nullptr;
+    wxNotebook* notebook = nullptr;
+    ConfigurationPage* configurationPage = nullptr;
+    ClientsPage* clientsPage = nullptr;
+    SettingsPage* settingsPage = nullptr;
+    AboutPage* aboutPage = nullptr;
+    wxStatusBar* statusBar = nullptr;
     wxStaticText* statusText = nullptr;  // "staticText", the status line
 
-    wxBitmapBundle refresh;   // 32 x 32 at 100 %, on BitmapButton1
-    wxBitmapBundle viewPass;  // 16 x 16 at 100 %, on BitmapButton2
+    wxBitmapBundle refresh;   // 32 x 32 at 100 %, on the Configuration page's refresh button
+    wxBitmapBundle viewPass;  // 16 x 16 at 100 %, on its view-password button
 };

@@ -44,7 +44,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         ShowMessageBox(RowText(wavenest::rowMobileHotspotNeedsConnection), RowText(wavenest::rowInformation));
         return;
     }
-    LockStartInputs();
+    configurationPage->LockStartInputs();
     ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
@@ -62,7 +62,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         if (CloseRequested()) return;
         if (!stopped.Succeeded() && RunsOrTurns(wavenest::QueryTethering(connection))) {
             hotspot.state = wavenest::HotspotState::none;
-            UnlockStartInputs();
+            configurationPage->UnlockStartInputs();
             ShowMobileHotspotAsItIs(false);
             return;
         }
@@ -74,8 +74,7 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     }
     if (CloseRequested()) return;  // the exit decides about the hotspot
     if (!configured.Succeeded()) {
-        // As a hosted network that could not be created.
-        OnCreateWifiResult({}, {}, 1);
+        ShowStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     wavenest::TetheringOutcome started;
@@ -86,14 +85,14 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     if (CloseRequested()) return;  // "creating" still: the exit stops it unless kept
     if (!started.Succeeded()) {
         // A start whose answer never came may have happened all the same.
-        UnlockStartInputs();
+        configurationPage->UnlockStartInputs();
         hotspot.state = wavenest::HotspotState::none;
         ShowMobileHotspotAsItIs(true);
         return;
     }
 
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    hotspot.state = wavenest::HotspotState::running;
+    ShowHotspotRunning();
     // What the system reports now; should it not say "on" yet, what was asked for.
     auto facts = wavenest::QueryTethering(connection);
     if (!facts || facts->state != wavenest::TetheringState::on) {
@@ -139,13 +138,13 @@ void WavenestFrame::ShowMobileHotspotAsItIs(bool wantedOn) {
     if (on) {
         hotspot.state = wavenest::HotspotState::running;
         ApplyMobileHotspotFacts(*facts, true);
-        LockStartInputs();
-        Button2->Enable();
+        configurationPage->LockStartInputs();
+        configurationPage->stopButton->Enable();
     } else if (off) {
         ShowHotspotStopped();
         hotspot.way = hotspot.verdictWay;
     } else if (hotspot.state == wavenest::HotspotState::running) {
-        Button2->Enable();
+        configurationPage->stopButton->Enable();
     }
     if (wantedOn ? on : off) {
         if (!wantedOn) ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
@@ -184,8 +183,7 @@ void WavenestFrame::StopMobileHotspotAtExit() {
     if (!UsesMobileHotspot() || hotspot.stoppedAtExit) return;
     const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
     const bool running = facts ? RunsOrTurns(facts) : hotspot.state != wavenest::HotspotState::none;
-    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(), running);
-    if (!plan.stopHotspot) return;
+    if (!ExitPlan(running).stopHotspot) return;
     hotspot.stoppedAtExit = true;
     Disable();
     if (engine) engine->HoldLaunches();

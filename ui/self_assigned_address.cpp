@@ -47,19 +47,19 @@ void AddressConfirmDialog::OnNo(wxCommandEvent&) { Destroy(); }
 void AddressConfirmDialog::OnClose(wxCloseEvent&) { Destroy(); }
 
 void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
-    const bool ticked = CheckBox6->GetValue();
+    const bool ticked = settingsPage->selfAssignBox->GetValue();
     if (hotspot.state != wavenest::HotspotState::none) {
-        CheckBox6->SetValue(!ticked);
+        settingsPage->selfAssignBox->SetValue(!ticked);
         ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
         return;
     }
     // A change already under way (its tools are being waited for) finishes first.
     if (network.ipConfigurationBusy) {
-        CheckBox6->SetValue(!ticked);
+        settingsPage->selfAssignBox->SetValue(!ticked);
         return;
     }
     if (ticked) {
-        CheckBox6->SetValue(false);
+        settingsPage->selfAssignBox->SetValue(false);
         auto* dialog = new AddressConfirmDialog(this, [this] {
             // The question does not hold the window: a hotspot may have been
             // started while it was open, and the change disallows the hosted
@@ -68,7 +68,7 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
                 ShowMessageBox(RowText(wavenest::rowStopHotspotFirst), RowText(wavenest::rowMessage));
                 return;
             }
-            CheckBox6->SetValue(true);
+            settingsPage->selfAssignBox->SetValue(true);
             ApplyIpConfiguration();
         });
         dialog->SetTexts(RowText(wavenest::rowMessage), RowText(wavenest::rowSelfAssignQuestion), RowText(wavenest::rowYes), RowText(wavenest::rowNo));
@@ -81,7 +81,7 @@ void WavenestFrame::OnSelfAssignChecked(wxCommandEvent&) {
 void WavenestFrame::ApplyIpConfiguration() {
     if (network.ipConfigurationBusy) return;
     network.ipConfigurationBusy = true;
-    const wavenest::IpConfigurationRequest request{CheckBox6->GetValue(), network.hostedAdapterGuid,
+    const wavenest::IpConfigurationRequest request{settingsPage->selfAssignBox->GetValue(), network.hostedAdapterGuid,
                                                    network.icsScopeAddress, files.dataFolder};
     // All its steps run, even when the window is closed meanwhile: a change
     // left halfway would leave the adapter without an address.
@@ -91,7 +91,7 @@ void WavenestFrame::ApplyIpConfiguration() {
     }();
     network.ipConfigurationBusy = false;
     if (outcome == wavenest::IpConfigurationOutcome::refused) {
-        CheckBox6->SetValue(false);
+        settingsPage->selfAssignBox->SetValue(false);
         ShowMessageBox(RowText(wavenest::rowAddressUnknown), RowText(wavenest::rowMessage));
     }
 }

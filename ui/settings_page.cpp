@@ -1,12 +1,20 @@
-// The Settings page's own action: the Wi-Fi reset, once per run.
+// The Settings page: its controls, and its own action, the Wi-Fi reset (once
+// per run).
+#include "ui/settings_page.h"
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include "app/constants.h"
 #include "system/system_operations.h"
 #include "settings/working_files.h"
 #include "ui/WavenestMain.h"
-#include "network/wifi_reset.h"
 #include "language/text_rows.h"
+#include "network/wifi_reset.h"
+#include "ui/notebook_page.h"
 #include "ui/window_text.h"
 
 void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
@@ -22,8 +30,8 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     // The name is read and checked once, before anything else can run.
     const wavenest::ResetScriptRun run =
         wavenest::ResetScriptRunFor(files.ResetScript(), network.hostedConnectionName);
-    CheckBox4->SetValue(true);
-    CheckBox5->SetValue(true);
+    settingsPage->updateCheckBox->SetValue(true);
+    settingsPage->keepActiveBox->SetValue(true);
     DeleteWirelessProfiles();
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     if (wavenest::FileExists(run.scriptPath) &&
@@ -33,9 +41,73 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
             // The script gives the hosted adapter its address from DHCP again:
             // the fixed address is no longer applied, and the box and the
             // stored option say so. The backup and its record stay.
-            CheckBox6->SetValue(false);
+            settingsPage->selfAssignBox->SetValue(false);
             wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
         }
     }
     ShowStatus(wavenest::rowWifiReset, wavenest::StatusKind::ready);
+}
+
+// ---- The page itself ----
+
+namespace {
+using Ids = MainWindowControls;
+}
+
+SettingsPage::SettingsPage(wxWindow* notebook, wavenest::DipLayout& layout)
+    : wxPanel(notebook, Ids::ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3") {
+    ipConfigurationBox = new wxStaticBox(this, Ids::ID_STATICBOX2, "IP configuration", wxDefaultPosition, wxDefaultSize,
+                                         0, "ID_STATICBOX2");
+    layout.Place(ipConfigurationBox, 16, 144, 360, 80);
+    generalBox =
+        new wxStaticBox(this, Ids::ID_STATICBOX3, "General", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICBOX3");
+    layout.Place(generalBox, 16, 224, 360, 40);
+    applicationBox =
+        new wxStaticBox(this, Ids::ID_STATICBOX1, "Application", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICBOX1");
+    layout.Place(applicationBox, 16, 4, 362, 140);
+    language = new wxChoice(this, Ids::ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                            "ID_CHOICE2");
+    layout.Place(language, 98, 20, 176, 30);
+    languageLabel =
+        new wxStaticText(this, Ids::ID_STATICTEXT5, "Language", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5");
+    layout.Place(languageLabel, 32, 24);
+    updateCheckBox = new wxCheckBox(this, Ids::ID_CHECKBOX4, "Check for updates automatically", wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX4");
+    layout.Place(updateCheckBox, 30, 95);
+    updateCheckBox->SetValue(false);
+    updateCheckBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+    resetWifiButton = new wxButton(this, Ids::ID_BUTTON5, "Reset WiFi configuration", wxDefaultPosition, wxDefaultSize,
+                                   0, wxDefaultValidator, "ID_BUTTON5");
+    layout.Place(resetWifiButton, 120, 235, 152, 23);
+    resetWifiButton->Disable();
+    runAtStartupBox = new wxCheckBox(this, Ids::ID_CHECKBOX3, "Start application with Windows", wxDefaultPosition,
+                                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+    layout.Place(runAtStartupBox, 30, 49);
+    runAtStartupBox->SetValue(false);
+    runAtStartupBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+    keepActiveBox = new wxCheckBox(this, Ids::ID_CHECKBOX5, "Keep hotspot active when exit", wxDefaultPosition,
+                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
+    layout.Place(keepActiveBox, 30, 72);
+    keepActiveBox->SetValue(false);
+    keepActiveBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+    selfAssignBox = new wxCheckBox(this, Ids::ID_CHECKBOX6, "Manually assign hotspot's local IP Address",
+                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX6");
+    layout.Place(selfAssignBox, 30, 165, 220, 21);
+    selfAssignBox->SetValue(false);
+    selfAssignBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+    addressNote = new wxStaticText(this, Ids::ID_STATICTEXT8, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE, "ID_STATICTEXT8");
+    layout.Place(addressNote, 33, 188, 328, 34);
+    // Its font: the frame sets it when the page is first shown.
+    autoRefreshBox = new wxCheckBox(this, Ids::ID_CHECKBOX7, "Enable auto-refresh of connected clients list",
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX7");
+    layout.Place(autoRefreshBox, 30, 118);
+    autoRefreshBox->SetValue(false);
+    autoRefreshBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+}
+
+void SettingsPage::ShowAddressNote(const std::string& address) {
+    // The address comes from the registry: shown as text, never as a mnemonic.
+    addressNote->SetLabelText(RowText(wavenest::rowAddressNoteHead) + wxString::FromUTF8(address) +
+                              RowText(wavenest::rowAddressNoteTail));
 }

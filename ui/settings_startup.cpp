@@ -21,12 +21,15 @@
 // language's texts and the version.
 void WavenestFrame::LoadStartupState() {
     // The autostart box from the system's autostart entry.
-    CheckBox3->SetValue(!wavenest::ReadAutostart().empty());
+    settingsPage->runAtStartupBox->SetValue(!wavenest::ReadAutostart().empty());
     // The language list.
-    Choice2->Clear();
-    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty(); ++row) Choice2->Append(RowText(row));
-    if (wavenest::currentLanguage >= 0 && wavenest::currentLanguage < static_cast<int>(Choice2->GetCount()))
-        Choice2->SetSelection(wavenest::currentLanguage);
+    settingsPage->language->Clear();
+    for (int row = wavenest::rowFirstLanguageName; row <= wavenest::rowLastLanguageName && !wavenest::Text(row).empty();
+         ++row)
+        settingsPage->language->Append(RowText(row));
+    if (wavenest::currentLanguage >= 0 &&
+        wavenest::currentLanguage < static_cast<int>(settingsPage->language->GetCount()))
+        settingsPage->language->SetSelection(wavenest::currentLanguage);
     // The connection list, from the script's file.
     RunConnectionScript(50);
     LoadConnectionFile();
@@ -34,13 +37,14 @@ void WavenestFrame::LoadStartupState() {
     // The saved settings, or the first-run defaults.
     if (wavenest::FileExists(files.SettingsFile())) {
         LoadSettings();
-        if (CheckBox1->GetValue() && CheckBox1->IsThisEnabled()) CheckBox2->Enable();
+        if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled())
+            configurationPage->startWithProgramBox->Enable();
     } else {
         ApplyDefaultSettings();
     }
     // The language's texts, and the version beside the status line.
     ApplyLanguage();
-    StatusBar1->SetStatusText(wxString("v") + wavenest::programVersion, 1);
+    statusBar->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }
 
 void WavenestFrame::LoadSettings() {
@@ -50,52 +54,53 @@ void WavenestFrame::LoadSettings() {
         return;
     }
     const wavenest::LoadedSettings& s = read.settings;
-    if (s.networkName) TextCtrl1->ChangeValue(wxString::FromUTF8(*s.networkName));
-    if (s.password) TextCtrl2->ChangeValue(wxString::FromUTF8(*s.password));
+    if (s.networkName) configurationPage->networkName->ChangeValue(wxString::FromUTF8(*s.networkName));
+    if (s.password) configurationPage->password->ChangeValue(wxString::FromUTF8(*s.password));
     if (s.sharedConnection) {
         const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ConnectionChoiceItems());
-        if (item >= 0) Choice1->SetSelection(item);
+        if (item >= 0) configurationPage->sharedConnection->SetSelection(item);
     }
-    if (s.remember) CheckBox1->SetValue(*s.remember);
+    if (s.remember) configurationPage->rememberBox->SetValue(*s.remember);
     if (s.startWithProgram) {
-        CheckBox2->SetValue(*s.startWithProgram);
+        configurationPage->startWithProgramBox->SetValue(*s.startWithProgram);
         if (*s.startWithProgram) settings.startHotspotWithProgram = true;
     }
     if (s.language) wavenest::currentLanguage = *s.language;
     if (s.updateCheck) {
-        CheckBox4->SetValue(*s.updateCheck);
+        settingsPage->updateCheckBox->SetValue(*s.updateCheck);
         if (*s.updateCheck) settings.checkForUpdates = true;
     }
-    if (s.keepActive) CheckBox5->SetValue(*s.keepActive);
+    if (s.keepActive) settingsPage->keepActiveBox->SetValue(*s.keepActive);
     if (s.autoRefresh) {
-        CheckBox7->SetValue(*s.autoRefresh);
+        settingsPage->autoRefreshBox->SetValue(*s.autoRefresh);
         settings.autoRefreshClients = *s.autoRefresh;
     }
 }
 
 void WavenestFrame::ApplyDefaultSettings() {
-    TextCtrl1->ChangeValue(wavenest::defaultNetworkName);
-    TextCtrl2->ChangeValue(wavenest::DefaultPassword());
-    if (Choice1->GetCount() > 0) Choice1->SetSelection(0);
-    CheckBox1->SetValue(true);
-    CheckBox2->SetValue(false);
-    CheckBox4->SetValue(true);
-    CheckBox5->SetValue(true);
-    CheckBox7->SetValue(true);
+    configurationPage->networkName->ChangeValue(wavenest::defaultNetworkName);
+    configurationPage->password->ChangeValue(wavenest::DefaultPassword());
+    if (configurationPage->sharedConnection->GetCount() > 0) configurationPage->sharedConnection->SetSelection(0);
+    configurationPage->rememberBox->SetValue(true);
+    configurationPage->startWithProgramBox->SetValue(false);
+    settingsPage->updateCheckBox->SetValue(true);
+    settingsPage->keepActiveBox->SetValue(true);
+    settingsPage->autoRefreshBox->SetValue(true);
     settings.autoRefreshClients = true;
 }
 
 void WavenestFrame::SaveSettingsAtExit() {
     wavenest::SavedSettings s;
-    if (CheckBox1->GetValue()) {
-        s.networkName = TextCtrl1->GetValue().utf8_string();
-        s.password = TextCtrl2->GetValue().utf8_string();
-        s.sharedConnection = wavenest::EncodeSharedChoice(ConnectionChoiceItems(), Choice1->GetSelection());
+    if (configurationPage->rememberBox->GetValue()) {
+        s.networkName = configurationPage->networkName->GetValue().utf8_string();
+        s.password = configurationPage->password->GetValue().utf8_string();
+        s.sharedConnection =
+            wavenest::EncodeSharedChoice(ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection());
         s.remember = 1;
-        s.startWithProgram = CheckBox2->GetValue() ? 1 : 0;
-        s.updateCheck = CheckBox4->GetValue() ? 1 : 0;
-        s.keepActive = CheckBox5->GetValue() ? 1 : 0;
-        s.autoRefresh = CheckBox7->GetValue() ? 1 : 0;
+        s.startWithProgram = configurationPage->startWithProgramBox->GetValue() ? 1 : 0;
+        s.updateCheck = settingsPage->updateCheckBox->GetValue() ? 1 : 0;
+        s.keepActive = settingsPage->keepActiveBox->GetValue() ? 1 : 0;
+        s.autoRefresh = settingsPage->autoRefreshBox->GetValue() ? 1 : 0;
     } else {
         // Name and password forgotten; the boxes recorded as on a first run.
         s.sharedConnection = wavenest::autoConnectionField;
@@ -106,7 +111,7 @@ void WavenestFrame::SaveSettingsAtExit() {
 }
 
 void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
-    if (CheckBox3->GetValue())
+    if (settingsPage->runAtStartupBox->GetValue())
         wavenest::EnableAutostart(wavenest::ExecutablePath());
     else
         wavenest::DisableAutostart();

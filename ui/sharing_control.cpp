@@ -31,24 +31,29 @@ void WavenestFrame::PrepareSharing() {
 // After the first start succeeded: the connection list again (the hosted
 // network's connection now exists), then the sharing of the chosen connection.
 void WavenestFrame::ApplySharingAfterStart() {
-    const wxString selectedText = Choice1->GetStringSelection();
-    RunConnectionScript(250);
-    if (CloseRequested()) return;  // the exit decides about the hotspot
-    LoadConnectionFile();
-    FillSharedConnectionChoice();
-    SelectConnectionNoCase(selectedText);
+    if (!ReloadConnectionList()) return;  // the exit decides about the hotspot
     wavenest::ApplySharing(
         network.sharing, network.hostedConnectionName,
         [this](const std::string& p, const std::string& q, const std::string& o) { return RunSharingScript(p, q, o); },
         [this](int row) { ShowSharingProgress(row); });
 }
 
-// At exit: unless "Keep hotspot active when exit" is ticked while a hotspot
-// runs, stops the hotspot and removes the sharing. A hotspot still being
+// What the exit does, decided once for both ways of running the hotspot by
+// the first exit step that asks: the Mobile hotspot's stop at the close, which
+// has the system's word on whether one runs, else the destructor's step
+// below. Unless "Keep hotspot active when exit" is ticked while a hotspot
+// runs, the hotspot stops and the sharing goes.
+const wavenest::ExitSharingPlan& WavenestFrame::ExitPlan(bool hotspotRuns) {
+    if (!network.exitPlan)
+        network.exitPlan =
+            wavenest::PlanSharingAtExit(network.sharing, settingsPage->keepActiveBox->GetValue(), hotspotRuns);
+    return *network.exitPlan;
+}
+
+// At exit: the hotspot and the sharing as planned. A hotspot still being
 // created counts as running: its first start may already have succeeded.
 void WavenestFrame::StopSharingAtExit() {
-    const wavenest::ExitSharingPlan plan = wavenest::PlanSharingAtExit(network.sharing, CheckBox5->GetValue(),
-                                                                       hotspot.state != wavenest::HotspotState::none);
+    const wavenest::ExitSharingPlan plan = ExitPlan(hotspot.state != wavenest::HotspotState::none);
     if (plan.stopHotspot) StopHotspotAtExit();
     if (plan.removeSharing)
         wavenest::RemoveSharingAtExit(network.sharing, files.dataFolder, network.hostedConnectionName);

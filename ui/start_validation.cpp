@@ -15,14 +15,16 @@ std::optional<wavenest::CheckedHotspotInputs> WavenestFrame::CheckStartInputs() 
     ShowStatus(wavenest::rowValidating, wavenest::StatusKind::progress);
     // Read once: the start waits for scripts with the window answering, and
     // what is typed meanwhile must not replace the texts checked here.
-    wavenest::CheckedHotspotInputs inputs{TextCtrl1->GetValue().utf8_string(), TextCtrl2->GetValue().utf8_string()};
+    wavenest::CheckedHotspotInputs inputs{configurationPage->networkName->GetValue().utf8_string(),
+                                          configurationPage->password->GetValue().utf8_string()};
     const wavenest::StartValidation result =
-        wavenest::ValidateStartInputs(inputs.ssid, inputs.key, Choice1->GetSelection());
+        wavenest::ValidateStartInputs(inputs.ssid, inputs.key, configurationPage->sharedConnection->GetSelection());
     if (result.passed) return inputs;
     ShowStatus(result.shownRow, result.shownKind, result.statusRow, result.statusKind);
     return std::nullopt;
 }
 
 std::string WavenestFrame::SharedConnectionName() const {
-    return wavenest::SharedConnectionNameFor(ConnectionChoiceItems(), Choice1->GetSelection(), network.connectionTable);
+    return wavenest::SharedConnectionNameFor(
+        ConnectionChoiceItems(), configurationPage->sharedConnection->GetSelection(), network.connectionTable);
 }

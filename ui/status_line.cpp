@@ -40,7 +40,7 @@ void WavenestFrame::PaintStatus(const wxString& text, wavenest::StatusKind kind)
     if (!statusText) return;
     const wxColour colour = KindColour(kind);
     statusText->Hide();
-    StatusBar1->SetForegroundColour(colour);
+    statusBar->SetForegroundColour(colour);
     statusText->SetForegroundColour(colour);
     statusText->SetLabel(text);
     PlaceStatusText();

@@ -48,13 +48,15 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
             wavenest::Enqueue(engine->mainQueue, command.commandLine, command.operationId);
     }
     if (!verdict.Ready()) return;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{StaticText1, StaticText2, StaticText3, StaticText6,
-                                                              Button5, Grid1})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel,
+                                          configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
+                                          settingsPage->resetWifiButton, clientsPage->grid})
         control->Enable();
     // "Start saved Wi-Fi with program" is offered here only with "Remember" ticked.
-    const bool autoStartOffered = CheckBox2->IsThisEnabled();
-    UnlockStartInputs();
-    CheckBox2->Enable(autoStartOffered || CheckBox1->GetValue());
+    const bool autoStartOffered = configurationPage->startWithProgramBox->IsThisEnabled();
+    configurationPage->UnlockStartInputs();
+    configurationPage->startWithProgramBox->Enable(autoStartOffered || configurationPage->rememberBox->GetValue());
     // A Mobile hotspot kept active at the last exit runs on: Stop, the refresh
     // and the exit reach it, until it stops.
     if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
@@ -98,14 +100,12 @@ void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::
 
 void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) {
     if (state == wavenest::HostedNetworkState::started) {
-        hotspot.state = wavenest::HotspotState::running;
-        if (StaticText7->GetLabel() == "-") StaticText7->SetLabel("0");
-        if (!StaticText13->GetLabel().empty()) StaticText13->SetLabel(wxEmptyString);
+        ShowHotspotRunning();
         if (statusLine.row != wavenest::rowHotspotRunning)
             ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-        if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();
+        if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();
         ShowHotspotLabel(wavenest::rowIsActive);
-        Button3->Enable();
+        configurationPage->detailsButton->Enable();
     } else if (state == wavenest::HostedNetworkState::stopped) {
         ShowHotspotStopped();
     }
@@ -117,16 +117,17 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 void WavenestFrame::ShowHotspotLabel(int row) {
     statusLine.hotspotLabelRow = row;
     if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
-        StaticText12->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) + RowText(wavenest::rowIsActive));
+        configurationPage->hotspotLabel->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) +
+                                                      RowText(wavenest::rowIsActive));
     else if (row == wavenest::rowNoHotspotActive && hotspot.unavailableReasonRow >= 0)
-        StaticText12->SetLabelText(RowText(hotspot.unavailableReasonRow));
+        configurationPage->hotspotLabel->SetLabelText(RowText(hotspot.unavailableReasonRow));
     else
-        StaticText12->SetLabelText(RowText(row));
+        configurationPage->hotspotLabel->SetLabelText(RowText(row));
 }
 
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty() || UsesMobileHotspot()) return;
     wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
-    if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) Button2->Enable();
+    if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();
 }

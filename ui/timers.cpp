@@ -6,10 +6,6 @@
 #include "hotspot/tick_schedule.h"
 #include "ui/WavenestMain.h"
 
-namespace {
-constexpr int clientsPage = 1;
-}
-
 // True when the window holding the keyboard focus is the frame or one of its
 // children (its details window included).
 bool WavenestFrame::FrameHoldsFocus() const {
@@ -25,13 +21,14 @@ void WavenestFrame::OnSecondTick(wxTimerEvent&) {
     window.autoRefreshClients = settings.autoRefreshClients;
     window.windowActive = FrameHoldsFocus();
     window.windowShown = IsShown();  // a minimised window is still shown
-    window.clientsPageSelected = Notebook1->GetSelection() == clientsPage;
-    window.clientNotices = NotifyBox->GetValue();
+    window.clientsPageSelected = notebook->GetCurrentPage() == clientsPage;
+    window.clientNotices = clientsPage->notifyBox->GetValue();
     window.hotspotState = hotspot.state;
     window.clientsRefreshBusy = ClientsRefreshBusy();
     window.checkForUpdates = settings.checkForUpdates;
     window.startHotspotWithProgram = settings.startHotspotWithProgram;
-    window.autoStartBoxCheckedAndEnabled = CheckBox2->GetValue() && CheckBox2->IsEnabled();
+    window.autoStartBoxCheckedAndEnabled =
+        configurationPage->startWithProgramBox->GetValue() && configurationPage->startWithProgramBox->IsEnabled();
     window.mainQueueLastIndex = engine ? engine->mainQueue.lastIndex : -1;
 
     // The counters advance in place. Everything is recorded before any work

@@ -9,7 +9,7 @@
 void WavenestFrame::RunUpdateCheck() {
     // The tick has cleared checkForUpdates already, so nothing can start a
     // second check; the fetch is bounded by the check's one deadline.
-    if (CheckBox4->GetValue()) {
+    if (settingsPage->updateCheckBox->GetValue()) {
         const wavenest::UpdateOffer offer = [this] {
             const WaitScope waiting(*this);
             return wavenest::ReadUpdateCentre(wavenest::UpdateCentreUrl(), wavenest::UpdateProbeUrl(),

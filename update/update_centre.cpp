@@ -45,8 +45,6 @@ bool IsAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // A host name of dot-separated labels (letters, digits, inner hyphens) or an
 // IPv4 address, which has the same shape.
 bool IsHostName(std::string_view host) {

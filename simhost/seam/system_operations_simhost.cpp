@@ -21,11 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/no_case.h"
 #include "app/shared_profile.h"
-#include "app/utf16.h"
 #include "simhost/registry_store.h"
 #include "simhost/simulated_code_pages.h"
 #include "system/system_operations.h"
+#include "app/utf16.h"
 #include "simhost/display_language.h"
 #include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
@@ -101,14 +102,8 @@ bool MachineSwitch(const char* name, int& number, bool& flag) {
     return false;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && Lower(text.substr(text.size() - suffix.size())) == suffix;
+    return text.size() >= suffix.size() && ToLowerAscii(text.substr(text.size() - suffix.size())) == suffix;
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -254,7 +249,7 @@ std::optional<std::string> FindOnPath(const std::string& name) {
 
 std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::string& file,
                                            const std::string& parameters, const std::string& directory) {
-    const std::string v = Lower(verb);
+    const std::string v = ToLowerAscii(verb);
     if (!v.empty() && v != "open" && v != "runas") return std::nullopt;
     HostProcess run;
     // As on Windows, a run that names no folder runs in the system folder:

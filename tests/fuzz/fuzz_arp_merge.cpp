@@ -1,6 +1,7 @@
 // Merging "arp -a" output into the client table: only ip fields change, and
 // nothing overflows. The input's first piece names the table's MAC addresses
 // (one a line), the second is the ARP output.
+#include "app/no_case.h"
 #include "hotspot/arp_table.h"
 #include "fuzz_input.h"
 

@@ -90,8 +90,8 @@ protected:
 TEST_F(CloseDuringWaitTest, DuringTheConnectionRefresh) {
     const SlowTools tools(scratch);
     std::ofstream(Probe(frame).files().dataFolder + "lconn.vbs") << "' the connection script\n";
-    Ui(frame).BitmapButton1->Enable();
-    CloseInside([this] { Press(Ui(frame).BitmapButton1); });
+    Ui(frame).configurationPage->refreshConnectionsButton->Enable();
+    CloseInside([this] { Press(Ui(frame).configurationPage->refreshConnectionsButton); });
     EXPECT_NE(tools.Log().find("lconn.vbs"), std::string::npos);
 }
 
@@ -100,13 +100,13 @@ TEST_F(CloseDuringWaitTest, DuringTheSharingScriptOfAStartWhichThenQueuesNothing
     std::ofstream(Probe(frame).files().dataFolder + "ics.vbs") << "' the sharing script\n";
     Probe(frame).network().sharing.sharingActive = true;  // an old sharing the start removes first
     Probe(frame).network().sharing.sharedConnection = "Old";
-    Ui(frame).TextCtrl1->ChangeValue("Cafe");
-    Ui(frame).TextCtrl2->ChangeValue("secret123");
-    Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
-    Ui(frame).Choice1->SetSelection(0);
-    Ui(frame).Button1->Enable();
+    Ui(frame).configurationPage->networkName->ChangeValue("Cafe");
+    Ui(frame).configurationPage->password->ChangeValue("secret123");
+    Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
+    Ui(frame).configurationPage->sharedConnection->SetSelection(0);
+    Ui(frame).configurationPage->startButton->Enable();
     CloseInside([this] {
-        Press(Ui(frame).Button1);
+        Press(Ui(frame).configurationPage->startButton);
         EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "no hotspot created for a closing window";
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     });
@@ -117,7 +117,7 @@ TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
     const SlowTools tools(scratch);
     Probe(frame).network().hostedAdapterGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
     Probe(frame).network().icsScopeAddress = "192.168.137.1";
-    Ui(frame).CheckBox6->SetValue(true);
+    Ui(frame).settingsPage->selfAssignBox->SetValue(true);
     CloseInside([this] { frame->ApplyIpConfiguration(); });
     const std::string log = tools.Log();
     EXPECT_NE(log.find("reg export"), std::string::npos) << log;
@@ -130,7 +130,7 @@ TEST_F(FrameTest, AClientRefreshWhoseCommandCannotStartEnds) {
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Click(Ui(frame).Button4, wxEVT_BUTTON);
+        Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
         EXPECT_FALSE(frame->ClientsRefreshBusy()) << attempt;
         EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1) << attempt;
     }

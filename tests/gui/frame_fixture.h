@@ -86,16 +86,17 @@ protected:
     }
 
     void ChooseLanguage(int language) {
-        Ui(frame).Choice2->SetSelection(language);
-        Click(Ui(frame).Choice2, wxEVT_CHOICE, language);
+        Ui(frame).settingsPage->language->SetSelection(language);
+        Click(Ui(frame).settingsPage->language, wxEVT_CHOICE, language);
     }
 
     // The showing window with this id (the language switch leaves hidden twins).
     wxWindow* Shown(long id) const {
         wxWindow* found = nullptr;
         int count = 0;
-        for (wxWindow* page : {static_cast<wxWindow*>(Ui(frame).Panel1), static_cast<wxWindow*>(Ui(frame).Panel2),
-                               static_cast<wxWindow*>(Ui(frame).Panel3)}) {
+        for (wxWindow* page :
+             {static_cast<wxWindow*>(Ui(frame).configurationPage), static_cast<wxWindow*>(Ui(frame).clientsPage),
+              static_cast<wxWindow*>(Ui(frame).settingsPage)}) {
             for (wxWindow* child : page->GetChildren()) {
                 if (child->GetId() == id && child->IsShown()) {
                     found = child;

@@ -56,21 +56,27 @@ protected:
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
 
     void FillValidInputs(const wxString& ssid, const wxString& key) {
-        Ui(frame).TextCtrl1->ChangeValue(ssid);
-        Ui(frame).TextCtrl2->ChangeValue(key);
-        if (Ui(frame).Choice1->GetCount() == 0) Ui(frame).Choice1->Append("Without Internet access(Ad-hoc)");
-        Ui(frame).Choice1->SetSelection(0);
+        Ui(frame).configurationPage->networkName->ChangeValue(ssid);
+        Ui(frame).configurationPage->password->ChangeValue(key);
+        if (Ui(frame).configurationPage->sharedConnection->GetCount() == 0)
+            Ui(frame).configurationPage->sharedConnection->Append("Without Internet access(Ad-hoc)");
+        Ui(frame).configurationPage->sharedConnection->SetSelection(0);
     }
 
     // The inputs as a finished start leaves them: everything locked.
     void LockInputs() {
         for (wxWindow* w : Inputs()) w->Disable();
-        Ui(frame).Button2->Enable();
+        Ui(frame).configurationPage->stopButton->Enable();
     }
 
     std::vector<wxWindow*> Inputs() const {
-        return {Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1, Ui(frame).CheckBox1,
-                Ui(frame).CheckBox2, Ui(frame).Button1, Ui(frame).BitmapButton1};
+        return {Ui(frame).configurationPage->networkName,
+                Ui(frame).configurationPage->password,
+                Ui(frame).configurationPage->sharedConnection,
+                Ui(frame).configurationPage->rememberBox,
+                Ui(frame).configurationPage->startWithProgramBox,
+                Ui(frame).configurationPage->startButton,
+                Ui(frame).configurationPage->refreshConnectionsButton};
     }
 
     wavenest::CommandList MainEntries() const {
@@ -127,7 +133,7 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     EXPECT_EQ(Status(), "Creating virtual hotspot");
 }
 
@@ -142,7 +148,7 @@ TEST_F(HotspotWindowTest, StartWithoutRoomForAllOfItQueuesNothingOfIt) {
     EXPECT_EQ(MainEntries(), before) << "no part of the Start is queued";
     EXPECT_EQ(Status(), "Hotspot couldn't be created");
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
@@ -182,7 +188,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error) << c.name;
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none) << c.name;
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << c.name << " " << w->GetName();
-        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << c.name;
+        EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << c.name;
         std::vector<std::string> seen;
         for (const auto& h : happenings) {
             seen.push_back(h.what);
@@ -196,8 +202,8 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
 TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::creating;
-    Ui(frame).StaticText7->SetLabel("-");
-    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+    Ui(frame).clientsPage->clientCount->SetLabel("-");
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
     Probe(frame).network().sharing.shareOnStart = false;  // a Start that shares nothing
 
     frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
@@ -209,10 +215,10 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     EXPECT_EQ(Probe(frame).statusLine().row, 56);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
     // Stop waits for the status query to confirm the hotspot.
-    EXPECT_FALSE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 
     // Sharing was asked for and nothing is shared: the running hotspot is ad hoc, and the user is told.
     happenings.clear();
@@ -231,12 +237,12 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
 TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Ui(frame).Button3->Enable();
-    Ui(frame).StaticText12->SetLabel("Cafe is active");
+    Ui(frame).configurationPage->detailsButton->Enable();
+    Ui(frame).configurationPage->hotspotLabel->SetLabel("Cafe is active");
     Probe(frame).statusLine().hotspotLabelRow = 73;
 
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     EXPECT_EQ(MainEntries(), wavenest::StopSequence());
 
     for (const int exitStatus : {0, 1}) {  // whatever the stop command reported
@@ -249,9 +255,9 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
         EXPECT_EQ(Probe(frame).statusLine().row, 59);
         EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
-        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+        EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
         for (wxWindow* w : Inputs()) EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     }
 }
@@ -273,9 +279,9 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
                                                     wavenest::ResultQueue::clients);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
         for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
-        EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-        EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
-        EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+        EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+        EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
         EXPECT_EQ(Status(), "Creating virtual hotspot");
     }
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1) << "the clients it saw are still listed";
@@ -285,7 +291,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 // A refresh asked before a Stop and answered after the Stop's result tells of
@@ -295,7 +301,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     frame->OnStopWifiButtonResult("", "", 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
@@ -304,10 +310,10 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
                                                 wavenest::ResultQueue::clients);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-    EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
 
     // Running again after a Start; a "Not started" asked before it arrives late.
@@ -321,7 +327,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0,
                                                 wavenest::ResultQueue::clients);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_TRUE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
 }
 
@@ -331,21 +337,21 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
 TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
-    ASSERT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
+    ASSERT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
                                                 wavenest::ResultQueue::clients);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "refresh";
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "refresh";
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled()) << "security";
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "security";
 
     // The engine consumes the sequence as it delivers the result; a Stop
     // offered by any earlier result is taken back.
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    Ui(frame).Button2->Enable();
+    Ui(frame).configurationPage->stopButton->Enable();
     frame->OnStopWifiButtonResult("", "", 0);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 
 // The sharing rows are progress, drawn black whatever the line showed before.
@@ -365,7 +371,7 @@ TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
     std::string output = startedTwoClients;
     output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
     Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabelText(), "Tom & Jerry is active");
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Tom & Jerry is active");
 }
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
@@ -395,35 +401,35 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
     t.clients[1] = {"", "aa:bb:cc:dd:ee:02"};
     t.clients[2] = {"", "aa:bb:cc:dd:ee:03"};  // no address yet
     t.lastClientIndex = 2;
-    Ui(frame).StaticText7->SetLabel("-");
-    Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+    Ui(frame).clientsPage->clientCount->SetLabel("-");
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
 
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "3");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), blue);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 3);
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.23");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 0), "Authenticating...");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "3");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), blue);
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 3);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 0), "192.168.137.23");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 1), "AA:BB:CC:DD:EE:01");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 0), "192.168.137.40 / 192.168.137.41");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 0), "Authenticating...");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 1), "AA:BB:CC:DD:EE:03");
 
     // One client left: the next refresh shows exactly one row.
     t.lastClientIndex = 0;
     Probe(frame).hotspot().status.clientCount = "1";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "1");
 
     // No client: "0" in red, the ARP table is not merged.
     t.lastClientIndex = -1;
     Probe(frame).hotspot().status.clientCount = "0";
     frame->OnLoadClientsResult(arpTwoClients, "", 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), red);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), red);
 }
 
 TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLanguageShown) {
@@ -436,16 +442,16 @@ TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLangu
     t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
     t.lastClientIndex = 2;
     frame->OnLoadClientsResult("", "", 0);
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberCols(), 3);
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Device");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), "Private address");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(2, 2), "");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberCols(), 3);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(2), "Device");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Acme Radio");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 2), "Private address");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(2, 2), "");
 
     ChooseLanguage(2);  // French: the header and the text follow at once
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(2), "Appareil");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(1, 2), wxString::FromUTF8("Adresse privée"));
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Acme Radio");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(2), "Appareil");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(1, 2), wxString::FromUTF8("Adresse privée"));
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Acme Radio");
 }
 
 TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
@@ -474,16 +480,16 @@ TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
         Probe(frame).hotspot().state = c.hotspotState;
         Probe(frame).hotspot().status.clientCount = "0";
         Probe(frame).hotspot().clientTable.lastClientIndex = -1;
-        Ui(frame).StaticText7->SetLabel("0");
-        Ui(frame).StaticText13->SetLabel("");
+        Ui(frame).clientsPage->clientCount->SetLabel("0");
+        Ui(frame).clientsPage->noHotspotNotice->SetLabel("");
         Probe(frame).PaintStatus("before", wavenest::StatusKind::ready);
         Probe(frame).statusLine().row = c.statusRowBefore;
 
         frame->OnLoadClientsResult("", c.errors, c.exitStatus);
 
         EXPECT_EQ(Status(), c.status ? wxString::FromUTF8(c.status) : wxString("before")) << c.name;
-        EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), c.count) << c.name;
-        EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), c.notice) << c.name;
+        EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), c.count) << c.name;
+        EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), c.notice) << c.name;
     }
 }
 
@@ -491,10 +497,10 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     // No hotspot: the list empties and says so.
     Probe(frame).hotspot().clientTable.lastClientIndex = 0;
     frame->FillClientsGrid();
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
     EXPECT_EQ(Probe(frame).engine().clientsQueue.lastIndex, -1);
 
     // Running: status and ARP queries on the clients queue, next automatic
@@ -505,17 +511,17 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     // As if a command of the queue still ran, so that the entries stay to be
     // looked at (a refresh whose first command cannot start ends at once).
     Probe(frame).engine().clientsQueue.runningOperationId = wavenest::opWlanStatus;
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
     const auto& q = Probe(frame).engine().clientsQueue;
     EXPECT_EQ(wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1)),
               wavenest::ClientRefreshSequence());
     EXPECT_TRUE(Probe(frame).engine().clientsRefreshBusy);
     EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
 
     // While that refresh is under way a click queues nothing more.
     Probe(frame).tick().elapsedSeconds = 45;
-    Click(Ui(frame).Button4, wxEVT_BUTTON);
+    Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
     EXPECT_EQ(q.lastIndex, 3);
     EXPECT_EQ(Probe(frame).tick().nextRefreshAt, 49);
 }
@@ -554,8 +560,8 @@ TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingEls
 // ---- Details ----
 
 TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
-    Ui(frame).Button3->Enable();
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Ui(frame).configurationPage->detailsButton->Enable();
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "no hotspot, no details";
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
@@ -568,7 +574,7 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     wxYield();
     const wxPoint at = frame->GetPosition();
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetId(), DetailsWindow::detailsWindowId);
@@ -578,8 +584,8 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     ASSERT_NE(details->JoinCode, nullptr);
     const wxSize code = details->JoinCode->GetSize();
     // The window at least as wide as at first, wider for longer values.
-    const int gridBottom = details->Grid1->GetRect().GetBottom() + 1;
-    const int width = std::max(397, details->Grid1->GetRect().GetRight() + 1 + 7);
+    const int gridBottom = details->valuesGrid->GetRect().GetBottom() + 1;
+    const int width = std::max(397, details->valuesGrid->GetRect().GetRight() + 1 + 7);
     EXPECT_EQ(code.x, code.y);
     EXPECT_EQ(code.x % 4, 0);
     EXPECT_EQ(details->JoinCode->GetPosition(), wxPoint((width - code.x) / 2, gridBottom + 5));
@@ -589,48 +595,48 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_FALSE(details->HasFlag(wxSYSTEM_MENU));
     EXPECT_TRUE(details->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(details->GetPosition(), wxPoint(at.x - 20, at.y + 97));
-    EXPECT_EQ(details->Button1->GetLabel(), "Close");
-    EXPECT_EQ(details->Button1->GetPosition(), wxPoint(152 + (width - 397) / 2, gridBottom + 5 + code.y + 6));
-    EXPECT_EQ(details->Grid1->GetPosition(), wxPoint(2, 2));
-    EXPECT_GE(details->Grid1->GetColSize(0), 185);
-    EXPECT_GE(details->Grid1->GetColSize(1), 195);
-    EXPECT_FALSE(details->Grid1->IsEditable());
-    ASSERT_EQ(details->Grid1->GetNumberRows(), 9);
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 0), "SSID name: ");
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
-    EXPECT_EQ(details->Grid1->GetCellValue(4, 1), "0A:1B:2C:3D:4E:5F");
-    EXPECT_EQ(details->Grid1->GetCellValue(5, 1), "192.168.137.1 / 192.168.137.2");
-    EXPECT_EQ(details->Grid1->GetCellValue(7, 1), "-");
-    EXPECT_EQ(details->Grid1->GetCellValue(8, 0), "User security key: ");
-    EXPECT_EQ(details->Grid1->GetCellValue(8, 1), "a&b|c(d)e!");
+    EXPECT_EQ(details->closeButton->GetLabel(), "Close");
+    EXPECT_EQ(details->closeButton->GetPosition(), wxPoint(152 + (width - 397) / 2, gridBottom + 5 + code.y + 6));
+    EXPECT_EQ(details->valuesGrid->GetPosition(), wxPoint(2, 2));
+    EXPECT_GE(details->valuesGrid->GetColSize(0), 185);
+    EXPECT_GE(details->valuesGrid->GetColSize(1), 195);
+    EXPECT_FALSE(details->valuesGrid->IsEditable());
+    ASSERT_EQ(details->valuesGrid->GetNumberRows(), 9);
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 0), "SSID name: ");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(4, 1), "0A:1B:2C:3D:4E:5F");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(5, 1), "192.168.137.1 / 192.168.137.2");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(7, 1), "-");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 0), "User security key: ");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 1), "a&b|c(d)e!");
 
     // The copy is taken at opening.
     Probe(frame).hotspot().status.ssid = "Other";
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr) << "the second click closes it";
     wxYield();
 
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr) << "the third opens a new one";
-    EXPECT_EQ(details->Grid1->GetCellValue(0, 1), "Other");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Other");
 
     // Its own button closes it.
-    Click(details->Button1, wxEVT_BUTTON);
+    Click(details->closeButton, wxEVT_BUTTON);
     EXPECT_EQ(OpenDetails(), nullptr);
 
     // Without a key there is nothing to join: the window as it always was.
     wxYield();
     Probe(frame).hotspot().status.userSecurityKey.clear();
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->JoinCode, nullptr);
-    const int below = details->Grid1->GetRect().GetBottom() + 1 + 5;
+    const int below = details->valuesGrid->GetRect().GetBottom() + 1 + 5;
     EXPECT_EQ(details->GetClientSize().y, below + 25 + 11);
-    EXPECT_EQ(details->Button1->GetPosition().y, below);
+    EXPECT_EQ(details->closeButton->GetPosition().y, below);
 }
 
 // Every row and every value shows whole: the grid as tall as its rows, the
@@ -642,10 +648,10 @@ TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
     Probe(frame).hotspot().status.userSecurityKey = std::string(63, 'W');
     Probe(frame).network().icsScopeAddress = "192.168.137.100";
     Probe(frame).network().icsDhcpAddress = "192.168.137.254";
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
-    wxGrid* grid = details->Grid1;
+    wxGrid* grid = details->valuesGrid;
     const wxSize room = grid->GetGridWindow()->GetClientSize();
     const wxFont font = grid->GetDefaultCellFont();
     for (int r = 0; r < grid->GetNumberRows(); ++r) {
@@ -661,7 +667,7 @@ TEST_F(HotspotWindowTest, DetailsShowEveryRowAndEveryValueWhole) {
     }
     const wxRect client(details->GetClientSize());
     ASSERT_NE(details->JoinCode, nullptr);
-    const wxRect parts[] = {grid->GetRect(), details->JoinCode->GetRect(), details->Button1->GetRect()};
+    const wxRect parts[] = {grid->GetRect(), details->JoinCode->GetRect(), details->closeButton->GetRect()};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         EXPECT_TRUE(client.Contains(parts[i])) << i;
         if (i > 0) {
@@ -676,11 +682,11 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().status.ssid = "Cafe";
     ChooseLanguage(1);
-    Click(Ui(frame).Button3, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->GetTitle(), "Detalii Cafe");
-    EXPECT_EQ(details->Button1->GetLabel(), wxString::FromUTF8(wavenest::LanguageText(1, 84)));
+    EXPECT_EQ(details->closeButton->GetLabel(), wxString::FromUTF8(wavenest::LanguageText(1, 84)));
     details->Destroy();
     wxYield();
 }
@@ -689,9 +695,9 @@ TEST_F(HotspotWindowTest, DetailsTitleFollowsTheLanguage) {
 
 TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckOnce) {
     FillValidInputs("Cafe", "secret123");
-    Ui(frame).CheckBox1->Enable();
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->rememberBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().checkForUpdates = true;
     Probe(frame).settings().autoRefreshClients = false;
@@ -712,8 +718,8 @@ TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckO
 
 TEST_F(HotspotWindowTest, TickWaitsForTheInspectionBeforeTheSavedStart) {
     FillValidInputs("Cafe", "secret123");
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().autoRefreshClients = false;
     wavenest::EnqueueWhole(Probe(frame).engine().mainQueue, wavenest::InspectionSequence());
@@ -788,8 +794,8 @@ void DrainMainQueue(WavenestFrame* frame) {
 TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     FillValidInputs("Cafe", "secret123");  // ad hoc: the old sharing is removed first
     const SlowSharingScript script(frame, scratch);
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
     Probe(frame).settings().startHotspotWithProgram = true;
     Probe(frame).settings().autoRefreshClients = false;
 
@@ -813,9 +819,9 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     for (wxWindow* w : Inputs()) w->Enable();
     Probe(frame).settings().autoRefreshClients = false;
 
-    OneShot secondClick([this] { Click(Ui(frame).Button1, wxEVT_BUTTON); });
+    OneShot secondClick([this] { Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON); });
     secondClick.StartOnce(200);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_FALSE(secondClick.IsRunning()) << "the second click came inside the wait";
     DrainMainQueue(frame);
 
@@ -834,11 +840,11 @@ TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
     Probe(frame).settings().autoRefreshClients = false;
 
     OneShot typing([this] {
-        Ui(frame).TextCtrl1->SetValue("not checked & x");
-        Ui(frame).TextCtrl2->SetValue("short");
+        Ui(frame).configurationPage->networkName->SetValue("not checked & x");
+        Ui(frame).configurationPage->password->SetValue("short");
     });
     typing.StartOnce(200);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_FALSE(typing.IsRunning()) << "the typing came inside the wait";
     DrainMainQueue(frame);
 
@@ -863,7 +869,7 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
         Probe(frame).hotspot().status.clientCount = std::to_string(macs.size());
         frame->OnLoadClientsResult("", "", 0);
     };
-    EXPECT_TRUE(Ui(frame).NotifyBox->GetValue()) << "on by default";
+    EXPECT_TRUE(Ui(frame).clientsPage->notifyBox->GetValue()) << "on by default";
 
     refresh({"aa:00:00:00:00:01"});  // the first after a start: what is there already
     EXPECT_TRUE(notices.empty());
@@ -873,15 +879,15 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
     EXPECT_EQ(notices[0], "Apple joined Cafe | 8C:85:90:12:34:56");
     EXPECT_EQ(notices[1], "AA:00:00:00:00:01 left Cafe | AA:00:00:00:00:01");
 
-    ClickCheckBox(Ui(frame).NotifyBox, false);
+    ClickCheckBox(Ui(frame).clientsPage->notifyBox, false);
     EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueNotifyClients), "0");
     refresh({});
     EXPECT_EQ(notices.size(), 2u) << "none with the box cleared";
     frame->LoadNotifySetting();
-    EXPECT_FALSE(Ui(frame).NotifyBox->GetValue()) << "kept in the registry";
+    EXPECT_FALSE(Ui(frame).clientsPage->notifyBox->GetValue()) << "kept in the registry";
 
     // A stop forgets the clients: the next start's first refresh says nothing.
-    ClickCheckBox(Ui(frame).NotifyBox, true);
+    ClickCheckBox(Ui(frame).clientsPage->notifyBox, true);
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
     frame->OnLoadClientsResult("", "", 0);
     Probe(frame).hotspot().state = wavenest::HotspotState::running;

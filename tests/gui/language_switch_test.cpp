@@ -27,21 +27,21 @@ wxString Row(int language, int row) {
 TEST_F(FrameTest, PolishMovesTheSharingChoiceAndWidensResetEnglishRestores) {
     ChooseLanguage(polish);
     EXPECT_EQ(wavenest::currentLanguage, polish);
-    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(145, 96));
-    EXPECT_EQ(Ui(frame).Choice1->GetSize().GetWidth(), 239);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(145, 96));
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSize().GetWidth(), 239);
     wxWindow* reset = Shown(MainWindowControls::ID_BUTTON5);
-    ASSERT_EQ(reset, Ui(frame).Button5);
+    ASSERT_EQ(reset, Ui(frame).settingsPage->resetWifiButton);
     EXPECT_EQ(reset->GetSize().GetWidth(), 170);
-    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(70, 20));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetPosition(), wxPoint(70, 20));
 
     ChooseLanguage(english);
-    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(120, 96));
-    EXPECT_EQ(Ui(frame).Choice1->GetSize().GetWidth(), 264);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(120, 96));
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSize().GetWidth(), 264);
     EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON5)->GetSize().GetWidth(), 152);
-    EXPECT_EQ(Ui(frame).Choice2->GetPosition(), wxPoint(93, 20));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetPosition(), wxPoint(93, 20));
 
     ChooseLanguage(vietnamese);
-    EXPECT_EQ(Ui(frame).StaticText7->GetPosition(), wxPoint(114, 24));
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetPosition(), wxPoint(114, 24));
 }
 
 TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
@@ -49,35 +49,35 @@ TEST_F(FrameTest, ButtonsAreRecreatedKeepingTheirEnabledState) {
         bool start, stop, details, reset;
     };
     for (const Case c : {Case{true, false, true, false}, Case{false, true, false, true}}) {
-        Ui(frame).Button1->Enable(c.start);
-        Ui(frame).Button2->Enable(c.stop);
-        Ui(frame).Button3->Enable(c.details);
-        Ui(frame).Button5->Enable(c.reset);
-        Ui(frame).Button4->Disable();
-        wxButton* oldStart = Ui(frame).Button1;
+        Ui(frame).configurationPage->startButton->Enable(c.start);
+        Ui(frame).configurationPage->stopButton->Enable(c.stop);
+        Ui(frame).configurationPage->detailsButton->Enable(c.details);
+        Ui(frame).settingsPage->resetWifiButton->Enable(c.reset);
+        Ui(frame).clientsPage->refreshButton->Disable();
+        wxButton* oldStart = Ui(frame).configurationPage->startButton;
 
         ChooseLanguage(romanian);
-        EXPECT_NE(Ui(frame).Button1, oldStart);
+        EXPECT_NE(Ui(frame).configurationPage->startButton, oldStart);
         EXPECT_FALSE(oldStart->IsShown());  // hidden, still a child of its page
-        EXPECT_EQ(oldStart->GetParent(), Ui(frame).Panel1);
-        EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON1), Ui(frame).Button1);
-        EXPECT_EQ(Ui(frame).Button1->GetLabel(), Row(romanian, 14));
-        EXPECT_EQ(Ui(frame).Button1->IsThisEnabled(), c.start);
-        EXPECT_EQ(Ui(frame).Button2->IsThisEnabled(), c.stop);
-        EXPECT_EQ(Ui(frame).Button3->IsThisEnabled(), c.details);
-        EXPECT_EQ(Ui(frame).Button5->IsThisEnabled(), c.reset);
-        EXPECT_TRUE(Ui(frame).Button4->IsThisEnabled());
-        EXPECT_EQ(Ui(frame).Button3->GetPosition(), wxPoint(267, 240));
-        EXPECT_EQ(Ui(frame).Button3->GetSize(), wxSize(80, 25));
+        EXPECT_EQ(oldStart->GetParent(), Ui(frame).configurationPage);
+        EXPECT_EQ(Shown(MainWindowControls::ID_BUTTON1), Ui(frame).configurationPage->startButton);
+        EXPECT_EQ(Ui(frame).configurationPage->startButton->GetLabel(), Row(romanian, 14));
+        EXPECT_EQ(Ui(frame).configurationPage->startButton->IsThisEnabled(), c.start);
+        EXPECT_EQ(Ui(frame).configurationPage->stopButton->IsThisEnabled(), c.stop);
+        EXPECT_EQ(Ui(frame).configurationPage->detailsButton->IsThisEnabled(), c.details);
+        EXPECT_EQ(Ui(frame).settingsPage->resetWifiButton->IsThisEnabled(), c.reset);
+        EXPECT_TRUE(Ui(frame).clientsPage->refreshButton->IsThisEnabled());
+        EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetPosition(), wxPoint(267, 240));
+        EXPECT_EQ(Ui(frame).configurationPage->detailsButton->GetSize(), wxSize(80, 25));
         ChooseLanguage(english);
     }
 }
 
 TEST_F(FrameTest, RecreatedButtonsStillReachTheirHandlers) {
     ChooseLanguage(polish);
-    Ui(frame).Button2->Enable();
-    Click(Ui(frame).Button2, wxEVT_BUTTON);  // Stop greys itself before stopping
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    Ui(frame).configurationPage->stopButton->Enable();
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);  // Stop greys itself before stopping
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 
 TEST_F(FrameTest, LanguageSwitchRedrawsTheStatusLineByKind) {
@@ -110,43 +110,43 @@ TEST_F(FrameTest, LanguageSwitchRelabelsTheWindow) {
     Probe(frame).passwordVisible() = true;
     ChooseLanguage(polish);
     EXPECT_EQ(frame->GetTitle(), Row(polish, 0));
-    EXPECT_EQ(Ui(frame).StaticText1->GetLabel(), Row(polish, 7));
-    EXPECT_EQ(Ui(frame).CheckBox7->GetLabel(), Row(polish, 109));
-    EXPECT_EQ(Ui(frame).CheckBox7->GetSize(), wxSize(330, 13));
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
-    EXPECT_EQ(Ui(frame).Notebook1->GetPageText(1), Row(polish, 2));
-    EXPECT_EQ(Ui(frame).BitmapButton2->GetToolTip()->GetTip(), Row(polish, 13));
-    ASSERT_EQ(Ui(frame).Choice2->GetCount(), 5u);
-    EXPECT_EQ(Ui(frame).Choice2->GetString(3), Row(polish, 39));
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), polish);
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), Row(polish, 106));
+    EXPECT_EQ(Ui(frame).configurationPage->networkNameLabel->GetLabel(), Row(polish, 7));
+    EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetLabel(), Row(polish, 109));
+    EXPECT_EQ(Ui(frame).settingsPage->autoRefreshBox->GetSize(), wxSize(330, 13));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Cafe & Bar" + Row(polish, 73));
+    EXPECT_EQ(Ui(frame).notebook->GetPageText(1), Row(polish, 2));
+    EXPECT_EQ(Ui(frame).configurationPage->viewPasswordButton->GetToolTip()->GetTip(), Row(polish, 13));
+    ASSERT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetString(3), Row(polish, 39));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), polish);
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), Row(polish, 106));
 
     // The About page, chosen after the switch, is in the new language.
-    ASSERT_NE(Ui(frame).Notebook1->GetSelection(), aboutPage);
-    Ui(frame).Notebook1->SetSelection(aboutPage);
+    ASSERT_NE(Ui(frame).notebook->GetSelection(), aboutPage);
+    Ui(frame).notebook->SetSelection(aboutPage);
     const auto pageText = [this](int language) {
         wxHtmlWindow page(frame);
         page.SetPage(wxString::FromUTF8(wavenest::AboutPageText(language, false, "", "")));
         return page.ToText();
     };
-    EXPECT_EQ(Ui(frame).HtmlWindow1->ToText(), pageText(polish));
+    EXPECT_EQ(Ui(frame).aboutPage->html->ToText(), pageText(polish));
     EXPECT_NE(pageText(english), pageText(polish));
-    Ui(frame).Notebook1->SetSelection(0);
+    Ui(frame).notebook->SetSelection(0);
 
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     ChooseLanguage(english);
-    EXPECT_TRUE(Ui(frame).StaticText13->GetLabel().empty());
+    EXPECT_TRUE(Ui(frame).clientsPage->noHotspotNotice->GetLabel().empty());
 }
 
 TEST_F(FrameTest, ALanguageOutsideTheTableKeepsTheGeometryAndReadsAsEnglish) {
     ChooseLanguage(polish);
-    wxButton* before = Ui(frame).Button5;
+    wxButton* before = Ui(frame).settingsPage->resetWifiButton;
     wavenest::currentLanguage = 7;
     frame->ApplyLanguage();
-    EXPECT_EQ(Ui(frame).Button5, before);  // no re-creation
-    EXPECT_EQ(Ui(frame).Choice1->GetPosition(), wxPoint(145, 96));
-    EXPECT_EQ(Ui(frame).StaticText1->GetLabel(), Row(english, 7));
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Ui(frame).settingsPage->resetWifiButton, before);  // no re-creation
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetPosition(), wxPoint(145, 96));
+    EXPECT_EQ(Ui(frame).configurationPage->networkNameLabel->GetLabel(), Row(english, 7));
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), wxNOT_FOUND);
 }
 
 // The window has no sizers: every label must fit the room its fixed place
@@ -160,21 +160,26 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             int row;
             int room;
         };
-        const int sharingLabelRoom = Ui(frame).Choice1->GetPosition().x - 4 - 8;
+        const int sharingLabelRoom = Ui(frame).configurationPage->sharedConnection->GetPosition().x - 4 - 8;
         const Case labels[] = {
-            {Ui(frame).StaticText1, 7, 105},
-            {Ui(frame).StaticText2, 8, 105},
-            {Ui(frame).StaticText3, 9, sharingLabelRoom},
-            {Ui(frame).StaticText4, 46, 155},
+            {Ui(frame).configurationPage->networkNameLabel, 7, 105},
+            {Ui(frame).configurationPage->passwordLabel, 8, 105},
+            {Ui(frame).configurationPage->sharedConnectionLabel, 9, sharingLabelRoom},
+            {Ui(frame).configurationPage->passwordHint, 46, 155},
         };
         for (const Case& c : labels) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x;
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
         }
         const Case boxes[] = {
-            {Ui(frame).CheckBox1, 10, 224}, {Ui(frame).CheckBox2, 11, 240}, {Ui(frame).CheckBox3, 32, 330},
-            {Ui(frame).CheckBox4, 47, 330}, {Ui(frame).CheckBox5, 85, 330}, {Ui(frame).CheckBox6, 35, 330},
-            {Ui(frame).CheckBox7, 109, 330}, {Ui(frame).NotifyBox, 122, 376},
+            {Ui(frame).configurationPage->rememberBox, 10, 224},
+            {Ui(frame).configurationPage->startWithProgramBox, 11, 240},
+            {Ui(frame).settingsPage->runAtStartupBox, 32, 330},
+            {Ui(frame).settingsPage->updateCheckBox, 47, 330},
+            {Ui(frame).settingsPage->keepActiveBox, 85, 330},
+            {Ui(frame).settingsPage->selfAssignBox, 35, 330},
+            {Ui(frame).settingsPage->autoRefreshBox, 109, 330},
+            {Ui(frame).clientsPage->notifyBox, 122, 376},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);
@@ -184,16 +189,17 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         }
         // The Device column's header and the one text of its own it shows.
         for (const int row : {120, 121}) {
-            const wxFont font = row == 120 ? Ui(frame).Grid1->GetLabelFont() : Ui(frame).Grid1->GetDefaultCellFont();
+            const wxFont font = row == 120 ? Ui(frame).clientsPage->grid->GetLabelFont()
+                                           : Ui(frame).clientsPage->grid->GetDefaultCellFont();
             int width = 0, height = 0;
-            Ui(frame).Grid1->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
-            EXPECT_LE(width + 8, Ui(frame).Grid1->GetColSize(2)) << language << " " << Row(language, row);
+            Ui(frame).clientsPage->grid->GetTextExtent(Row(language, row), &width, &height, nullptr, nullptr, &font);
+            EXPECT_LE(width + 8, Ui(frame).clientsPage->grid->GetColSize(2)) << language << " " << Row(language, row);
         }
         // The hotspot label's reasons why the Mobile hotspot cannot run either:
         // word-wrapped to its width, two lines at most, each line whole.
         for (int row = wavenest::rowMobileHotspotGroupPolicy; row <= wavenest::rowMobileHotspotSystemCapability;
              ++row) {
-            wxStaticText* label = Ui(frame).StaticText12;
+            wxStaticText* label = Ui(frame).configurationPage->hotspotLabel;
             const int width = label->GetSize().x;
             int lines = 1, lineHeight = 0;
             wxString line;
@@ -214,8 +220,9 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
         }
         // Buttons keep a few pixels of their face either side of the text.
         const Case buttons[] = {
-            {Ui(frame).Button1, 14, 0}, {Ui(frame).Button2, 15, 0}, {Ui(frame).Button3, 74, 0},
-            {Ui(frame).Button4, 27, 0}, {Ui(frame).Button5, 33, 0},
+            {Ui(frame).configurationPage->startButton, 14, 0},   {Ui(frame).configurationPage->stopButton, 15, 0},
+            {Ui(frame).configurationPage->detailsButton, 74, 0}, {Ui(frame).clientsPage->refreshButton, 27, 0},
+            {Ui(frame).settingsPage->resetWifiButton, 33, 0},
         };
         for (const Case& c : buttons) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x + 8;

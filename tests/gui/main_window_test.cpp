@@ -34,47 +34,67 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
         bool enabled;
     };
     const Case cases[] = {
-        {Ui(frame).StaticText1, false},   {Ui(frame).TextCtrl1, false},    {Ui(frame).StaticText2, false},
-        {Ui(frame).TextCtrl2, false},     {Ui(frame).StaticText3, false},  {Ui(frame).Choice1, false},
-        {Ui(frame).BitmapButton1, false}, {Ui(frame).CheckBox1, false},    {Ui(frame).CheckBox2, false},
-        {Ui(frame).Button1, false},       {Ui(frame).Button2, false},      {Ui(frame).StaticText4, false},
-        {Ui(frame).Button3, false},       {Ui(frame).Grid1, false},        {Ui(frame).StaticText6, false},
-        {Ui(frame).Button5, false},       {Ui(frame).BitmapButton2, true}, {Ui(frame).StaticText12, true},
-        {Ui(frame).Button4, true},        {Ui(frame).StaticText13, true},  {Ui(frame).StaticText7, true},
-        {Ui(frame).Choice2, true},        {Ui(frame).CheckBox3, true},     {Ui(frame).CheckBox4, true},
-        {Ui(frame).CheckBox5, true},      {Ui(frame).CheckBox6, true},     {Ui(frame).CheckBox7, true},
-        {Ui(frame).HtmlWindow1, true},
+        {Ui(frame).configurationPage->networkNameLabel, false},
+        {Ui(frame).configurationPage->networkName, false},
+        {Ui(frame).configurationPage->passwordLabel, false},
+        {Ui(frame).configurationPage->password, false},
+        {Ui(frame).configurationPage->sharedConnectionLabel, false},
+        {Ui(frame).configurationPage->sharedConnection, false},
+        {Ui(frame).configurationPage->refreshConnectionsButton, false},
+        {Ui(frame).configurationPage->rememberBox, false},
+        {Ui(frame).configurationPage->startWithProgramBox, false},
+        {Ui(frame).configurationPage->startButton, false},
+        {Ui(frame).configurationPage->stopButton, false},
+        {Ui(frame).configurationPage->passwordHint, false},
+        {Ui(frame).configurationPage->detailsButton, false},
+        {Ui(frame).clientsPage->grid, false},
+        {Ui(frame).clientsPage->clientCountLabel, false},
+        {Ui(frame).settingsPage->resetWifiButton, false},
+        {Ui(frame).configurationPage->viewPasswordButton, true},
+        {Ui(frame).configurationPage->hotspotLabel, true},
+        {Ui(frame).clientsPage->refreshButton, true},
+        {Ui(frame).clientsPage->noHotspotNotice, true},
+        {Ui(frame).clientsPage->clientCount, true},
+        {Ui(frame).settingsPage->language, true},
+        {Ui(frame).settingsPage->runAtStartupBox, true},
+        {Ui(frame).settingsPage->updateCheckBox, true},
+        {Ui(frame).settingsPage->keepActiveBox, true},
+        {Ui(frame).settingsPage->selfAssignBox, true},
+        {Ui(frame).settingsPage->autoRefreshBox, true},
+        {Ui(frame).aboutPage->html, true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.control->IsThisEnabled(), c.enabled) << c.control->GetName();
     // With no settings file the first-run defaults tick these four.
-    for (wxCheckBox* box : {Ui(frame).CheckBox1, Ui(frame).CheckBox4, Ui(frame).CheckBox5, Ui(frame).CheckBox7})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->rememberBox, Ui(frame).settingsPage->updateCheckBox,
+                            Ui(frame).settingsPage->keepActiveBox, Ui(frame).settingsPage->autoRefreshBox})
         EXPECT_TRUE(box->GetValue()) << box->GetName();
-    for (wxCheckBox* box : {Ui(frame).CheckBox2, Ui(frame).CheckBox3, Ui(frame).CheckBox6})
+    for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox,
+                            Ui(frame).settingsPage->selfAssignBox})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
 }
 
 TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
     EXPECT_EQ(frame->GetTitle(), "Wavenest Router");
     EXPECT_EQ(frame->GetClientSize().GetWidth(), 400);
-    ASSERT_EQ(Ui(frame).Notebook1->GetPageCount(), 4u);
+    ASSERT_EQ(Ui(frame).notebook->GetPageCount(), 4u);
     const char* titles[] = {"Configuration", "Connected clients", "Settings", "About"};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).Notebook1->GetPageText(i), titles[i]);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ui(frame).notebook->GetPageText(i), titles[i]);
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 72);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(0), "IP");
-    EXPECT_EQ(Ui(frame).Grid1->GetColLabelValue(1), "MAC");
-    EXPECT_EQ(Ui(frame).StatusBar1->GetFieldsCount(), 2);
-    EXPECT_EQ(Ui(frame).StatusBar1->GetStatusText(1), "v2.9.5");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(0), "IP");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(1), "MAC");
+    EXPECT_EQ(Ui(frame).statusBar->GetFieldsCount(), 2);
+    EXPECT_EQ(Ui(frame).statusBar->GetStatusText(1), "v2.9.5");
     EXPECT_EQ(Ui(frame).statusText->GetName(), "staticText");
     EXPECT_EQ(Ui(frame).statusText->GetPosition(), wxPoint(2, 5));
-    EXPECT_EQ(Ui(frame).Choice2->GetCount(), 5u);
-    EXPECT_EQ(Ui(frame).Choice2->GetSelection(), 0);
-    EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "View password");
-    EXPECT_EQ(Tip(Ui(frame).BitmapButton1), "Refresh connections list");
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).settingsPage->language->GetSelection(), 0);
+    EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "View password");
+    EXPECT_EQ(Tip(Ui(frame).configurationPage->refreshConnectionsButton), "Refresh connections list");
     // Each bitmap at 100 %, 150 % and 200 %, drawn at those sizes: not the
     // 100 % one scaled up.
     const struct {
@@ -100,22 +120,22 @@ TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
 
 TEST_F(FrameTest, ViewPasswordRevealsThenMasksKeepingTextCaretAndEnabledState) {
     for (const bool enabled : {false, true}) {
-        Ui(frame).TextCtrl2->Enable(enabled);
-        Ui(frame).TextCtrl2->ChangeValue("s3cret pass");
-        Ui(frame).TextCtrl2->SetInsertionPoint(4);
-        ASSERT_TRUE(Masked(Ui(frame).TextCtrl2));
+        Ui(frame).configurationPage->password->Enable(enabled);
+        Ui(frame).configurationPage->password->ChangeValue("s3cret pass");
+        Ui(frame).configurationPage->password->SetInsertionPoint(4);
+        ASSERT_TRUE(Masked(Ui(frame).configurationPage->password));
 
-        Click(Ui(frame).BitmapButton2, wxEVT_BUTTON);
+        Click(Ui(frame).configurationPage->viewPasswordButton, wxEVT_BUTTON);
         EXPECT_TRUE(Probe(frame).passwordVisible());
-        EXPECT_FALSE(Masked(Ui(frame).TextCtrl2));
-        EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "Hide password");
+        EXPECT_FALSE(Masked(Ui(frame).configurationPage->password));
+        EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "Hide password");
 
-        Click(Ui(frame).BitmapButton2, wxEVT_BUTTON);
+        Click(Ui(frame).configurationPage->viewPasswordButton, wxEVT_BUTTON);
         EXPECT_FALSE(Probe(frame).passwordVisible());
-        EXPECT_TRUE(Masked(Ui(frame).TextCtrl2));
-        EXPECT_EQ(Tip(Ui(frame).BitmapButton2), "View password");
+        EXPECT_TRUE(Masked(Ui(frame).configurationPage->password));
+        EXPECT_EQ(Tip(Ui(frame).configurationPage->viewPasswordButton), "View password");
 
-        wxTextCtrl* field = Ui(frame).TextCtrl2;
+        wxTextCtrl* field = Ui(frame).configurationPage->password;
         EXPECT_EQ(field->GetValue(), "s3cret pass");
         EXPECT_EQ(field->GetInsertionPoint(), 4);
         EXPECT_EQ(field->IsThisEnabled(), enabled);
@@ -128,44 +148,44 @@ TEST_F(FrameTest, ViewPasswordRevealsThenMasksKeepingTextCaretAndEnabledState) {
 }
 
 TEST_F(FrameTest, UncheckingRememberGreysStartWithProgramButKeepsItTicked) {
-    Ui(frame).CheckBox1->Enable();
-    Ui(frame).CheckBox2->Enable();
-    Ui(frame).CheckBox2->SetValue(true);
-    ClickCheckBox(Ui(frame).CheckBox1, true);
-    EXPECT_TRUE(Ui(frame).CheckBox2->IsThisEnabled());
+    Ui(frame).configurationPage->rememberBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->Enable();
+    Ui(frame).configurationPage->startWithProgramBox->SetValue(true);
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, true);
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
 
-    ClickCheckBox(Ui(frame).CheckBox1, false);
-    EXPECT_FALSE(Ui(frame).CheckBox2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).CheckBox2->GetValue());
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, false);
+    EXPECT_FALSE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->GetValue());
 
-    ClickCheckBox(Ui(frame).CheckBox1, true);
-    EXPECT_TRUE(Ui(frame).CheckBox2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).CheckBox2->GetValue());
+    ClickCheckBox(Ui(frame).configurationPage->rememberBox, true);
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->startWithProgramBox->GetValue());
 }
 
 TEST_F(FrameTest, AutoRefreshBoxSetsTheFlag) {
     EXPECT_TRUE(Probe(frame).settings().autoRefreshClients);  // on until the settings say otherwise
-    ClickCheckBox(Ui(frame).CheckBox7, false);
+    ClickCheckBox(Ui(frame).settingsPage->autoRefreshBox, false);
     EXPECT_FALSE(Probe(frame).settings().autoRefreshClients);
-    ClickCheckBox(Ui(frame).CheckBox7, true);
+    ClickCheckBox(Ui(frame).settingsPage->autoRefreshBox, true);
     EXPECT_TRUE(Probe(frame).settings().autoRefreshClients);
 }
 
 TEST_F(FrameTest, ClientsPageWithoutHotspotShowsNoClients) {
-    Ui(frame).StaticText7->SetLabel("3");
-    Ui(frame).StaticText7->SetForegroundColour(*wxBLACK);
-    Ui(frame).StaticText13->SetLabel(wxEmptyString);
+    Ui(frame).clientsPage->clientCount->SetLabel("3");
+    Ui(frame).clientsPage->clientCount->SetForegroundColour(*wxBLACK);
+    Ui(frame).clientsPage->noHotspotNotice->SetLabel(wxEmptyString);
     Probe(frame).hotspot().clientTable.lastClientIndex = 2;
     Probe(frame).tick().refreshInterval = 9;
 
-    Ui(frame).Notebook1->SetSelection(1);
+    Ui(frame).notebook->SetSelection(1);
     wxYield();
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "-");
-    EXPECT_EQ(Ui(frame).StaticText7->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "* There is no activated Hotspot ");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "-");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "* There is no activated Hotspot ");
     EXPECT_EQ(Probe(frame).tick().refreshInterval, 30);
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
 }
 
 TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
@@ -174,21 +194,21 @@ TEST_F(FrameTest, ClientsPageWithHotspotRefreshesOnTheNextTickUnlessBusy) {
         long expectedNext;
     };
     for (const Case c : {Case{false, 17}, Case{true, 26}}) {
-        Ui(frame).Notebook1->SetSelection(0);
+        Ui(frame).notebook->SetSelection(0);
         wxYield();
         Probe(frame).hotspot().state = wavenest::HotspotState::running;
         Probe(frame).engine().clientsRefreshBusy = c.busy;
         Probe(frame).tick().elapsedSeconds = 17;
         Probe(frame).tick().nextRefreshAt = 100;
-        Ui(frame).StaticText13->SetLabel("* There is no activated Hotspot ");
+        Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
-        Ui(frame).Notebook1->SetSelection(1);
+        Ui(frame).notebook->SetSelection(1);
         wxYield();
         EXPECT_EQ(Probe(frame).tick().refreshInterval, 9);
         EXPECT_EQ(Probe(frame).tick().nextRefreshAt, c.expectedNext) << "busy " << c.busy;
-        EXPECT_EQ(Ui(frame).StaticText13->GetLabel().empty(), !c.busy);
+        EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel().empty(), !c.busy);
 
-        Ui(frame).Notebook1->SetSelection(2);
+        Ui(frame).notebook->SetSelection(2);
         wxYield();
         EXPECT_EQ(Probe(frame).tick().refreshInterval, 30);
     }
@@ -233,7 +253,7 @@ TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
                 const wxSize needed = Ui(frame).statusText->GetTextExtent(text);
                 EXPECT_GE(shown.width, needed.x) << language << " " << text;
                 EXPECT_GE(shown.height, needed.y) << language << " " << text;
-                EXPECT_LE(shown.GetRight(), Ui(frame).StatusBar1->GetClientSize().x) << language << " " << text;
+                EXPECT_LE(shown.GetRight(), Ui(frame).statusBar->GetClientSize().x) << language << " " << text;
             }
         }
     }
@@ -260,19 +280,20 @@ TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
 TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     ChooseLanguage(3);  // a geometry of its own
     std::vector<std::pair<wxWindow*, wxRect>> placed;
-    for (wxWindow* page : {Ui(frame).Panel1, Ui(frame).Panel2, Ui(frame).Panel3})
+    for (wxWindow* page :
+         std::initializer_list<wxWindow*>{Ui(frame).configurationPage, Ui(frame).clientsPage, Ui(frame).settingsPage})
         for (wxWindow* child : page->GetChildren())
             if (child->IsShown()) placed.emplace_back(child, child->GetRect());
     const wxSize client = frame->GetClientSize();
-    const int column = Ui(frame).Grid1->GetColSize(1);
+    const int column = Ui(frame).clientsPage->grid->GetColSize(1);
     for (auto& [window, rect] : placed) window->Move(1, 1);
-    Ui(frame).Grid1->SetColSize(1, 10);
+    Ui(frame).clientsPage->grid->SetColSize(1, 10);
     frame->SetClientSize(200, 100);
 
     wxDPIChangedEvent changed(wxSize(96, 96), wxSize(144, 144));
     changed.SetEventObject(frame);
     frame->GetEventHandler()->ProcessEvent(changed);
     for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
-    EXPECT_EQ(Ui(frame).Grid1->GetColSize(1), column);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetColSize(1), column);
     EXPECT_EQ(frame->GetClientSize(), client);
 }

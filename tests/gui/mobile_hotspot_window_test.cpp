@@ -38,7 +38,7 @@ protected:
         Probe(frame).engine().sleep = [](unsigned long) {};
         Probe(frame).messageBox() = [this](const wxString& text, const wxString&) { boxes.push_back(text); };
         Probe(frame).showNotice() = [this](const wxString& title, const wxString&) { notices.push_back(title); };
-        Ui(frame).NotifyBox->SetValue(true);
+        Ui(frame).clientsPage->notifyBox->SetValue(true);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     }
     void TearDown() override {
@@ -57,34 +57,36 @@ protected:
     }
 
     void Fill(const wxString& connection) {
-        Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
-        Ui(frame).TextCtrl2->ChangeValue("password1");
-        Ui(frame).Choice1->Clear();
+        Ui(frame).configurationPage->networkName->ChangeValue("Cafe_Net");
+        Ui(frame).configurationPage->password->ChangeValue("password1");
+        Ui(frame).configurationPage->sharedConnection->Clear();
         // One connected connection (the choice's shape for one), then the ad hoc item.
         const wxString adHoc = RowText(wavenest::rowAdHocItem);
-        Ui(frame).Choice1->Append(connection == adHoc ? wxString("Ethernet") : connection);
-        Ui(frame).Choice1->Append(adHoc);
-        Ui(frame).Choice1->SetStringSelection(connection);
+        Ui(frame).configurationPage->sharedConnection->Append(connection == adHoc ? wxString("Ethernet") : connection);
+        Ui(frame).configurationPage->sharedConnection->Append(adHoc);
+        Ui(frame).configurationPage->sharedConnection->SetStringSelection(connection);
     }
 
-    void ClickStart() { Click(Ui(frame).Button1, wxEVT_BUTTON); }
+    void ClickStart() { Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON); }
 
     // The details window's values by row, opened with the Details button and closed again.
     std::map<int, wxString> DetailsShown() {
-        Click(Ui(frame).Button3, wxEVT_BUTTON);
+        Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
         DetailsWindow* details = nullptr;
         for (wxWindow* child : frame->GetChildren())
             if (auto* d = dynamic_cast<DetailsWindow*>(child); d && !d->IsBeingDeleted()) details = d;
         std::map<int, wxString> shown;
         if (!details) return shown;
-        for (int r = 0; r < details->Grid1->GetNumberRows(); ++r) shown[r] = details->Grid1->GetCellValue(r, 1);
+        for (int r = 0; r < details->valuesGrid->GetNumberRows(); ++r) shown[r] = details->valuesGrid->GetCellValue(r, 1);
         details->Destroy();
         return shown;
     }
 
     bool InputsEnabled() const {
-        return Ui(frame).TextCtrl1->IsEnabled() && Ui(frame).TextCtrl2->IsEnabled() &&
-               Ui(frame).Choice1->IsEnabled() && Ui(frame).Button1->IsEnabled();
+        return Ui(frame).configurationPage->networkName->IsEnabled() &&
+               Ui(frame).configurationPage->password->IsEnabled() &&
+               Ui(frame).configurationPage->sharedConnection->IsEnabled() &&
+               Ui(frame).configurationPage->startButton->IsEnabled();
     }
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
     std::string MobileState() const { return host->Machine()["mobileHotspot"].value("state", ""); }
@@ -121,11 +123,11 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_EQ(host->Machine()["mobileHotspot"].value("ssid", ""), "Cafe_Net");
     EXPECT_EQ(host->Machine()["mobileHotspot"].value("passphrase", ""), "password1");
     EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
-    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
-    EXPECT_TRUE(Ui(frame).Button3->IsEnabled());
-    EXPECT_FALSE(Ui(frame).Button1->IsEnabled());
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsEnabled());
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
     EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, -1) << "nothing queued for netsh";
 
     // The details: what the Mobile hotspot runs, the key it was given, the
@@ -143,29 +145,29 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
 
     // A hosted network status answering late says nothing of the Mobile hotspot.
     frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
-    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
 
     // A client joins: the refresh lists it with its address and its name.
     ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " add aa:bb:cc:00:00:07 192.168.137.50 Pixel-7"), 0);
     frame->LoadClients();
-    ASSERT_EQ(Ui(frame).Grid1->GetNumberRows(), 1);
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 0), "192.168.137.50");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
-    EXPECT_EQ(Ui(frame).Grid1->GetCellValue(0, 2), "Pixel-7");
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "1");
+    ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 1);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 0), "192.168.137.50");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 1), "AA:BB:CC:00:00:07");
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Pixel-7");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "1");
     // The notices call it by its name, when it joins and when it has gone.
     ASSERT_EQ(host->Admin("client " + SimulatedHost::Quote(host->folder) + " remove aa:bb:cc:00:00:07"), 0);
     frame->LoadClients();
-    EXPECT_EQ(Ui(frame).Grid1->GetNumberRows(), 0);
+    EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
     EXPECT_EQ(notices, (std::vector<wxString>{"Pixel-7 joined Cafe_Net", "Pixel-7 left Cafe_Net"}));
 
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     EXPECT_EQ(MobileState(), "off");
     EXPECT_EQ(Status(), RowText(wavenest::rowReadyToActivate));
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowNoHotspotActive));
-    EXPECT_FALSE(Ui(frame).Button2->IsEnabled());
-    EXPECT_FALSE(Ui(frame).Button3->IsEnabled());
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowNoHotspotActive));
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsEnabled());
     EXPECT_TRUE(InputsEnabled());
     EXPECT_TRUE(boxes.empty());
 }
@@ -179,7 +181,7 @@ TEST_F(MobileHotspotWindowTest, TheDetailsNameTheConnectionTheSystemShares) {
     ClickStart();
     EXPECT_EQ(host->Machine()["mobileHotspot"].value("connection", ""), "Wi-Fi");
     EXPECT_EQ(DetailsShown()[7], "Wi-Fi");
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     ASSERT_EQ(MobileState(), "off");
 
     // The system keeps no profile for the connected "Wi-Fi".
@@ -200,7 +202,7 @@ TEST_F(MobileHotspotWindowTest, AFailingStartShowsRow64AndGivesTheInputsBack) {
     EXPECT_EQ(Status(), RowText(wavenest::rowCouldNotStart));
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
     EXPECT_TRUE(InputsEnabled());
-    EXPECT_FALSE(Ui(frame).Button2->IsEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsEnabled());
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_EQ(MobileState(), "off");
 }
@@ -221,11 +223,12 @@ TEST_F(MobileHotspotWindowTest, ACapabilityTurnedOffShowsRow42AndItsReason) {
     Inspect({{"mobileHotspot", "disabledByGroupPolicy"}});
     EXPECT_EQ(Status(), RowText(wavenest::rowHostedNetworkUnsupported));
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowMobileHotspotGroupPolicy));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowMobileHotspotGroupPolicy));
     // The reason follows a change of language.
     ChooseLanguage(wavenest::languageFrench);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(),
-              wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
+    EXPECT_EQ(
+        Ui(frame).configurationPage->hotspotLabel->GetLabel(),
+        wxString::FromUTF8(wavenest::LanguageText(wavenest::languageFrench, wavenest::rowMobileHotspotGroupPolicy)));
 }
 
 // A Stop the system refuses: the hotspot still runs, so the window says the
@@ -237,18 +240,18 @@ TEST_F(MobileHotspotWindowTest, AFailedStopKeepsTheRunningPictureAndTheExitStill
     ClickStart();
     ASSERT_EQ(MobileState(), "on");
     ASSERT_EQ(host->Set("mobileHotspotNextStop", "unknown"), 0);
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     EXPECT_EQ(MobileState(), "on");
     EXPECT_EQ(Status(), RowText(wavenest::rowCouldNotStop));
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
-    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
-    EXPECT_FALSE(Ui(frame).Button1->IsEnabled());
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsEnabled());
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
 
     // Whatever the window's picture: the picture of a stopped one misleads no exit.
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
-    Ui(frame).CheckBox5->SetValue(false);
+    Ui(frame).settingsPage->keepActiveBox->SetValue(false);
     Probe(frame).StopMobileHotspotAtExit();
     EXPECT_EQ(MobileState(), "off");
 }
@@ -263,7 +266,7 @@ TEST_F(MobileHotspotWindowTest, StartStopsANetworkAlreadyOnBeforeConfiguringTheN
     EXPECT_EQ(MobileState(), "on");
     EXPECT_EQ(RunningSsid(), "Cafe_Net");
     EXPECT_EQ(host->Machine()["mobileHotspot"].value("runningPassphrase", ""), "password1");
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
     const std::string journal = host->Journal();
     const auto stop = journal.find("tethering stop"), configure = journal.find("tethering configure");
     ASSERT_NE(stop, std::string::npos) << journal;
@@ -279,13 +282,14 @@ TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
     TurnOnInTheSystem();
     frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(),
+              "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
     EXPECT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
-    EXPECT_TRUE(Ui(frame).Button2->IsEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
 
-    Click(Ui(frame).Button2, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     EXPECT_EQ(MobileState(), "off");
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), RowText(wavenest::rowNoHotspotActive));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowNoHotspotActive));
     EXPECT_TRUE(InputsEnabled());
     EXPECT_EQ(Probe(frame).hotspot().way, wavenest::HotspotWay::hostedNetwork);
 }

@@ -64,55 +64,56 @@ TEST_F(NetworkWindowTest, TheChoiceListsConnectedConnectionsAndKeepsItsPositionA
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10") + ConnLine("Ethernet 2", "7", "-1"));
     ASSERT_TRUE(frame->LoadConnectionFile());
     frame->FillSharedConnectionChoice();
-    EXPECT_EQ(ChoiceItems(Ui(frame).Choice1), (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet",
-                                                                        "Wi-Fi", "Without Internet access(Ad-hoc)"}));
-    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), 0);
+    EXPECT_EQ(ChoiceItems(Ui(frame).configurationPage->sharedConnection),
+              (std::vector<std::string>{"Best internet connection (Wi-Fi)", "Ethernet", "Wi-Fi",
+                                        "Without Internet access(Ad-hoc)"}));
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSelection(), 0);
 
-    Ui(frame).Choice1->SetSelection(3);
+    Ui(frame).configurationPage->sharedConnection->SetSelection(3);
     ChooseLanguage(wavenest::languageFrench);
-    const auto french = ChoiceItems(Ui(frame).Choice1);
+    const auto french = ChoiceItems(Ui(frame).configurationPage->sharedConnection);
     ASSERT_EQ(french.size(), 4u);
     EXPECT_EQ(french[3], wavenest::LanguageText(wavenest::languageFrench, 17));
     EXPECT_EQ(french[0], wavenest::LanguageText(wavenest::languageFrench, 18) + " (Wi-Fi)");
-    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), 3);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSelection(), 3);
 
     // One connected connection: its name, then the ad hoc item.
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "7", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    EXPECT_EQ(Ui(frame).Choice1->GetCount(), 2u);
-    EXPECT_EQ(Ui(frame).Choice1->GetString(0), "Ethernet");
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetCount(), 2u);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetString(0), "Ethernet");
     // The remembered position is past the last item: nothing is selected.
-    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSelection(), wxNOT_FOUND);
 }
 
 TEST_F(NetworkWindowTest, RefreshKeepsTheSelectionByTextAndGivesTheButtonsBack) {
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    Ui(frame).Choice1->SetSelection(2);  // Wi-Fi
-    Ui(frame).Button2->Enable();
-    Ui(frame).Button1->Disable();
+    Ui(frame).configurationPage->sharedConnection->SetSelection(2);  // Wi-Fi
+    Ui(frame).configurationPage->stopButton->Enable();
+    Ui(frame).configurationPage->startButton->Disable();
 
     // The connection moved and changed case; the script is not on this
     // machine, so the refresh reads the file as it stands.
     WriteConnections(ConnLine("Ethernet 2", "2", "5") + ConnLine("Ethernet", "2", "25") + ConnLine("wi-fi", "2", "10"));
-    Click(Ui(frame).BitmapButton1, wxEVT_BUTTON);
-    EXPECT_EQ(Ui(frame).Choice1->GetCount(), 5u);
-    EXPECT_EQ(Ui(frame).Choice1->GetStringSelection(), "wi-fi");
-    EXPECT_TRUE(Ui(frame).Button1->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).BitmapButton1->IsThisEnabled());
+    Click(Ui(frame).configurationPage->refreshConnectionsButton, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetCount(), 5u);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetStringSelection(), "wi-fi");
+    EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->refreshConnectionsButton->IsThisEnabled());
 
     // Gone after the next refresh: nothing selected, and Start asks for a choice.
-    Ui(frame).Button2->Disable();
+    Ui(frame).configurationPage->stopButton->Disable();
     WriteConnections(ConnLine("Ethernet", "2", "25"));
-    Click(Ui(frame).BitmapButton1, wxEVT_BUTTON);
-    EXPECT_EQ(Ui(frame).Choice1->GetSelection(), wxNOT_FOUND);
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-    Ui(frame).TextCtrl1->ChangeValue("Cafe");
-    Ui(frame).TextCtrl2->ChangeValue("password1");
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Click(Ui(frame).configurationPage->refreshConnectionsButton, wxEVT_BUTTON);
+    EXPECT_EQ(Ui(frame).configurationPage->sharedConnection->GetSelection(), wxNOT_FOUND);
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    Ui(frame).configurationPage->networkName->ChangeValue("Cafe");
+    Ui(frame).configurationPage->password->ChangeValue("password1");
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Status(), "You must choose an option or network from connections list");
     EXPECT_EQ(Probe(frame).statusLine().row, 26);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
@@ -122,10 +123,11 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
     WriteConnections(ConnLine("Ethernet", "2", "25") + ConnLine("Wi-Fi", "2", "10"));
     frame->LoadConnectionFile();
     frame->FillSharedConnectionChoice();
-    Ui(frame).Choice1->SetSelection(wxNOT_FOUND);
+    Ui(frame).configurationPage->sharedConnection->SetSelection(wxNOT_FOUND);
     // As after a ready driver report.
-    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
-                                                        Ui(frame).Button1})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+             Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->startButton})
         w->Enable();
     const auto queuedBefore = Queued(Probe(frame).engine().mainQueue);
 
@@ -142,47 +144,51 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
         {"Cafe", "password1", "You must choose an option or network from connections list", 26, wavenest::StatusKind::error},
     };
     for (const auto& c : cases) {
-        Ui(frame).TextCtrl1->ChangeValue(wxString::FromUTF8(c.ssid));
-        Ui(frame).TextCtrl2->ChangeValue(c.password);
-        Click(Ui(frame).Button1, wxEVT_BUTTON);
+        Ui(frame).configurationPage->networkName->ChangeValue(wxString::FromUTF8(c.ssid));
+        Ui(frame).configurationPage->password->ChangeValue(c.password);
+        Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
         EXPECT_EQ(Status(), c.message) << c.ssid << " / " << c.password;
         EXPECT_EQ(Probe(frame).statusLine().row, c.statusRow) << c.message;
         EXPECT_EQ(Probe(frame).statusLine().kind, c.statusKind) << c.message;
-        for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
-                                                            Ui(frame).Button1})
+        for (wxWindow* w : std::initializer_list<wxWindow*>{
+                 Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+                 Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->startButton})
             EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
-        EXPECT_EQ(Ui(frame).TextCtrl2->GetValue(), c.password);
+        EXPECT_EQ(Ui(frame).configurationPage->password->GetValue(), c.password);
         EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "") << "sharing was prepared";
     }
     EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), queuedBefore));
 
     // All checks passed: the connection the choice names is the one to share.
-    Ui(frame).Choice1->SetSelection(1);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Ui(frame).configurationPage->sharedConnection->SetSelection(1);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Ethernet");
     EXPECT_TRUE(Probe(frame).network().sharing.shareOnStart);
-    Ui(frame).Choice1->SetSelection(0);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Ui(frame).configurationPage->sharedConnection->SetSelection(0);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Wi-Fi");  // the automatic pick
-    Ui(frame).Choice1->SetSelection(3);
-    Click(Ui(frame).Button1, wxEVT_BUTTON);
+    Ui(frame).configurationPage->sharedConnection->SetSelection(3);
+    Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "");
     EXPECT_FALSE(Probe(frame).network().sharing.shareOnStart);
 }
 
 TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     // Ready: the inputs come alive; "start with program" only when "remember" is ticked.
-    Ui(frame).CheckBox1->SetValue(true);
+    Ui(frame).configurationPage->rememberBox->SetValue(true);
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
     EXPECT_EQ(Probe(frame).statusLine().row, 41);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
     EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{
-             Ui(frame).StaticText1, Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1, Ui(frame).CheckBox1,
-             Ui(frame).CheckBox2, Ui(frame).Button1, Ui(frame).Button5, Ui(frame).BitmapButton1, Ui(frame).Grid1})
+             Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName,
+             Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
+             Ui(frame).configurationPage->rememberBox, Ui(frame).configurationPage->startWithProgramBox,
+             Ui(frame).configurationPage->startButton, Ui(frame).settingsPage->resetWifiButton,
+             Ui(frame).configurationPage->refreshConnectionsButton, Ui(frame).clientsPage->grid})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
     std::string unsupported = drivers;
     const std::string supported = "Hosted network supported  : Yes";
@@ -217,37 +223,39 @@ TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
     frame->OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "The application require administrator rights");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
-    EXPECT_FALSE(Ui(frame).Button1->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     frame->OnWlanStatusResult(startedTwoClients, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "Cafe is active");
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 73);
-    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
-    EXPECT_TRUE(Ui(frame).Button3->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
-    EXPECT_EQ(Ui(frame).StaticText7->GetLabel(), "0");
-    EXPECT_EQ(Ui(frame).StaticText13->GetLabel(), "");
+    EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
+    EXPECT_EQ(Ui(frame).clientsPage->noHotspotNotice->GetLabel(), "");
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
     EXPECT_EQ(Probe(frame).hotspot().clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
 
     // A result with an error text changes nothing, whatever its output says.
     frame->OnWlanStatusResult(notStarted, "The hosted network couldn't be queried.\n", 1);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
     frame->ShowStatus(41, wavenest::StatusKind::ready);
     frame->OnWlanStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
-    EXPECT_EQ(Ui(frame).StaticText12->GetLabel(), "No HotSpot is active");
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
-    EXPECT_FALSE(Ui(frame).Button3->IsThisEnabled());
-    for (wxWindow* w : std::initializer_list<wxWindow*>{Ui(frame).TextCtrl1, Ui(frame).TextCtrl2, Ui(frame).Choice1,
-                                                        Ui(frame).CheckBox1, Ui(frame).CheckBox2, Ui(frame).Button1,
-                                                        Ui(frame).BitmapButton1})
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             Ui(frame).configurationPage->networkName, Ui(frame).configurationPage->password,
+             Ui(frame).configurationPage->sharedConnection, Ui(frame).configurationPage->rememberBox,
+             Ui(frame).configurationPage->startWithProgramBox, Ui(frame).configurationPage->startButton,
+             Ui(frame).configurationPage->refreshConnectionsButton})
         EXPECT_TRUE(w->IsThisEnabled()) << w->GetName();
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots") << "a stop leaves the status line alone";
 }
@@ -257,13 +265,13 @@ TEST_F(NetworkWindowTest, TheSecurityResultRecordsTheKeyAndEnablesStopOnlyWhileR
                                            "    User security key usage: Persistent\n");
     frame->OnWlanSecurityResult(security, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     frame->OnWlanSecurityResult(Delivered("    User security key      : other\n"), "x\n", 1);
     EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
-    EXPECT_FALSE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     frame->OnWlanSecurityResult(security, "", 0);
-    EXPECT_TRUE(Ui(frame).Button2->IsThisEnabled());
+    EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 
 TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
@@ -280,15 +288,15 @@ TEST_F(NetworkWindowTest, StartUpReadsTheHostedAdapterAndTheProgramsValues) {
     EXPECT_EQ(Probe(frame).network().icsScopeAddress, "192.168.137.1");
     EXPECT_EQ(Probe(frame).network().sharing.sharedConnection, "Ethernet");
     EXPECT_TRUE(Probe(frame).network().sharing.sharingActive);
-    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_TRUE(Ui(frame).settingsPage->selfAssignBox->GetValue());
 
     ASSERT_EQ(wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "0"), 1);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     frame->ReadNetworkConfiguration();
-    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue());
     EXPECT_TRUE(Probe(frame).settings().showUpdateDialog);
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueSelfAssignIPAddress);
-    Ui(frame).CheckBox6->SetValue(true);
+    Ui(frame).settingsPage->selfAssignBox->SetValue(true);
     frame->ReadNetworkConfiguration();
-    EXPECT_TRUE(Ui(frame).CheckBox6->GetValue()) << "an absent value leaves the box alone";
+    EXPECT_TRUE(Ui(frame).settingsPage->selfAssignBox->GetValue()) << "an absent value leaves the box alone";
 }

@@ -89,13 +89,13 @@ protected:
     }
 
     void ClickStart() {
-        Ui(frame).TextCtrl1->ChangeValue("Cafe_Net");
-        Ui(frame).TextCtrl2->ChangeValue("password1");
-        Ui(frame).Choice1->Clear();
-        Ui(frame).Choice1->Append(RowText(wavenest::rowAdHocItem));
-        Ui(frame).Choice1->SetSelection(0);
-        Ui(frame).Button1->Enable();
-        Press(Ui(frame).Button1);
+        Ui(frame).configurationPage->networkName->ChangeValue("Cafe_Net");
+        Ui(frame).configurationPage->password->ChangeValue("password1");
+        Ui(frame).configurationPage->sharedConnection->Clear();
+        Ui(frame).configurationPage->sharedConnection->Append(RowText(wavenest::rowAdHocItem));
+        Ui(frame).configurationPage->sharedConnection->SetSelection(0);
+        Ui(frame).configurationPage->startButton->Enable();
+        Press(Ui(frame).configurationPage->startButton);
     }
 
     bool MainQueueDone() const {
@@ -118,9 +118,9 @@ protected:
                   running ? wavenest::HotspotState::running : wavenest::HotspotState::none);
         EXPECT_EQ(Ui(frame).statusText->GetLabel(),
                   RowText(running ? wavenest::rowHotspotRunning : wavenest::rowReadyToActivate));
-        EXPECT_EQ(Ui(frame).Button1->IsEnabled(), !running) << "Start";
-        EXPECT_EQ(Ui(frame).Button2->IsEnabled(), running) << "Stop";
-        EXPECT_EQ(Ui(frame).TextCtrl1->IsEnabled(), !running) << "the name";
+        EXPECT_EQ(Ui(frame).configurationPage->startButton->IsEnabled(), !running) << "Start";
+        EXPECT_EQ(Ui(frame).configurationPage->stopButton->IsEnabled(), running) << "Stop";
+        EXPECT_EQ(Ui(frame).configurationPage->networkName->IsEnabled(), !running) << "the name";
         EXPECT_EQ(wavenest::currentLanguage, language);
         EXPECT_EQ(host->Machine()["hostedNetwork"].value("status", ""), running ? "Started" : "Not started");
     }
@@ -159,7 +159,7 @@ protected:
 TEST_F(PauseInterleavingTest, StopDuringTheStartsFourSecondPauseStopsAfterTheStart) {
     std::size_t runningAfterClick = 99;
     Inside(4000, [&] {
-        Press(Ui(frame).Button2);
+        Press(Ui(frame).configurationPage->stopButton);
         runningAfterClick = Probe(frame).engine().RunningProcessCount(Probe(frame).engine().mainQueue);
     });
     ClickStart();
@@ -185,17 +185,17 @@ TEST_F(PauseInterleavingTest, StartDuringARefreshsPauseRunsTheHotspot) {
 // on in the new language, and the page stays chosen.
 TEST_F(PauseInterleavingTest, APageAndALanguageChangedDuringTheStartsPauses) {
     Inside(4000, [this] {
-        Ui(frame).Notebook1->SetSelection(1);
+        Ui(frame).notebook->SetSelection(1);
         Inside(330, [this] {
-            Ui(frame).Choice2->SetSelection(1);
-            Press(Ui(frame).Choice2, wxEVT_CHOICE, 1);
+            Ui(frame).settingsPage->language->SetSelection(1);
+            Press(Ui(frame).settingsPage->language, wxEVT_CHOICE, 1);
         });
     });
     ClickStart();
     ASSERT_TRUE(RunUntil([this] { return !action && actionRan && Settled(wavenest::HotspotState::running); }));
-    EXPECT_EQ(Ui(frame).Notebook1->GetSelection(), 1);
+    EXPECT_EQ(Ui(frame).notebook->GetSelection(), 1);
     ExpectRunning(true, 1);
-    EXPECT_EQ(Ui(frame).Button2->GetLabel(), RowText(wavenest::rowStopButton));
+    EXPECT_EQ(Ui(frame).configurationPage->stopButton->GetLabel(), RowText(wavenest::rowStopButton));
 }
 
 // A close inside each kind of pause waits for the handler around the pause to
@@ -221,7 +221,7 @@ TEST_P(CloseDuringPauseTest, TheWindowGoesAfterThePauseAndNothingMoreStarts) {
         greyed = alive && !frame->IsEnabled();
     });
     if (c.what == 's') ClickStart();
-    if (c.what == 'p') Press(Ui(frame).Button2);
+    if (c.what == 'p') Press(Ui(frame).configurationPage->stopButton);
     if (c.what == 'r') frame->LoadClients();
     ASSERT_TRUE(RunUntil([&] { return !alive; })) << "the window went";
     frame = nullptr;  // gone with the toolkit

@@ -40,39 +40,39 @@ protected:
 
 TEST_F(SettingsPageTest, TheResetIsRefusedWhileAHotspotExistsAndRunsOncePerRun) {
     Probe(frame).hotspot().state = wavenest::HotspotState::creating;
-    Ui(frame).CheckBox4->SetValue(false);
-    Click(Ui(frame).Button5, wxEVT_BUTTON);
+    Ui(frame).settingsPage->updateCheckBox->SetValue(false);
+    Click(Ui(frame).settingsPage->resetWifiButton, wxEVT_BUTTON);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Wi-Fi settings cannot be reseted while a hotspot is active | Message");
     EXPECT_FALSE(Probe(frame).settings().resetDone);
-    EXPECT_FALSE(Ui(frame).CheckBox4->GetValue());
+    EXPECT_FALSE(Ui(frame).settingsPage->updateCheckBox->GetValue());
 
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
-    Click(Ui(frame).Button5, wxEVT_BUTTON);
+    Click(Ui(frame).settingsPage->resetWifiButton, wxEVT_BUTTON);
     EXPECT_TRUE(Probe(frame).settings().resetDone);
-    EXPECT_TRUE(Ui(frame).CheckBox4->GetValue());
-    EXPECT_TRUE(Ui(frame).CheckBox5->GetValue());
+    EXPECT_TRUE(Ui(frame).settingsPage->updateCheckBox->GetValue());
+    EXPECT_TRUE(Ui(frame).settingsPage->keepActiveBox->GetValue());
     EXPECT_EQ(Probe(frame).statusLine().row, 65);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
     EXPECT_EQ(shown.size(), 1u);
 
-    Click(Ui(frame).Button5, wxEVT_BUTTON);
+    Click(Ui(frame).settingsPage->resetWifiButton, wxEVT_BUTTON);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1], "A reset has already been done | Message");
 }
 
 TEST_F(SettingsPageTest, TheFixedAddressBoxAsksFirstAndIsUndoneWhileAHotspotExists) {
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    ClickCheckBox(Ui(frame).CheckBox6, true);
-    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    ClickCheckBox(Ui(frame).settingsPage->selfAssignBox, true);
+    EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "To apply this option the running hotspot must be first stoped! | Message");
     EXPECT_EQ(OpenDialogs(), 0);
 
     // No hotspot: the box stays cleared until the question is answered.
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
-    ClickCheckBox(Ui(frame).CheckBox6, true);
-    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    ClickCheckBox(Ui(frame).settingsPage->selfAssignBox, true);
+    EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue());
     EXPECT_EQ(OpenDialogs(), 1);
 
     // An unknown sharing address: YES is refused with its message.
@@ -86,7 +86,7 @@ TEST_F(SettingsPageTest, TheFixedAddressBoxAsksFirstAndIsUndoneWhileAHotspotExis
     EXPECT_EQ(yes->GetLabel(), "YES");
     Click(yes, wxEVT_BUTTON);
     wxTheApp->ProcessIdle();
-    EXPECT_FALSE(Ui(frame).CheckBox6->GetValue());
+    EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[1].StartsWith("The hotspot's IP address is not known yet.")) << shown[1];
     EXPECT_EQ(OpenDialogs(), 0);
@@ -99,7 +99,7 @@ TEST_F(SettingsPageTest, YesAfterAHotspotWasStartedMeanwhileChangesNothing) {
     Probe(frame).network().hostedAdapterGuid = "{8E2D4C6A-1B3F-4A5E-9C7D-0F1E2D3C4B5A}";
     for (const auto state : {wavenest::HotspotState::creating, wavenest::HotspotState::running}) {
         Probe(frame).hotspot().state = wavenest::HotspotState::none;
-        ClickCheckBox(Ui(frame).CheckBox6, true);
+        ClickCheckBox(Ui(frame).settingsPage->selfAssignBox, true);
         wxDialog* dialog = OpenDialog();
         ASSERT_TRUE(dialog);
         Probe(frame).hotspot().state = state;
@@ -108,7 +108,7 @@ TEST_F(SettingsPageTest, YesAfterAHotspotWasStartedMeanwhileChangesNothing) {
         Click(wxWindow::FindWindowByName("ID_BUTTON1", dialog), wxEVT_BUTTON);
         wxTheApp->ProcessIdle();
 
-        EXPECT_FALSE(Ui(frame).CheckBox6->GetValue()) << static_cast<int>(state);
+        EXPECT_FALSE(Ui(frame).settingsPage->selfAssignBox->GetValue()) << static_cast<int>(state);
         EXPECT_FALSE(Probe(frame).network().ipConfigurationBusy) << static_cast<int>(state);
         EXPECT_EQ(shown,
                   std::vector<wxString>{"To apply this option the running hotspot must be first stoped! | Message"})
@@ -134,13 +134,13 @@ TEST_F(SettingsPageTest, TheResetForgetsTheFixedAddressItTakesAway) {
         Probe(frame).settings().resetDone = false;
         Probe(frame).hotspot().state = wavenest::HotspotState::none;
         Probe(frame).network().hostedConnectionName = c.connection;
-        Ui(frame).CheckBox6->SetValue(true);
+        Ui(frame).settingsPage->selfAssignBox->SetValue(true);
         wavenest::WriteRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress, "1");
 
-        Click(Ui(frame).Button5, wxEVT_BUTTON);
+        Click(Ui(frame).settingsPage->resetWifiButton, wxEVT_BUTTON);
 
         ASSERT_TRUE(Probe(frame).settings().resetDone) << c.connection;
-        EXPECT_EQ(Ui(frame).CheckBox6->GetValue(), c.fixedAfter) << c.connection;
+        EXPECT_EQ(Ui(frame).settingsPage->selfAssignBox->GetValue(), c.fixedAfter) << c.connection;
         EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueSelfAssignIPAddress),
                   c.fixedAfter ? "1" : "ERR0R")
             << c.connection;

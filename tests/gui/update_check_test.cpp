@@ -174,8 +174,8 @@ namespace {
 // it is shown.
 wxString AboutPageText(WavenestFrame* frame) {
     const int aboutPage = 3;
-    Ui(frame).Notebook1->SetSelection(aboutPage);
-    return Ui(frame).HtmlWindow1->ToText();
+    Ui(frame).notebook->SetSelection(aboutPage);
+    return Ui(frame).aboutPage->html->ToText();
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ TEST_F(UpdateServer, TheWindowPutsTheOfferOnItsAboutPageEscapedAndAsksOnce) {
     for (const Case& c : {Case{true, true, true, 1}, Case{true, false, true, 0}, Case{false, true, false, 0}}) {
         auto* frame = new WavenestFrame(nullptr);
         Probe(frame).files().programFolder = root.string() + "/";
-        Ui(frame).CheckBox4->SetValue(c.boxTicked);
+        Ui(frame).settingsPage->updateCheckBox->SetValue(c.boxTicked);
         Probe(frame).settings().showUpdateDialog = c.showDialog;
         frame->RunUpdateCheck();
         EXPECT_EQ(Probe(frame).updateOffer().updateAvailable, c.offered);
@@ -218,7 +218,7 @@ TEST_F(UpdateServer, AVersionThatIsNotUtf8LeavesTheAboutPageWhole) {
     ::setenv("WAVENEST_UPDATE_PROBE_URL", Url("robots.txt").c_str(), 1);
     auto* frame = new WavenestFrame(nullptr);
     Probe(frame).files().programFolder = root.string() + "/";
-    Ui(frame).CheckBox4->SetValue(true);
+    Ui(frame).settingsPage->updateCheckBox->SetValue(true);
     Probe(frame).settings().showUpdateDialog = false;
     frame->RunUpdateCheck();
     const wxString about = AboutPageText(frame);

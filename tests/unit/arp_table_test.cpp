@@ -96,9 +96,3 @@ TEST(ArpTable, ShownAddressesDropALeftoverLinkLocalOne) {
         EXPECT_EQ(ShownAddresses(t.clients[0].ip), "192.168.137.2") << refresh;
     }
 }
-
-TEST(ArpTable, ToUpperAsciiTouchesOnlyLetters) {
-    EXPECT_EQ(ToUpperAscii("8c:85:90:aa:bb:cc"), "8C:85:90:AA:BB:CC");
-    EXPECT_EQ(ToUpperAscii("\xc3\xa9-z"), "\xc3\xa9-Z");
-    EXPECT_EQ(ToUpperAscii(""), "");
-}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/no_case.h"
@@ -47,4 +48,20 @@ TEST(NoCase, ASavedNameFindsItsItemWhateverTheCaseOfItsLetters) {
     EXPECT_EQ(FindItemNoCase(items, "POŁĄCZENIE LOKALNE"), 1);
     EXPECT_EQ(DecodeSharedChoice("POŁĄCZENIE LOKALNE", items), 1);
     EXPECT_EQ(FindItemNoCase(items, "Polaczenie lokalne"), -1);
+}
+
+TEST(NoCase, ToUpperAsciiTouchesOnlyLetters) {
+    EXPECT_EQ(ToUpperAscii("8c:85:90:aa:bb:cc"), "8C:85:90:AA:BB:CC");
+    EXPECT_EQ(ToUpperAscii("\xc3\xa9-z"), "\xc3\xa9-Z");
+    EXPECT_EQ(ToUpperAscii(""), "");
+    EXPECT_EQ(ToLowerAscii("8C-85-90-AA-BB-CC \xc3\x89Z"), "8c-85-90-aa-bb-cc \xc3\x89z");
+}
+
+TEST(NoCase, HexDigitsOfEitherCaseAndNothingElse) {
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15}, {'f', 15},
+                                          {'g', -1}, {'G', -1}, {':', -1}, {' ', -1}, {'\xc3', -1}};
+    for (const auto& [c, value] : cases) {
+        EXPECT_EQ(HexDigitValue(c), value) << c;
+        EXPECT_EQ(IsHexDigit(c), value >= 0) << c;
+    }
 }
