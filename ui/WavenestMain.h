@@ -186,7 +186,7 @@ public:
     void ApplyDefaultSettings();                         // ui/settings_startup.cpp
     void SaveSettingsAtExit();                           // ui/settings_startup.cpp
     void OnRunAtStartupChecked(wxCommandEvent& event);   // ui/settings_startup.cpp
-    void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_page.cpp
+    void OnResetWifiSettings(wxCommandEvent& event);     // ui/settings_control.cpp
     void ApplyIpConfiguration();                         // ui/self_assigned_address.cpp
     void RunUpdateCheck();  // ui/update_window.cpp: once per run, from the one-second tick
     void OnAboutLinkClicked(wxHtmlLinkEvent& event);     // ui/update_window.cpp

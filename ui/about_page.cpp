@@ -3,10 +3,10 @@
 #include <wx/html/htmlwin.h>
 
 #include "ui/dip_layout.h"
-#include "ui/main_window_controls.h"
+#include "ui/control_ids.h"
 
 namespace {
-using Ids = MainWindowControls;
+using Ids = ControlIds;
 }
 
 AboutPage::AboutPage(wxWindow* notebook, wavenest::DipLayout& layout)

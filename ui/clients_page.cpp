@@ -6,14 +6,14 @@
 #include <wx/stattext.h>
 
 #include "ui/dip_layout.h"
-#include "ui/main_window_controls.h"
+#include "ui/control_ids.h"
 #include "ui/notebook_page.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
 namespace {
 
-using Ids = MainWindowControls;
+using Ids = ControlIds;
 
 const wxColour red(255, 0, 0);
 const wxColour blue(0, 0, 255);

@@ -10,12 +10,12 @@
 
 #include "ui/dip_layout.h"
 #include "ui/system_look.h"
-#include "ui/main_window_controls.h"
+#include "ui/control_ids.h"
 #include "ui/notebook_page.h"
 
 namespace {
 
-using Ids = MainWindowControls;
+using Ids = ControlIds;
 
 // The page's size as it is created; the notebook gives its pages its own.
 const wxSize firstSize(392, 299);
