@@ -1,6 +1,6 @@
 #include "app/shared_profile.h"
 
-#include <cctype>
+#include "app/no_case.h"
 
 namespace wavenest {
 
@@ -16,12 +16,7 @@ std::string_view WithoutBraces(std::string_view id) {
 bool SameAdapterId(std::string_view a, std::string_view b) {
     a = WithoutBraces(a);
     b = WithoutBraces(b);
-    if (a.empty() || a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
+    return !a.empty() && ToLowerAscii(std::string(a)) == ToLowerAscii(std::string(b));
 }
 
 std::optional<std::size_t> ProfileOfChosenAdapter(const std::vector<std::string>& profileAdapterIds,
