@@ -10,7 +10,7 @@
 //
 // A gap runs from the moment the toolkit reports a child's end to the moment
 // the next child has been created: draining, the queue advance, the
-// dispatcher (empty here) and the process start. The design's fixed pauses do
+// result handlers (empty here) and the process start. The design's fixed pauses do
 // not occur for these operation IDs.
 #include <unistd.h>
 
@@ -33,18 +33,24 @@ namespace {
 
 constexpr int commandsPerRound = 9;
 
-struct NoHandler : wavenest::OperationHandler {
+struct NoHandler {
     int results = 0;
     bool show = false;
-    void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                           int exitStatus, wavenest::ResultQueue) override {
+    void OnResult(const std::string& id, const wavenest::CommandResult& r) {
         if (show && results == 0)
-            std::printf("first result: %s, exit %d\n--- output\n%s--- errors\n%s---\n", id.c_str(), exitStatus,
-                        output.c_str(), errors.c_str());
+            std::printf("first result: %s, exit %d\n--- output\n%s--- errors\n%s---\n", id.c_str(), r.exitStatus,
+                        r.output.c_str(), r.errors.c_str());
         ++results;
     }
-    void ApplySharingAfterStart() override {}
-    void Pause(unsigned long) override {}
+    // The entry `id` whose failure, or whose sequence's end, is counted.
+    wavenest::QueuedCommand Entry(const std::string& line, const std::string& id) {
+        wavenest::QueuedCommand entry(line, id);
+        const std::string resultId = entry.IsEnd() ? line : id;
+        (entry.IsEnd() ? entry.onEnd : entry.onFailure) = [this, resultId](const wavenest::CommandResult& r) {
+            OnResult(resultId, r);
+        };
+        return entry;
+    }
 };
 
 class IdleWatch : public wxTimer {
@@ -103,10 +109,10 @@ int main(int argc, char** argv) {
     {
         NoHandler handler;
         handler.show = argc > 2;
-        wavenest::CommandEngine engine(handler);
+        wavenest::CommandEngine engine([](unsigned long) {});
         for (int r = 0; r < rounds; ++r) {
-            for (int i = 0; i < commandsPerRound; ++i) wavenest::Enqueue(engine.mainQueue, line, "BENCH");
-            wavenest::Enqueue(engine.mainQueue, "BENCH", wavenest::opEnd);
+            for (int i = 0; i < commandsPerRound; ++i) wavenest::Enqueue(engine.mainQueue, handler.Entry(line, "BENCH"));
+            wavenest::Enqueue(engine.mainQueue, handler.Entry("BENCH", wavenest::opEnd));
             engine.LaunchHead(engine.mainQueue);
             wxEventLoop loop;
             IdleWatch watch(loop, engine);

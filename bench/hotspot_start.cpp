@@ -11,9 +11,9 @@
 // commands as the engine saw them (from just after the child was created to
 // the moment its end was reported) and every line of the simulated host's
 // journal (which adds the scripts run with RunAndWait). What remains holds the
-// queue handling, the dispatcher, the window updates and process creation.
+// queue handling, the result handlers, the window updates and process creation.
 // The Stop after each round is timed too, with its longest stall.
-// The pauses are the engine's and the dispatcher's (4000, 330 and 1000 ms),
+// The pauses are the sequences' and the result handlers' (4000, 330 and 1000 ms),
 // measured through the window's sleeper, plus RunAndWait's designed pause
 // after each script (counted from the journal, see ScriptPausesWithin).
 #include <stdlib.h>

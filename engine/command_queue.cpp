@@ -19,11 +19,17 @@ void DropFront(CommandQueue& queue, int count) {
 
 }  // namespace
 
-bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::string& operationId) {
+bool QueuedCommand::IsEnd() const { return operationId == opEnd; }
+
+bool Enqueue(CommandQueue& queue, QueuedCommand entry) {
     if (queue.lastIndex + 1 >= queueSlots) return false;
     ++queue.lastIndex;
-    queue.slots[queue.lastIndex] = QueuedCommand{commandLine, operationId};
+    queue.slots[queue.lastIndex] = std::move(entry);
     return true;
+}
+
+bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::string& operationId) {
+    return Enqueue(queue, QueuedCommand(commandLine, operationId));
 }
 
 bool HasRoom(const CommandQueue& queue, int entries) {
@@ -32,7 +38,7 @@ bool HasRoom(const CommandQueue& queue, int entries) {
 
 bool EnqueueWhole(CommandQueue& queue, const CommandList& list) {
     if (!HasRoom(queue, static_cast<int>(list.size()))) return false;
-    for (const QueuedCommand& entry : list) Enqueue(queue, entry.commandLine, entry.operationId);
+    for (const QueuedCommand& entry : list) Enqueue(queue, entry);
     return true;
 }
 
@@ -44,7 +50,7 @@ void ResetQueue(CommandQueue& queue) {
 bool HeadIsLaunchable(const CommandQueue& queue) {
     if (queue.lastIndex <= 0) return false;
     const QueuedCommand& head = queue.slots[0];
-    if (head.commandLine.empty() || head.operationId == opEnd) return false;
+    if (head.commandLine.empty() || head.IsEnd()) return false;
     return queue.Idle();
 }
 
@@ -62,7 +68,7 @@ void AdvanceQueue(CommandQueue& queue, bool failed) {
     // head; without one, everything left belongs to it.
     int end = queue.lastIndex;
     for (int i = 1; i <= queue.lastIndex; ++i) {
-        if (queue.slots[i].operationId == opEnd) {
+        if (queue.slots[i].IsEnd()) {
             end = i;
             break;
         }
@@ -70,25 +76,30 @@ void AdvanceQueue(CommandQueue& queue, bool failed) {
     DropFront(queue, end + 1);
 }
 
+const ResultHandler* Completion::Handler() const {
+    if (sequenceEnded) return onEnd ? &onEnd : nullptr;
+    if (failed) return finished.onFailure ? &finished.onFailure : nullptr;
+    return nullptr;
+}
+
 Completion CompleteHead(CommandQueue& queue, int exitStatus) {
     Completion c;
-    // The queue is only emptied behind a running command by a reset; the ID
-    // the command was started with is then all that is left of it.
-    c.finishedId = queue.lastIndex >= 0 ? queue.slots[0].operationId : queue.runningOperationId;
-    c.resultId = c.finishedId;
-    c.exitStatus = exitStatus;
+    // The queue is only emptied behind a running command by a reset; the
+    // entry the command was started from is then all that is left of it.
+    c.finished = std::move(queue.running);
+    queue.running = QueuedCommand{};
+    c.result.exitStatus = exitStatus;
     c.failed = CommandFailed(queue.errors, exitStatus);
     if (queue.lastIndex >= 0) {
         AdvanceQueue(queue, c.failed);
-        if (queue.lastIndex >= 0 && queue.slots[0].operationId == opEnd) {
+        if (queue.lastIndex >= 0 && queue.slots[0].IsEnd()) {
             c.sequenceEnded = true;
-            c.resultId = queue.slots[0].commandLine;
+            c.onEnd = queue.slots[0].onEnd;
             AdvanceQueue(queue, false);
         }
     }
-    queue.runningOperationId.clear();
-    c.output = std::move(queue.output);
-    c.errors = std::move(queue.errors);
+    c.result.output = std::move(queue.output);
+    c.result.errors = std::move(queue.errors);
     queue.output.clear();
     queue.errors.clear();
     return c;

@@ -1,12 +1,16 @@
 #pragma once
 // The model of one command queue: a fixed row of slots holding sequences of
-// commands, each sequence closed by an END entry that names it. The toolkit
-// glue (ui/command_engine.h) runs the head as a child process and calls
-// CompleteHead when the child ends; everything that decides what happens to
-// the queue lives here so that it can be tested without processes.
+// commands, each sequence closed by an END entry that names it. A sequence is
+// data: each command carries what follows its end (a hook, a pause, the
+// handler of its failure), and the END entry the handler of the sequence's
+// end. The toolkit glue (ui/command_engine.h) runs the head as a child process
+// and calls CompleteHead when the child ends; everything that decides what
+// happens to the queue lives here so that it can be tested without processes.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wavenest {
@@ -16,22 +20,55 @@ namespace wavenest {
 // wait is queued rather than refused.
 inline constexpr int queueSlots = 16;
 
+// What a command left when it ended: its standard output and error lines and
+// its exit status.
+struct CommandResult {
+    std::string output;
+    std::string errors;
+    int exitStatus = 0;
+};
+
+// Takes a result. Runs after the queue has advanced; may Enqueue and
+// ResetQueue, never launch: the engine launches whatever stands at the head
+// afterwards. An empty handler drops the result.
+using ResultHandler = std::function<void(const CommandResult&)>;
+// A step between two commands (the sharing after the first start).
+using StepHook = std::function<void()>;
+
 struct QueuedCommand {
+    QueuedCommand() = default;
+    QueuedCommand(std::string line, std::string id) : commandLine(std::move(line)), operationId(std::move(id)) {}
+
     std::string commandLine;  // in an END entry: the sequence's name
     std::string operationId;  // an ID of engine/operation_ids.h, or "END"
+
+    // A command's own follow-ups, run when it ends and before anything else
+    // of its queue starts: after success the hook, then the pause; after a
+    // failure the pause, then the failure handler (the rest of its sequence
+    // is gone by then).
+    StepHook afterSuccess;
+    unsigned long pauseAfterSuccessMs = 0;
+    unsigned long pauseAfterFailureMs = 0;
+    ResultHandler onFailure;
+    // An END entry's: every command of the sequence succeeded; the result is
+    // the last command's.
+    ResultHandler onEnd;
+
+    bool IsEnd() const;
 };
 
 struct CommandQueue {
     std::array<QueuedCommand, queueSlots> slots;
-    int lastIndex = -1;              // index of the last used slot, -1 when empty
-    std::string runningOperationId;  // empty while no command of this queue runs
-    std::string output;              // the running command's standard output lines
-    std::string errors;              // the running command's standard error lines
+    int lastIndex = -1;     // index of the last used slot, -1 when empty
+    QueuedCommand running;  // the command of this queue that runs; no operation ID while none does
+    std::string output;     // the running command's standard output lines
+    std::string errors;     // the running command's standard error lines
 
-    bool Idle() const { return runningOperationId.empty(); }
+    bool Idle() const { return running.operationId.empty(); }
 };
 
 // Appends one entry. A full queue refuses it and stays as it was (false).
+bool Enqueue(CommandQueue& queue, QueuedCommand entry);
 bool Enqueue(CommandQueue& queue, const std::string& commandLine, const std::string& operationId);
 
 // Whether `entries` more entries fit. Callers queuing a whole sequence check
@@ -64,21 +101,25 @@ void AdvanceQueue(CommandQueue& queue, bool failed);
 
 // What the end of the running command means for the rest of the program.
 struct Completion {
-    std::string finishedId;  // the finished command's own operation ID
-    std::string resultId;    // finishedId, or the sequence's name when it ended
-    std::string output;
-    std::string errors;
-    int exitStatus = 0;
+    QueuedCommand finished;  // the command that ended, with its follow-ups
+    ResultHandler onEnd;     // the END entry's handler, when its sequence ended
+    CommandResult result;
     bool failed = false;
     bool sequenceEnded = false;
 
-    // Results go to the dispatcher only when a sequence ends or a command fails.
-    bool Reportable() const { return failed || sequenceEnded; }
+    // The pause that follows the command's end.
+    unsigned long PauseMs() const { return failed ? finished.pauseAfterFailureMs : finished.pauseAfterSuccessMs; }
+    // The handler the result goes to: the END entry's when one was reached
+    // (a lone END behind a failed sequence too), else the command's on
+    // failure, else none.
+    const ResultHandler* Handler() const;
 };
 
 // The queue side of a child's end: decides failure from the drained errors
 // and the exit status, advances the queue, consumes a reached END entry, marks
-// the queue idle and hands over (and clears) the accumulators.
+// the queue idle and hands over (and clears) the accumulators. The finished
+// command is the one that was started, even if a reset emptied the queue
+// behind it meanwhile.
 Completion CompleteHead(CommandQueue& queue, int exitStatus);
 
 // Appends the lines of a child's stream to an accumulator the way the

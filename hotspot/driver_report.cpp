@@ -13,20 +13,20 @@ DriverFindings FindingsInDriverReport(const std::string& output) {
 DriverCheck VerdictOnDriver(const DriverFindings& findings, bool mayStartWirelessService, bool elevated) {
     if (findings.serviceStopped) {
         if (mayStartWirelessService)
-            return {DriverVerdict::startService, rowStartingService, StatusKind::progress, true, ServiceStartSequence(), false};
-        return {DriverVerdict::serviceCannotStart, rowServiceCannotStart, StatusKind::error, false, {}, false};
+            return {DriverVerdict::startService, rowStartingService, StatusKind::progress, ServiceStartSequence, false};
+        return {DriverVerdict::serviceCannotStart, rowServiceCannotStart, StatusKind::error, nullptr, false};
     }
     if (findings.noInterface)
-        return {DriverVerdict::noInterface, rowNoWirelessAdapter, StatusKind::error, true, ServiceStopSequence(), false};
+        return {DriverVerdict::noInterface, rowNoWirelessAdapter, StatusKind::error, ServiceStopSequence, false};
     if (!findings.hostedNetworkSupported)
-        return {DriverVerdict::notSupported, rowHostedNetworkUnsupported, StatusKind::error, false, {}, true};
-    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, false, {}, true};
-    return {DriverVerdict::ready, rowReadyToManage, StatusKind::ready, false, {}, true};
+        return {DriverVerdict::notSupported, rowHostedNetworkUnsupported, StatusKind::error, nullptr, true};
+    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, nullptr, true};
+    return {DriverVerdict::ready, rowReadyToManage, StatusKind::ready, nullptr, true};
 }
 
 DriverCheck VerdictOnUnreadReport(bool elevated) {
-    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, false, {}, true};
-    return {DriverVerdict::unread, rowAdapterAnswerUnread, StatusKind::ready, false, {}, true};
+    if (!elevated) return {DriverVerdict::notElevated, rowNeedsAdministrator, StatusKind::error, nullptr, true};
+    return {DriverVerdict::unread, rowAdapterAnswerUnread, StatusKind::ready, nullptr, true};
 }
 
 DriverCheck CheckDriverReport(const std::string& output, bool mayStartWirelessService, bool elevated) {

@@ -24,8 +24,8 @@ struct DriverCheck {
     DriverVerdict verdict;
     int statusRow;         // a row of language/text_rows.h
     StatusKind statusKind;
-    bool replaceQueue;     // reset the main queue, then append `commands`
-    CommandList commands;  // what to queue after the reset
+    // When set: reset the main queue, then queue what this builds.
+    SequenceBuilder replaceQueueWith;
     bool recordOutput;     // the output becomes lastDriversOutput (written at exit)
 };
 

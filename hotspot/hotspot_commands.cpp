@@ -7,11 +7,31 @@ namespace wavenest {
 
 namespace {
 
-void AppendStatusAndSecurity(CommandList& list) {
-    list.push_back({statusCommand, opWlanStatus});
-    list.push_back({opWlanStatus, opEnd});
-    list.push_back({securityCommand, opWlanSecurity});
-    list.push_back({opWlanSecurity, opEnd});
+// A command whose failure goes to `onFailure`.
+QueuedCommand Run(const std::string& commandLine, const char* operationId, ResultHandler onFailure = {}) {
+    QueuedCommand entry(commandLine, operationId);
+    entry.onFailure = std::move(onFailure);
+    return entry;
+}
+
+// The END entry of the sequence `name`, whose end goes to `onEnd`.
+QueuedCommand End(const char* name, ResultHandler onEnd = {}) {
+    QueuedCommand entry(name, opEnd);
+    entry.onEnd = std::move(onEnd);
+    return entry;
+}
+
+// A query whose answer is read the same whether the command failed or its
+// sequence ran through: the handler tells the two apart by the result.
+void AppendQuery(CommandList& list, const std::string& commandLine, const char* operationId,
+                 const ResultHandler& read) {
+    list.push_back(Run(commandLine, operationId, read));
+    list.push_back(End(operationId, read));
+}
+
+void AppendStatusAndSecurity(CommandList& list, const HostedNetworkHandlers& handlers) {
+    AppendQuery(list, statusCommand, opWlanStatus, handlers.statusRead);
+    AppendQuery(list, securityCommand, opWlanSecurity, handlers.securityRead);
 }
 
 }  // namespace
@@ -21,49 +41,56 @@ std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std
     return "netsh wlan set hostednetwork mode=allow ssid=" + QuoteArgument(ssid) + " key=" + QuoteArgument(key);
 }
 
-std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key) {
+std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key,
+                                                  const HostedNetworkHandlers& handlers) {
     const auto createCommand = BuildCreateCommand(ssid, key);
     if (!createCommand) return std::nullopt;
+    QueuedCommand firstStart = Run(startCommand, opStartWifi1, handlers.firstStartFailed);
+    firstStart.afterSuccess = handlers.shareAfterFirstStart;
+    firstStart.pauseAfterFailureMs = 1000;
+    // The adapter needs the time to let the network go before it starts again.
+    QueuedCommand stop = Run(stopCommand, opStopWifi);
+    stop.pauseAfterSuccessMs = stop.pauseAfterFailureMs = 4000;
     CommandList list = {
-        {*createCommand, opCreateWifi},
-        {startCommand, opStartWifi1},
-        {stopCommand, opStopWifi},
-        {startCommand, opStartWifi2},
-        {opCreateAndStart, opEnd},
+        Run(*createCommand, opCreateWifi, handlers.createFailed),
+        std::move(firstStart),
+        std::move(stop),
+        Run(startCommand, opStartWifi2),
+        End(opCreateAndStart, handlers.started),
     };
-    AppendStatusAndSecurity(list);
+    AppendStatusAndSecurity(list, handlers);
     return list;
 }
 
-CommandList InspectionSequence() {
-    CommandList list = {{driversCommand, opWlanInfo}, {opWlanInfo, opEnd}};
-    AppendStatusAndSecurity(list);
+CommandList InspectionSequence(const HostedNetworkHandlers& handlers) {
+    CommandList list;
+    AppendQuery(list, driversCommand, opWlanInfo, handlers.driversRead);
+    AppendStatusAndSecurity(list, handlers);
     return list;
 }
 
-CommandList StopSequence() { return {{stopCommand, opStopWifiButton}, {opStopWifiButton, opEnd}}; }
-
-CommandList ClientRefreshSequence() {
-    return {
-        {statusCommand, opWlanStatus},
-        {opWlanStatus, opEnd},
-        {arpCommand, opLoadClients},
-        {opLoadClients, opEnd},
-    };
-}
-
-CommandList ServiceStartSequence() {
-    CommandList list = {
-        {serviceStartCommand, opWlanSvcStart},
-        {driversCommand, opWlanInfo},
-        {opWlanInfo, opEnd},
-    };
-    AppendStatusAndSecurity(list);
+CommandList StopSequence(const HostedNetworkHandlers& handlers) {
+    CommandList list;
+    AppendQuery(list, stopCommand, opStopWifiButton, handlers.stopped);
     return list;
 }
 
-CommandList ServiceStopSequence() {
-    return {{serviceStopCommand, opWlanSvcStop}, {opWlanSvcStopF, opEnd}};
+CommandList ClientRefreshSequence(const HostedNetworkHandlers& handlers) {
+    CommandList list;
+    AppendQuery(list, statusCommand, opWlanStatus, handlers.refreshStatusRead);
+    AppendQuery(list, arpCommand, opLoadClients, handlers.clientsListed);
+    return list;
+}
+
+CommandList ServiceStartSequence(const HostedNetworkHandlers& handlers) {
+    CommandList list = {Run(serviceStartCommand, opWlanSvcStart)};
+    AppendQuery(list, driversCommand, opWlanInfo, handlers.driversRead);
+    AppendStatusAndSecurity(list, handlers);
+    return list;
+}
+
+CommandList ServiceStopSequence(const HostedNetworkHandlers&) {
+    return {Run(serviceStopCommand, opWlanSvcStop), End(opWlanSvcStopF)};
 }
 
 }  // namespace wavenest

@@ -2,7 +2,8 @@
 // The command lines the program runs to create, start, inspect and stop the
 // hosted network and to list its clients, and the sequences they are queued
 // in. A sequence is its commands followed by an END entry whose command line
-// is the sequence's name.
+// is the sequence's name; it carries its own follow-ups and the handlers that
+// take its results, so what a result does is read here, beside its command.
 #include <optional>
 #include <string>
 
@@ -27,6 +28,24 @@ inline constexpr const char* arpCommand =
     WAVENEST_INTERPRETER "arp -a |  findstr /V 255 | findstr /V Interface | findstr /V Type";
 #undef WAVENEST_INTERPRETER
 
+// Who takes the sequences' results. An empty handler drops its result; the
+// sequences built without handlers are the same commands, for comparing.
+struct HostedNetworkHandlers {
+    ResultHandler createFailed;         // the creation failed
+    ResultHandler firstStartFailed;     // the first start failed (after a 1 s pause)
+    StepHook shareAfterFirstStart;      // the first start succeeded, before the stop that follows it
+    ResultHandler started;              // create and start ran through
+    ResultHandler stopped;              // the Stop's command ended, either way
+    ResultHandler driversRead;          // the driver report, either way
+    ResultHandler statusRead;           // the status query of the main queue, either way
+    ResultHandler securityRead;         // the security query, either way
+    ResultHandler refreshStatusRead;    // the client refresh's status query, either way
+    ResultHandler clientsListed;        // the ARP table, either way
+};
+
+// Builds one of the sequences below with its handlers.
+using SequenceBuilder = CommandList (*)(const HostedNetworkHandlers& handlers);
+
 // "netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"",
 // started directly: the name and the key never pass the command interpreter,
 // so & | ( ) ! % and the like reach netsh as typed. Each value is one argument
@@ -37,18 +56,21 @@ std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std
 // create, start, stop, start, END "CREATE_AND_START", then the status and the
 // security sequences: nine entries. No list when BuildCreateCommand refuses
 // the values (the window then treats it as a failed creation).
-std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key);
+// The first start shares the chosen connection after it succeeds and pauses
+// 1 s after it fails; the stop between the starts pauses 4 s either way.
+std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key,
+                                                  const HostedNetworkHandlers& handlers = {});
 // The start-up inspection: drivers, status, security, each with its END.
-CommandList InspectionSequence();
+CommandList InspectionSequence(const HostedNetworkHandlers& handlers = {});
 // Stop button and exit.
-CommandList StopSequence();
+CommandList StopSequence(const HostedNetworkHandlers& handlers = {});
 // The client refresh on the clients queue: status for the MAC addresses, then
 // the ARP table for their IP addresses.
-CommandList ClientRefreshSequence();
+CommandList ClientRefreshSequence(const HostedNetworkHandlers& handlers = {});
 // After the driver report found the wireless service stopped: start it and
-// look again, then status and security.
-CommandList ServiceStartSequence();
-// After the driver report found no wireless interface.
-CommandList ServiceStopSequence();
+// look again, then status and security. Its own failure changes nothing.
+CommandList ServiceStartSequence(const HostedNetworkHandlers& handlers = {});
+// After the driver report found no wireless interface. Nothing takes its result.
+CommandList ServiceStopSequence(const HostedNetworkHandlers& handlers = {});
 
 }  // namespace wavenest

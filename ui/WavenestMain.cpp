@@ -237,7 +237,7 @@ bool WavenestFrame::Show(bool show) {
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
     wavenest::PrepareDataFolder(files);
-    QueueHotspotInfo();
+    hostedNetwork.QueueInspection();
     ReadNetworkConfiguration();
     LoadStartupState();
     LoadNotifySetting();

@@ -20,14 +20,16 @@
 #include "app/tethering_facts.h"
 #include "settings/working_files.h"
 #include "ui/command_engine.h"
-#include "engine/operation_dispatcher.h"
 #include "hotspot/tick_schedule.h"
 #include "hotspot/device_names.h"
+#include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_state.h"
 #include "network/network_state.h"
 #include "engine/close_deferral.h"
 #include "hotspot/input_validation.h"
+#include "ui/hosted_network_backend.h"
 #include "ui/main_window_controls.h"
+#include "ui/mobile_hotspot_backend.h"
 #include "language/status_line.h"
 #include "update/update_centre.h"
 
@@ -37,7 +39,7 @@ class wxBookCtrlEvent;
 class MyEvent;
 struct WavenestFrameProbe;
 
-class WavenestFrame : public wxFrame, public wavenest::ResultBranches, private MainWindowControls {
+class WavenestFrame : public wxFrame, private MainWindowControls, private HotspotEvents {
 public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
@@ -52,7 +54,7 @@ public:
     // The engine's and the results' designed pauses: a wait like the others,
     // the window's events going on and a close deferred to its end. Goes
     // through the engine's sleeper, so one substitute serves all pauses.
-    void Pause(unsigned long milliseconds) override;  // ui/message_box.cpp
+    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
 
     // ---- Closing while a handler waits (ui/window_close.cpp) ----
     // Held around every step that waits while the window's events go on (a
@@ -92,38 +94,25 @@ public:
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnFocusRefresh(wxFocusEvent& event);
 
-    // ---- Hooks: hotspot start and stop (ui/hotspot_control.cpp) ----
+    // ---- Hotspot start and stop, whichever way runs it (ui/hotspot_control.cpp) ----
     void StartHotspot();
     void StopHotspot();
-    void QueueHotspotInfo();
-    void QueueCreateAndStart(const wavenest::CheckedHotspotInputs& inputs);
     void OnStartClicked(wxCommandEvent& event);
     void OnStopClicked(wxCommandEvent& event);
+    // The backend of the way chosen by the start-up verdict, or of a Mobile
+    // hotspot found running.
+    HotspotBackend& Backend();
 
-    // ---- Hooks: the system's Mobile hotspot (ui/mobile_hotspot_control.cpp) ----
-    bool UsesMobileHotspot() const;
-    std::optional<wavenest::TetheringFacts> AskMobileHotspot();
-    void StartMobileHotspot(const wavenest::CheckedHotspotInputs& inputs);
-    void StopMobileHotspot();
-    void RefreshMobileHotspot();
-    void ApplyMobileHotspotFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop);
-    void ShowMobileHotspotAsItIs(bool wantedOn);
-
-    // ---- Hooks: results of the queued sequences (dispatched by operation ID) ----
-    // ui/hotspot_control.cpp
-    void OnCreateAndStartResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnCreateWifiResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnStopWifiButtonResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus) override;
+    // ---- Hooks: results of the hosted network's queries, which its sequences carry ----
     // ui/status_results.cpp
-    void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) override;
-    void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus);
     // ui/clients_view.cpp
-    void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) override;
+    void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus);
     // ui/sharing_control.cpp
-    void ApplySharingAfterStart() override;
+    void ApplySharingAfterStart();
 
     // ---- Hooks: connected clients (ui/clients_view.cpp) ----
     void LoadClients();
@@ -203,14 +192,15 @@ private:
     void RunStartupWork();
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
-    // The pictures of a hotspot that stopped, runs, or did not start
-    // (ui/hotspot_control.cpp).
+    // The pictures of a hotspot that stopped or runs (ui/hotspot_control.cpp).
     void ShowHotspotStopped();
     void ShowHotspotRunning();
-    void ShowStartFailed(int row);
+    // What the backends report (ui/hotspot_control.cpp).
+    void HotspotStarted() override;
+    void HotspotStartFailed(int row) override;
+    void HotspotStopped() override;
+    void HotspotStopFailed() override;
     bool FrameHoldsFocus() const;         // ui/timers.cpp
-    void StopHotspotAtExit();             // ui/sharing_control.cpp
-    void StopMobileHotspotAtExit();       // ui/mobile_hotspot_control.cpp
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
     void PaintStatus(const wxString& text, wavenest::StatusKind kind);
@@ -224,10 +214,14 @@ private:
     wxTimer idleWakeTimer;  // never started
     wxTimer secondTimer;    // every second
 
-    // The command queues and their child processes; results come back through
-    // the dispatcher to the branches above. Let go of at exit (ReleaseProcessObjects).
-    wavenest::OperationDispatcher dispatcher{*this};
-    std::unique_ptr<wavenest::CommandEngine> engine = std::make_unique<wavenest::CommandEngine>(dispatcher);
+    // The command queues and their child processes; results come back to the
+    // handlers the sequences carry. Let go of at exit (ReleaseProcessObjects).
+    std::unique_ptr<wavenest::CommandEngine> engine =
+        std::make_unique<wavenest::CommandEngine>([this](unsigned long milliseconds) { Pause(milliseconds); });
+
+    // The two ways of running the hotspot; `hotspot.way` says which one runs it.
+    HostedNetworkBackend hostedNetwork{*this, *this};
+    MobileHotspotBackend mobileHotspot{*this, *this};
 
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
 
@@ -258,6 +252,8 @@ private:
     wavenest::DipLayout layout;
 
     friend struct WavenestFrameProbe;
+    friend class HostedNetworkBackend;
+    friend class MobileHotspotBackend;
 
     wxDECLARE_EVENT_TABLE();
 };

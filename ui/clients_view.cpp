@@ -18,17 +18,11 @@
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
-// Queues the status and ARP queries on the clients queue. Callers check that
-// no refresh is under way.
+// Asks the way that runs the hotspot for its clients. Callers check that no
+// refresh is under way.
 void WavenestFrame::LoadClients() {
     if (!engine) return;  // the window is being destroyed
-    if (UsesMobileHotspot()) {
-        RefreshMobileHotspot();
-        return;
-    }
-    // The status query launches at once: no refresh is under way.
-    hotspot.refreshAskedAtChange = hotspot.startStopChanges;
-    engine->QueueAndLaunch(engine->clientsQueue, wavenest::ClientRefreshSequence());
+    Backend().Refresh();
 }
 
 // Shows the client table in the grid (no rows when the table is empty).
@@ -76,10 +70,8 @@ void WavenestFrame::OnDetails(wxCommandEvent&) {
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
     details->Move(GetPosition() + FromDIP(wxPoint(-20, 97)));
     details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
-    // The Mobile hotspot shares what the system made it for, which is not
-    // always the connection chosen.
-    const std::string shared = UsesMobileHotspot() ? hotspot.tetheringShared : SharedConnection();
-    details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress, shared));
+    details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress,
+                                        Backend().SharedConnection()));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
         details->ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
@@ -103,7 +95,7 @@ void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
 // with a non-zero exit status is a failure: the filters exit 1 when they find
 // nothing, which is an empty table, not an error.
 void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (UsesMobileHotspot()) return;  // asked before the verdict; the Mobile hotspot answers now
+    if (!Backend().ReadsHostedNetworkStatus()) return;  // asked before the verdict, of another way
     const bool failed = !errors.empty() && exitStatus != 0;
     if (failed) {
         if (hotspot.state == wavenest::HotspotState::running)
@@ -133,8 +125,7 @@ void WavenestFrame::ShowConnectedClients() {
 void WavenestFrame::ShowNoClients() {
     hotspot.noticedClients.reset();
     if (statusLine.row == wavenest::rowHotspotRunning) {
-        ShowStatus(UsesMobileHotspot() ? wavenest::rowReadyMobileHotspot : wavenest::rowReadyToManage,
-                   wavenest::StatusKind::ready);
+        ShowStatus(Backend().ReadyRow(), wavenest::StatusKind::ready);
     }
     clientsPage->ShowNoHotspot();
     FillClientsGrid();

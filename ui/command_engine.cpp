@@ -7,7 +7,6 @@
 #include "system/system_operations.h"
 #include "ui/system_process.h"
 #include "ui/command_process.h"
-#include "engine/operation_ids.h"
 
 namespace wavenest {
 namespace {
@@ -27,9 +26,9 @@ private:
 
 }  // namespace
 
-CommandEngine::CommandEngine(OperationHandler& handler)
+CommandEngine::CommandEngine(SleepFunction pause)
     : sleep([](unsigned long milliseconds) { PauseDispatching(static_cast<int>(milliseconds)); }),
-      handler_(handler),
+      pause_(std::move(pause)),
       log_(TimingLog::FromEnvironment()),
       pipePoller_(std::make_unique<PipePoller>([this] { PollPipes(); })),
       alive_(std::make_shared<char>()) {}
@@ -72,7 +71,7 @@ void CommandEngine::LaunchHead(CommandQueue& queue) {
     PipedCommandProcess* process = owned.get();
     // Registered before the start: the toolkit may report the end of a very
     // short child from inside the start itself.
-    queue.runningOperationId = head.operationId;
+    queue.running = head;
     processes.runningProcesses.push_back(process);
     processes.startedProcesses.push_back(std::move(owned));
 
@@ -82,7 +81,7 @@ void CommandEngine::LaunchHead(CommandQueue& queue) {
     if (pid == 0) {
         // Nothing runs. The head stays and is tried again by the next launch;
         // a client refresh has no next launch: it ends here.
-        queue.runningOperationId.clear();
+        queue.running = QueuedCommand{};
         Forget(queue, *process);
         if (&queue == &clientsQueue) {
             ResetQueue(queue);
@@ -143,30 +142,21 @@ void CommandEngine::CompleteCommand(CommandProcess& process, int exitStatus) {
     const std::weak_ptr<char> alive = alive_;
     CommandQueue& queue = process.Queue();
     const bool onMain = &queue == &mainQueue;
-    log_.Record("end", NameOf(queue), queue.runningOperationId);
+    log_.Record("end", NameOf(queue), queue.running.operationId);
 
     const Completion done = CompleteHead(queue, exitStatus);
     // Until the end below the queue stays where the command left it, whatever
     // is queued during the waits: no command starts before its pause is over.
     ProcessesOf(queue).handlingEnd = true;
-    if (onMain) {
-        if (done.finishedId == opStartWifi1) {
-            if (!done.failed)
-                handler_.ApplySharingAfterStart();
-            else
-                handler_.Pause(1000);
-        } else if (done.finishedId == opStopWifi) {
-            handler_.Pause(4000);
-        }
-    }
-    // The sharing step and the dispatcher may run nested event loops, in
+    if (!done.failed && done.finished.afterSuccess) done.finished.afterSuccess();
+    // The hook, the pause and the handlers may run nested event loops, in
     // which the engine's owner can be destroyed.
+    if (!alive.expired() && done.PauseMs() > 0 && pause_) pause_(done.PauseMs());
     if (alive.expired()) {
         delete &process;
         return;
     }
-    if (done.Reportable()) handler_.OnOperationResult(done.resultId, done.output, done.errors, done.exitStatus,
-                                   onMain ? ResultQueue::main : ResultQueue::clients);
+    if (const ResultHandler* handler = done.Handler()) (*handler)(done.result);
     if (alive.expired()) {
         delete &process;
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the two command queues: one child process at a time per queue, output
-// drained at the child's end, the queue advanced, results handed to the
-// OperationHandler. Everything runs on the user-interface thread.
+// drained at the child's end, the queue advanced, the finished command's
+// follow-ups run and its result handed to the handler its sequence carries.
+// Everything runs on the user-interface thread.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "engine/command_queue.h"
-#include "engine/operation_handler.h"
 #include "engine/timing_log.h"
 #include "ui/command_process_owner.h"
 
@@ -24,7 +24,9 @@ class CommandEngine : public CommandProcessOwner {
 public:
     using SleepFunction = std::function<void(unsigned long milliseconds)>;
 
-    explicit CommandEngine(OperationHandler& handler);
+    // `pause` waits for the sequences' designed pauses (the window's own
+    // pause, which also defers a close to its end).
+    explicit CommandEngine(SleepFunction pause);
     // Children still running are left to run; their objects are deleted by
     // the toolkit when they end, and their results go nowhere.
     ~CommandEngine();
@@ -85,7 +87,7 @@ private:
     void Forget(CommandQueue& queue, const CommandProcess& process);
     void PollPipes();
 
-    OperationHandler& handler_;
+    SleepFunction pause_;
     Processes mainProcesses_;
     Processes clientsProcesses_;
     TimingLog log_;

@@ -1,5 +1,7 @@
 // The fixed local address of the hosted adapter (Settings page): the box's
-// handler, the confirmation and the change itself.
+// handler, the confirmation and the change itself. It belongs to the hosted
+// network's way (HostedNetworkBackend): the Mobile hotspot's adapter and its
+// addresses are the system's, and nothing here touches them.
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>

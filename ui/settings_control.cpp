@@ -1,4 +1,7 @@
-// The Settings page's own action: the Wi-Fi reset (once per run).
+// The Settings page's own action: the Wi-Fi reset (once per run). What it
+// resets (the profiles, the hosted adapter's address through the script) is
+// the hosted network's way's (HostedNetworkBackend), whichever way runs the
+// hotspot; it is refused while either runs one.
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>

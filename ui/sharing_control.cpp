@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 
 #include "system/system_operations.h"
-#include "hotspot/hotspot_commands.h"
 #include "ui/WavenestMain.h"
 
 // Every sharing row is progress: black, and black again after a change of
@@ -54,17 +53,9 @@ const wavenest::ExitSharingPlan& WavenestFrame::ExitPlan(bool hotspotRuns) {
 // created counts as running: its first start may already have succeeded.
 void WavenestFrame::StopSharingAtExit() {
     const wavenest::ExitSharingPlan plan = ExitPlan(hotspot.state != wavenest::HotspotState::none);
-    if (plan.stopHotspot) StopHotspotAtExit();
+    if (plan.stopHotspot) Backend().StopAtExit();
     if (plan.removeSharing)
         wavenest::RemoveSharingAtExit(network.sharing, files.dataFolder, network.hostedConnectionName);
-}
-
-// The stop sequence's command, started at once and not waited for: a command
-// of the main queue still running (a status query, say) would make the queue
-// refuse it, and nothing is left after exit to launch it later.
-void WavenestFrame::StopHotspotAtExit() {
-    if (UsesMobileHotspot()) return;  // stopped before the window went (StopMobileHotspotAtExit)
-    if (engine) engine->StartUnattended(wavenest::stopCommand);
 }
 
 // The connection recorded as shared; empty when none is.

@@ -25,14 +25,14 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     bool asked = false;
     const wavenest::HotspotVerdict verdict =
         wavenest::VerdictWithMobileHotspot(driverCheck, [&]() -> std::optional<wavenest::TetheringCapability> {
-            mobileHotspot = AskMobileHotspot();
+            mobileHotspot = this->mobileHotspot.Ask();
             asked = true;
             if (!mobileHotspot) return std::nullopt;
             return mobileHotspot->capability;
         });
     // A Mobile hotspot kept on at the last exit runs whatever the driver says:
     // asked wherever it can be, so that it shows and can be stopped.
-    if (!asked) mobileHotspot = AskMobileHotspot();
+    if (!asked) mobileHotspot = this->mobileHotspot.Ask();
     const wavenest::DriverCheck& check = verdict.check;
     hotspot.way = hotspot.verdictWay = verdict.way;
     hotspot.unavailableReasonRow = verdict.reasonRow;
@@ -40,12 +40,12 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     ShowHotspotLabel(statusLine.hotspotLabelRow);
     if (check.verdict == wavenest::DriverVerdict::startService) hotspot.mayStartWirelessService = false;
     if (check.recordOutput) hotspot.lastDriversOutput = output;
-    if (check.replaceQueue) {
+    if (check.replaceQueueWith) {
         // The status and security queries still waiting go; the engine
         // launches the new head once this result has been handled.
         wavenest::ResetQueue(engine->mainQueue);
-        for (const auto& command : check.commands)
-            wavenest::Enqueue(engine->mainQueue, command.commandLine, command.operationId);
+        for (auto& command : check.replaceQueueWith(hostedNetwork.Handlers()))
+            wavenest::Enqueue(engine->mainQueue, std::move(command));
     }
     if (!verdict.Ready()) return;
     for (wxWindow* control :
@@ -62,7 +62,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
         hotspot.way = wavenest::HotspotWay::mobileHotspot;
         hotspot.state = wavenest::HotspotState::running;
-        ApplyMobileHotspotFacts(*mobileHotspot, true);
+        this->mobileHotspot.ApplyFacts(*mobileHotspot, true);
     }
 }
 
@@ -71,9 +71,9 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
 // refusals on standard output and exits 1: such an answer changes nothing.
 void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
     if (wavenest::CommandFailed(errors, exitStatus)) return;
-    if (UsesMobileHotspot()) {
+    if (!Backend().ReadsHostedNetworkStatus()) {
         // The hosted network, asked before the verdict, says nothing of the
-        // Mobile hotspot.
+        // way that runs the hotspot.
         Pause(1000);
         return;
     }
@@ -89,7 +89,7 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 // An answer asked for before the last Start or Stop began tells of the time
 // before it, and is dropped whole.
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (wavenest::CommandFailed(errors, exitStatus) || UsesMobileHotspot()) return;
+    if (wavenest::CommandFailed(errors, exitStatus) || !Backend().ReadsHostedNetworkStatus()) return;
     if (hotspot.refreshAskedAtChange != hotspot.startStopChanges) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
@@ -127,7 +127,7 @@ void WavenestFrame::ShowHotspotLabel(int row) {
 
 // The security settings: the key, and Stop once a hotspot runs.
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty() || UsesMobileHotspot()) return;
+    if (!errors.empty() || !Backend().ReadsHostedNetworkStatus()) return;
     wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
     if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();
 }

@@ -16,7 +16,7 @@ WavenestFrame::WaitScope::~WaitScope() {
 void WavenestFrame::OnCloseWindow(wxCloseEvent& event) {
     if (closeDeferral.RequestClose()) {
         // The one exit step that waits for the system, while the window lives.
-        StopMobileHotspotAtExit();
+        Backend().StopAtClose();
         event.Skip();  // the toolkit destroys the window; the exit work runs in its destructor
         return;
     }

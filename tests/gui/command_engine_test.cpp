@@ -27,20 +27,35 @@ namespace fs = std::filesystem;
 namespace {
 
 // Records what the engine calls out, in order, with the pauses it asks for.
-struct RecordingHandler : OperationHandler {
+struct RecordingHandler {
     std::vector<std::string> events;
     std::function<void(const std::string& id)> onResult;
     std::function<void()> inPause;  // runs inside each pause, as a click would
-    void Pause(unsigned long ms) override {
+    void Pause(unsigned long ms) {
         events.push_back("sleep " + std::to_string(ms));
         if (inPause) inPause();
     }
-    void OnOperationResult(const std::string& id, const std::string& output, const std::string& errors,
-                           int exitStatus, wavenest::ResultQueue) override {
-        events.push_back("result " + id + "|" + output + "|" + errors + "|" + std::to_string(exitStatus));
-        if (onResult) onResult(id);
+    // A handler that reports its result under `id`.
+    ResultHandler Reports(const std::string& id) {
+        return [this, id](const CommandResult& r) {
+            events.push_back("result " + id + "|" + r.output + "|" + r.errors + "|" + std::to_string(r.exitStatus));
+            if (onResult) onResult(id);
+        };
     }
-    void ApplySharingAfterStart() override { events.push_back("sharing"); }
+    // Each command's failure reported under its ID, each sequence's end under its name.
+    QueuedCommand Entry(const std::string& line, const std::string& id) {
+        QueuedCommand entry(line, id);
+        if (entry.IsEnd())
+            entry.onEnd = Reports(line);
+        else
+            entry.onFailure = Reports(id);
+        return entry;
+    }
+    CommandList List(const std::vector<std::pair<std::string, std::string>>& entries) {
+        CommandList list;
+        for (const auto& [line, id] : entries) list.push_back(Entry(line, id));
+        return list;
+    }
 };
 
 class Checker : public wxTimer {
@@ -87,7 +102,7 @@ protected:
         Script("slowfail", R"(sleep 0.3; printf 'partial\n'; exit 3)");
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
-        engine_ = std::make_unique<CommandEngine>(handler_);
+        engine_ = std::make_unique<CommandEngine>([this](unsigned long ms) { handler_.Pause(ms); });
     }
 
     void TearDown() override {
@@ -110,7 +125,11 @@ protected:
     }
 
     void Queue(CommandQueue& queue, const std::vector<std::pair<std::string, std::string>>& entries) {
-        for (const auto& [line, id] : entries) ASSERT_TRUE(Enqueue(queue, line, id));
+        for (const auto& [line, id] : entries) ASSERT_TRUE(Enqueue(queue, handler_.Entry(line, id)));
+    }
+
+    void QueueEntries(CommandQueue& queue, CommandList entries) {
+        for (auto& entry : entries) ASSERT_TRUE(Enqueue(queue, std::move(entry)));
     }
 
     bool RunToIdle() {
@@ -122,7 +141,7 @@ protected:
 
     void ExpectIdleAndEmpty(const CommandQueue& queue) {
         EXPECT_EQ(queue.lastIndex, -1);
-        EXPECT_TRUE(queue.runningOperationId.empty());
+        EXPECT_TRUE(queue.Idle());
         EXPECT_TRUE(queue.output.empty());
         EXPECT_TRUE(queue.errors.empty());
         EXPECT_EQ(engine_->RunningProcessCount(queue), 0u);
@@ -185,7 +204,7 @@ TEST_F(CommandEngineTest, ASecondSequenceWaitsAndStillRunsAfterTheFirstFails) {
     Queue(engine_->mainQueue, {{"slowfail", "A"}, {"S1", opEnd}});
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_EQ(engine_->StartedProcessCount(engine_->mainQueue), 1u);
-    EXPECT_EQ(engine_->mainQueue.runningOperationId, "A");
+    EXPECT_EQ(engine_->mainQueue.running.operationId, "A");
     // Queued while the first runs: its launch starts nothing yet.
     Queue(engine_->mainQueue, {{R"(out c\n)", "C"}, {"S2", opEnd}});
     engine_->LaunchHead(engine_->mainQueue);
@@ -204,7 +223,7 @@ TEST_F(CommandEngineTest, ACommandThatCannotStartLeavesTheQueueAsItWas) {
         EXPECT_EQ(q.lastIndex, 1) << line;
         EXPECT_EQ(q.slots[0].commandLine, line);
         EXPECT_EQ(q.slots[0].operationId, "A");
-        EXPECT_TRUE(q.runningOperationId.empty()) << line;
+        EXPECT_TRUE(q.Idle()) << line;
         EXPECT_EQ(engine_->StartedProcessCount(q), 0u) << line;
         EXPECT_EQ(engine_->RunningProcessCount(q), 0u) << line;
     }
@@ -218,8 +237,8 @@ TEST_F(CommandEngineTest, AResultBranchMayReplaceTheQueueAndItsWorkRunsNext) {
     handler_.onResult = [this](const std::string& id) {
         if (id != "S1") return;
         ResetQueue(engine_->mainQueue);
-        Enqueue(engine_->mainQueue, R"(out r\n)", "R");
-        Enqueue(engine_->mainQueue, "S3", opEnd);
+        Enqueue(engine_->mainQueue, handler_.Entry(R"(out r\n)", "R"));
+        Enqueue(engine_->mainQueue, handler_.Entry("S3", opEnd));
     };
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_TRUE(RunToIdle());
@@ -227,24 +246,36 @@ TEST_F(CommandEngineTest, AResultBranchMayReplaceTheQueueAndItsWorkRunsNext) {
     EXPECT_EQ(Ran(), (std::vector<std::string>{"out", "out"}));
 }
 
+// A command's follow-ups as a Start's first start and stop carry them.
 TEST_F(CommandEngineTest, FollowUpsOfTheFirstStartAndTheStopOnTheMainQueue) {
+    const auto firstStart = [this](const std::string& line) {
+        QueuedCommand entry = handler_.Entry(line, opStartWifi1);
+        entry.afterSuccess = [this] { handler_.events.push_back("sharing"); };
+        entry.pauseAfterFailureMs = 1000;
+        return entry;
+    };
+    const auto stop = [this](const std::string& line) {
+        QueuedCommand entry = handler_.Entry(line, opStopWifi);
+        entry.pauseAfterSuccessMs = entry.pauseAfterFailureMs = 4000;
+        return entry;
+    };
     // The first start succeeds: sharing, then the stop and its pause, then the rest.
-    Queue(engine_->mainQueue, {{"out", opStartWifi1}, {"out", opStopWifi}, {R"(out on\n)", opStartWifi2},
-                               {opCreateAndStart, opEnd}});
+    QueueEntries(engine_->mainQueue, {firstStart("out"), stop("out"), handler_.Entry(R"(out on\n)", opStartWifi2),
+                               handler_.Entry(opCreateAndStart, opEnd)});
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"sharing", "sleep 4000", "result CREATE_AND_START|on\n||0"}));
 
     // The first start fails: the pause comes before the result; nothing else runs.
     handler_.events.clear();
-    Queue(engine_->mainQueue, {{"exit3", opStartWifi1}, {"out", opStopWifi}, {opCreateAndStart, opEnd}});
+    QueueEntries(engine_->mainQueue, {firstStart("exit3"), stop("out"), handler_.Entry(opCreateAndStart, opEnd)});
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"sleep 1000", "result START_WIFI_1|partial\n||3"}));
 
     // A failed stop pauses too, and its ID has a result of its own.
     handler_.events.clear();
-    Queue(engine_->mainQueue, {{"exit3", opStopWifi}, {opCreateAndStart, opEnd}});
+    QueueEntries(engine_->mainQueue, {stop("exit3"), handler_.Entry(opCreateAndStart, opEnd)});
     engine_->LaunchHead(engine_->mainQueue);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"sleep 4000", "result STOP_WIFI|partial\n||3"}));
@@ -254,11 +285,13 @@ TEST_F(CommandEngineTest, FollowUpsOfTheFirstStartAndTheStopOnTheMainQueue) {
 // Stop clicked during the Start's 4 s pause) starts nothing then: the rest of
 // the running sequence comes first, after the pause, as if queued before it.
 TEST_F(CommandEngineTest, WorkQueuedInsideAPauseWaitsForItsEndAndItsTurn) {
-    Queue(engine_->mainQueue, {{"out", opStopWifi}, {R"(out on\n)", opStartWifi2}, {opCreateAndStart, opEnd}});
+    QueuedCommand stop = handler_.Entry("out", opStopWifi);
+    stop.pauseAfterSuccessMs = 4000;
+    QueueEntries(engine_->mainQueue, {stop, handler_.Entry(R"(out on\n)", opStartWifi2), handler_.Entry(opCreateAndStart, opEnd)});
     std::size_t runningInPause = 99;
     handler_.inPause = [&] {
         handler_.inPause = nullptr;
-        EXPECT_TRUE(engine_->QueueAndLaunch(engine_->mainQueue, {{"args late", "LATE"}, {"S2", opEnd}}));
+        EXPECT_TRUE(engine_->QueueAndLaunch(engine_->mainQueue, handler_.List({{"args late", "LATE"}, {"S2", opEnd}})));
         runningInPause = engine_->RunningProcessCount(engine_->mainQueue);
         EXPECT_TRUE(engine_->HandlingEnd(engine_->mainQueue));
     };
@@ -289,26 +322,26 @@ TEST_F(CommandEngineTest, QueueAndLaunchQueuesWholeClearsLeftoversAndStartsTheHe
     CommandQueue& main = engine_->mainQueue;
     main.output = "stale\n";
     main.errors = "stale\n";
-    EXPECT_TRUE(engine_->QueueAndLaunch(main, {{R"(out a\n)", "A"}, {"SA", opEnd}, {R"(out b\n)", "B"}, {"SB", opEnd}}));
-    EXPECT_EQ(main.runningOperationId, "A");
+    EXPECT_TRUE(engine_->QueueAndLaunch(main, handler_.List({{R"(out a\n)", "A"}, {"SA", opEnd}, {R"(out b\n)", "B"}, {"SB", opEnd}})));
+    EXPECT_EQ(main.running.operationId, "A");
     EXPECT_FALSE(engine_->clientsRefreshBusy);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SA|a\n||0", "result SB|b\n||0"}));
     ExpectIdleAndEmpty(main);
 
     handler_.events.clear();
-    EXPECT_TRUE(engine_->QueueAndLaunch(engine_->clientsQueue, {{R"(out c\n)", "C"}, {"SC", opEnd}}));
+    EXPECT_TRUE(engine_->QueueAndLaunch(engine_->clientsQueue, handler_.List({{R"(out c\n)", "C"}, {"SC", opEnd}})));
     EXPECT_TRUE(engine_->clientsRefreshBusy);
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SC|c\n||0"}));
     EXPECT_FALSE(engine_->clientsRefreshBusy);
 
     // A queue without room for all of it keeps what it had.
-    main.runningOperationId = "X";  // as if its head ran: nothing starts
+    main.running.operationId = "X";  // as if its head ran: nothing starts
     for (int i = 0; i < queueSlots - 1; ++i) Enqueue(main, "x", opEnd);
-    EXPECT_FALSE(engine_->QueueAndLaunch(main, {{"out", "A"}, {"SA", opEnd}}));
+    EXPECT_FALSE(engine_->QueueAndLaunch(main, handler_.List({{"out", "A"}, {"SA", opEnd}})));
     EXPECT_EQ(main.lastIndex, queueSlots - 2);
-    main.runningOperationId.clear();
+    main.running = QueuedCommand{};
     ResetQueue(main);
 }
 
@@ -317,7 +350,7 @@ TEST_F(CommandEngineTest, BothQueuesRunAtTheSameTime) {
     Queue(engine_->clientsQueue, {{R"(out c\n)", "C"}, {"SC", opEnd}});
     engine_->LaunchHead(engine_->mainQueue);
     engine_->LaunchHead(engine_->clientsQueue);
-    EXPECT_EQ(engine_->mainQueue.runningOperationId, "M");
+    EXPECT_EQ(engine_->mainQueue.running.operationId, "M");
     ASSERT_TRUE(RunToIdle());
     // The clients' command ended while the main one still ran.
     EXPECT_EQ(handler_.events, (std::vector<std::string>{"result SC|c\n||0", "result SM|late\n||0"}));

@@ -21,7 +21,6 @@ struct WavenestFrameProbe {
     wavenest::SettingsFlags& settings() const { return frame.settings; }
     bool& passwordVisible() const { return frame.passwordVisible; }
     wavenest::WorkingFiles& files() const { return frame.files; }
-    wavenest::OperationDispatcher& dispatcher() const { return frame.dispatcher; }
     wavenest::CommandEngine& engine() const { return *frame.engine; }
     std::function<void(const wxString&, const wxString&)>& messageBox() const { return frame.messageBox; }
     std::function<void(const wxString&, const wxString&)>& showNotice() const { return frame.showNotice; }
@@ -29,8 +28,10 @@ struct WavenestFrameProbe {
     wxTimer& secondTimer() const { return frame.secondTimer; }
     wxTimer& idleWakeTimer() const { return frame.idleWakeTimer; }
 
-    // The exit's Mobile hotspot step, as the close runs it.
-    void StopMobileHotspotAtExit() const { frame.StopMobileHotspotAtExit(); }
+    // The exit's step that waits for the system, as the close runs it.
+    void StopMobileHotspotAtExit() const { frame.Backend().StopAtClose(); }
+    // The hosted network's way, whose sequences' results the tests deliver.
+    HostedNetworkBackend& hostedNetwork() const { return frame.hostedNetwork; }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };

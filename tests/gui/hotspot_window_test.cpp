@@ -1,7 +1,7 @@
 // Start, stop, the client list, the details window and the tick, in the
 // window itself. No command runs here (there is no "cmd" on PATH, so nothing
 // starts and the queues keep what was put in them); results are delivered to
-// the branches the way the dispatcher delivers them.
+// the handlers the way the sequences deliver them.
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/statbmp.h>
@@ -129,8 +129,8 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
     EXPECT_EQ(MainEntries(), expected);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
 
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    frame->OnWlanStatusResult(notStarted, "", 0);
+    frame->OnWlanSecurityResult("", "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
@@ -157,7 +157,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         "The group or resource is not in the correct state to perform the requested operation.\n";
     struct Case {
         const char* name;
-        void (WavenestFrame::*branch)(const std::string&, const std::string&, int);
+        void (HostedNetworkBackend::*branch)(const std::string&, const std::string&, int);
         std::string output;
         const char* status;
         int row;
@@ -166,13 +166,13 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
     const std::string box =
         "box Error: " + wavenest::LanguageText(0, 104);
     const Case cases[] = {
-        {"create", &WavenestFrame::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
-        {"first start, adapter not ready", &WavenestFrame::OnStartWifi1Result, notReady,
+        {"create", &HostedNetworkBackend::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
+        {"first start, adapter not ready", &HostedNetworkBackend::OnStartWifi1Result, notReady,
          "Hotspot couldn't be started", 64, {box, "pause 700"}},
-        {"first start, other failure", &WavenestFrame::OnStartWifi1Result, "Access is denied.\n",
+        {"first start, other failure", &HostedNetworkBackend::OnStartWifi1Result, "Access is denied.\n",
          "Hotspot couldn't be started", 64, {"pause 700"}},
         // The text counts only on a complete line.
-        {"first start, answer without line end", &WavenestFrame::OnStartWifi1Result,
+        {"first start, answer without line end", &HostedNetworkBackend::OnStartWifi1Result,
          "The group or resource is not in the correct state to perform the requested operation.",
          "Hotspot couldn't be started", 64, {"pause 700"}},
     };
@@ -180,7 +180,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         happenings.clear();
         LockInputs();
         Probe(frame).hotspot().state = wavenest::HotspotState::creating;
-        (frame->*c.branch)(c.output, "", 1);
+        (Probe(frame).hostedNetwork().*c.branch)(c.output, "", 1);
 
         EXPECT_EQ(Status(), c.status) << c.name;
         EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red) << c.name;
@@ -206,7 +206,7 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
     Probe(frame).network().sharing.shareOnStart = false;  // a Start that shares nothing
 
-    frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
+    Probe(frame).hostedNetwork().OnCreateAndStartResult("The hosted network started.\n", "", 0);
 
     ASSERT_EQ(happenings.size(), 1u);
     EXPECT_EQ(happenings[0].what, "pause 330");
@@ -224,13 +224,13 @@ TEST_F(HotspotWindowTest, CreateAndStartShowsTheRunningHotspot) {
     happenings.clear();
     Probe(frame).network().sharing.shareOnStart = true;
     Probe(frame).network().sharing.sharedConnection.clear();
-    frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
+    Probe(frame).hostedNetwork().OnCreateAndStartResult("The hosted network started.\n", "", 0);
     ASSERT_EQ(happenings.size(), 2u);
     EXPECT_EQ(happenings[1].what,
               "box Information: The internet sharing could not be applied. The running hotspot is ad hoc.");
     Probe(frame).network().sharing.sharedConnection = "Ethernet";
     happenings.clear();
-    frame->OnCreateAndStartResult("The hosted network started.\n", "", 0);
+    Probe(frame).hostedNetwork().OnCreateAndStartResult("The hosted network started.\n", "", 0);
     EXPECT_EQ(happenings.size(), 1u);
 }
 
@@ -247,7 +247,7 @@ TEST_F(HotspotWindowTest, StopQueuesItsSequenceAndItsResultLeavesTheWindowReady)
 
     for (const int exitStatus : {0, 1}) {  // whatever the stop command reported
         happenings.clear();
-        frame->OnStopWifiButtonResult("", exitStatus ? "error\n" : "", exitStatus);
+        Probe(frame).hostedNetwork().OnStopWifiButtonResult("", exitStatus ? "error\n" : "", exitStatus);
         ASSERT_EQ(happenings.size(), 1u);
         EXPECT_EQ(happenings[0].what, "pause 750");
         EXPECT_EQ(Status(), "Application is ready to activate Virtual Hotspots");
@@ -275,8 +275,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
-        Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, *output, "", 0,
-                                                    wavenest::ResultQueue::clients);
+        frame->OnRefreshStatusResult(*output, "", 0);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
         for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
         EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
@@ -289,7 +288,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     // The creation failed midway (the rest of its sequence dropped): the
     // Start's own status query brings the window to what the system says.
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0, wavenest::ResultQueue::main);
+    frame->OnWlanStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
@@ -302,13 +301,12 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
-    frame->OnStopWifiButtonResult("", "", 0);
+    Probe(frame).hostedNetwork().OnStopWifiButtonResult("", "", 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     ASSERT_TRUE(wavenest::RefreshMaySetStartStop(Probe(frame).hotspot().state, Probe(frame).engine().mainQueue));
 
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
-                                                wavenest::ResultQueue::clients);
+    frame->OnRefreshStatusResult(startedTwoClients, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
@@ -321,11 +319,9 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     FillValidInputs("Cafe", "secret123");
     frame->StartHotspot();
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
-                                                wavenest::ResultQueue::main);
+    frame->OnWlanStatusResult(startedTwoClients, "", 0);
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, notStarted, "", 0,
-                                                wavenest::ResultQueue::clients);
+    frame->OnRefreshStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
@@ -340,17 +336,16 @@ TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     ASSERT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, startedTwoClients, "", 0,
-                                                wavenest::ResultQueue::clients);
+    frame->OnRefreshStatusResult(startedTwoClients, "", 0);
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "refresh";
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanSecurity, "", "", 0, wavenest::ResultQueue::main);
+    frame->OnWlanSecurityResult("", "", 0);
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "security";
 
     // The engine consumes the sequence as it delivers the result; a Stop
     // offered by any earlier result is taken back.
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     Ui(frame).configurationPage->stopButton->Enable();
-    frame->OnStopWifiButtonResult("", "", 0);
+    Probe(frame).hostedNetwork().OnStopWifiButtonResult("", "", 0);
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 
@@ -370,13 +365,13 @@ TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
 TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
     std::string output = startedTwoClients;
     output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
-    Probe(frame).dispatcher().OnOperationResult(wavenest::opWlanStatus, output, "", 0, wavenest::ResultQueue::main);
+    frame->OnWlanStatusResult(output, "", 0);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Tom & Jerry is active");
 }
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
     Probe(frame).statusLine().row = 41;
-    frame->QueueHotspotInfo();
+    Probe(frame).hostedNetwork().QueueInspection();
     EXPECT_EQ(MainEntries(), wavenest::InspectionSequence());
     EXPECT_EQ(Status(), "Checking wireless configuration");
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
@@ -510,7 +505,7 @@ TEST_F(HotspotWindowTest, RefreshButtonQueuesARefreshOnlyWhenOneCanRun) {
     Probe(frame).tick().refreshInterval = 9;
     // As if a command of the queue still ran, so that the entries stay to be
     // looked at (a refresh whose first command cannot start ends at once).
-    Probe(frame).engine().clientsQueue.runningOperationId = wavenest::opWlanStatus;
+    Probe(frame).engine().clientsQueue.running.operationId = wavenest::opWlanStatus;
     Click(Ui(frame).clientsPage->refreshButton, wxEVT_BUTTON);
     const auto& q = Probe(frame).engine().clientsQueue;
     EXPECT_EQ(wavenest::CommandList(q.slots.begin(), q.slots.begin() + (q.lastIndex + 1)),
@@ -548,8 +543,8 @@ TEST_F(HotspotWindowTest, FocusAndResumeRefreshOnlyARunningHotspotWhenNothingEls
         wavenest::ResetQueue(engine.clientsQueue);
         // As if a command of the clients queue still ran, so that queued
         // entries stay to be looked at.
-        engine.clientsQueue.runningOperationId = wavenest::opWlanStatus;
-        engine.mainQueue.runningOperationId = c.mainBusy ? wavenest::opWlanStatus : "";
+        engine.clientsQueue.running.operationId = wavenest::opWlanStatus;
+        engine.mainQueue.running.operationId = c.mainBusy ? wavenest::opWlanStatus : "";
         engine.clientsRefreshBusy = c.refreshBusy;
         Probe(frame).hotspot().state = c.hotspotState;
         frame->RefreshClientsIfIdle();

@@ -1,7 +1,7 @@
 // The system's Mobile hotspot standing in for a driver without hosted
 // networks, in the window, on a simulated machine. Only the Mobile hotspot is
 // the machine's here: no command runs (the queues keep what is put in them),
-// and the start-up verdict is delivered as the dispatcher delivers it.
+// and the start-up verdict is delivered as its sequence delivers it.
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -13,10 +13,30 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;  // command line, operation ID
 
+// The ID the last handler called reported its result under.
+std::string reportedId;
+
+// Each command's failure handler and each END entry's end handler report
+// under the command's ID or the sequence's name.
 CommandQueue QueueOf(const Entries& entries) {
     CommandQueue q;
-    for (const auto& [line, id] : entries) EXPECT_TRUE(Enqueue(q, line, id));
+    for (const auto& [line, id] : entries) {
+        QueuedCommand entry(line, id);
+        const std::string resultId = id == opEnd ? line : id;
+        ResultHandler reports = [resultId](const CommandResult&) { reportedId = resultId; };
+        (id == opEnd ? entry.onEnd : entry.onFailure) = reports;
+        EXPECT_TRUE(Enqueue(q, std::move(entry)));
+    }
     return q;
+}
+
+// The ID the result is reported under, or "" when nothing takes it.
+std::string ResultIdOf(const Completion& done) {
+    const ResultHandler* handler = done.Handler();
+    if (!handler) return "";
+    reportedId.clear();
+    (*handler)(done.result);
+    return reportedId;
 }
 
 Entries EntriesOf(const CommandQueue& q) {
@@ -81,7 +101,7 @@ TEST(CommandQueue, HeadIsLaunchableOnlyForARealIdleHeadWithItsEnd) {
     };
     for (const auto& c : cases) {
         CommandQueue q = QueueOf(c.entries);
-        q.runningOperationId = c.running;
+        q.running.operationId = c.running;
         EXPECT_EQ(HeadIsLaunchable(q), c.launchable) << c.name;
     }
 }
@@ -122,16 +142,18 @@ TEST(CommandQueue, CompletionAdvancesAndSaysWhatToReport) {
     };
     for (const auto& c : cases) {
         CommandQueue q = QueueOf(c.entries);
-        q.runningOperationId = c.entries.front().second;
+        q.running = q.slots[0];
         q.output = "out\n";
         q.errors = c.errors;
         const Completion done = CompleteHead(q, c.exitStatus);
-        EXPECT_EQ(done.Reportable(), c.reportable) << c.name;
-        EXPECT_EQ(done.resultId, c.resultId) << c.name;
-        EXPECT_EQ(done.finishedId, c.entries.front().second) << c.name;
-        EXPECT_EQ(done.output, "out\n") << c.name;
-        EXPECT_EQ(done.errors, c.errors) << c.name;
-        EXPECT_EQ(done.exitStatus, c.exitStatus) << c.name;
+        EXPECT_EQ(done.Handler() != nullptr, c.reportable) << c.name;
+        if (c.reportable) {
+            EXPECT_EQ(ResultIdOf(done), c.resultId) << c.name;
+        }
+        EXPECT_EQ(done.finished.operationId, c.entries.front().second) << c.name;
+        EXPECT_EQ(done.result.output, "out\n") << c.name;
+        EXPECT_EQ(done.result.errors, c.errors) << c.name;
+        EXPECT_EQ(done.result.exitStatus, c.exitStatus) << c.name;
         EXPECT_EQ(EntriesOf(q), c.left) << c.name;
         EXPECT_EQ(q.lastIndex, static_cast<int>(c.left.size()) - 1) << c.name;
         // The queue is idle and its accumulators are clear until the next start.
@@ -143,21 +165,22 @@ TEST(CommandQueue, CompletionAdvancesAndSaysWhatToReport) {
 
 TEST(CommandQueue, SequenceEndAlwaysCarriesNoErrorsAndStatusZero) {
     CommandQueue q = QueueOf({{"c", "C"}, {opCreateAndStart, opEnd}});
-    q.runningOperationId = "C";
+    q.running = q.slots[0];
     const Completion done = CompleteHead(q, 0);
     EXPECT_TRUE(done.sequenceEnded);
     EXPECT_FALSE(done.failed);
-    EXPECT_EQ(done.resultId, opCreateAndStart);
-    EXPECT_TRUE(done.errors.empty());
-    EXPECT_EQ(done.exitStatus, 0);
+    EXPECT_EQ(ResultIdOf(done), opCreateAndStart);
+    EXPECT_TRUE(done.result.errors.empty());
+    EXPECT_EQ(done.result.exitStatus, 0);
 }
 
 TEST(CommandQueue, CompletionOfAQueueResetBehindItsCommandDoesNotUnderflow) {
-    CommandQueue q;
-    q.runningOperationId = "A";
+    CommandQueue q = QueueOf({{"a", "A"}, {"S", opEnd}});
+    q.running = q.slots[0];
+    ResetQueue(q);
     const Completion done = CompleteHead(q, 1);
-    EXPECT_EQ(done.resultId, "A");
-    EXPECT_TRUE(done.Reportable());
+    // The failure still reaches the handler the command was started with.
+    EXPECT_EQ(ResultIdOf(done), "A");
     EXPECT_EQ(q.lastIndex, -1);
     EXPECT_TRUE(q.Idle());
 }

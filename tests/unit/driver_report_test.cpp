@@ -54,13 +54,15 @@ TEST(DriverReport, VerdictRowAndKindForEachReport) {
         EXPECT_EQ(d.statusRow, c.row) << c.name;
         EXPECT_EQ(d.statusKind, c.kind) << c.name;
         EXPECT_EQ(d.recordOutput, c.recorded) << c.name;
-        EXPECT_EQ(d.replaceQueue, !d.commands.empty()) << c.name;
+        EXPECT_EQ(d.replaceQueueWith != nullptr,
+                  c.verdict == DriverVerdict::startService || c.verdict == DriverVerdict::noInterface)
+            << c.name;
     }
 }
 
 TEST(DriverReport, ServiceVerdictsReplaceTheQueue) {
     const DriverCheck start = CheckDriverReport(serviceStopped, true, true);
-    ASSERT_TRUE(start.replaceQueue);
+    ASSERT_TRUE(start.replaceQueueWith);
     const CommandList expectedStart = {
         {"cmd /d /v:off /c net start wlansvc", "WLAN_SVC_START"},
         {"cmd /d /v:off /c netsh wlan show drivers", "WLAN_INFO"},
@@ -70,9 +72,10 @@ TEST(DriverReport, ServiceVerdictsReplaceTheQueue) {
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
     };
-    EXPECT_EQ(start.commands, expectedStart);
+    EXPECT_EQ(start.replaceQueueWith({}), expectedStart);
 
     const DriverCheck stop = CheckDriverReport(noInterface, true, true);
     const CommandList expectedStop = {{"cmd /d /v:off /c net stop wlansvc", "WLAN_SVC_STOP"}, {"WLAN_SVC_STOP_F", "END"}};
-    EXPECT_EQ(stop.commands, expectedStop);
+    ASSERT_TRUE(stop.replaceQueueWith);
+    EXPECT_EQ(stop.replaceQueueWith({}), expectedStop);
 }

@@ -2,6 +2,7 @@
 
 #include "app/windows_command_line.h"
 #include "command_list_eq.h"
+#include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
 
 using namespace wavenest;
@@ -120,4 +121,105 @@ TEST(HotspotCommands, AStartIsQueuedWholeOrNotAtAll) {
     for (int i = 0; i < queueSlots - 2; ++i) Enqueue(oneFree, "x", "END");
     EXPECT_TRUE(EnqueueWhole(oneFree, StopSequence()));
     EXPECT_EQ(oneFree.lastIndex, queueSlots - 1);
+}
+
+namespace {
+
+// Handlers that note their name and the result they were given.
+struct RecordedHandlers {
+    std::vector<std::string> calls;
+    HostedNetworkHandlers handlers;
+
+    RecordedHandlers() {
+        const auto note = [this](const char* name) {
+            return [this, name](const CommandResult& r) {
+                calls.push_back(std::string(name) + "|" + r.output + "|" + r.errors + "|" + std::to_string(r.exitStatus));
+            };
+        };
+        handlers.createFailed = note("createFailed");
+        handlers.firstStartFailed = note("firstStartFailed");
+        handlers.shareAfterFirstStart = [this] { calls.push_back("sharing"); };
+        handlers.started = note("started");
+        handlers.stopped = note("stopped");
+        handlers.driversRead = note("driversRead");
+        handlers.statusRead = note("statusRead");
+        handlers.securityRead = note("securityRead");
+        handlers.refreshStatusRead = note("refreshStatusRead");
+        handlers.clientsListed = note("clientsListed");
+    }
+
+    // What an entry does with a result: a command's failure, or an END
+    // entry's end; a command's success runs its hook.
+    std::vector<std::string> Deliver(const QueuedCommand& entry, bool commandSucceeds = false) {
+        calls.clear();
+        const CommandResult result{"o\n", "e\n", 7};
+        if (entry.IsEnd()) {
+            if (entry.onEnd) entry.onEnd(result);
+        } else if (commandSucceeds) {
+            if (entry.afterSuccess) entry.afterSuccess();
+        } else if (entry.onFailure) {
+            entry.onFailure(result);
+        }
+        return calls;
+    }
+};
+
+}  // namespace
+
+// Each result goes to the handler its sequence names, with its arguments;
+// the results nobody reads (the stop and second start inside a Start, the
+// wireless service commands) change nothing.
+TEST(HotspotCommands, EachSequenceHandsEachResultToItsHandler) {
+    RecordedHandlers r;
+    const HostedNetworkHandlers& h = r.handlers;
+    struct Case {
+        const char* sequence;
+        CommandList entries;
+        std::vector<const char*> calls;  // one per entry: the handler, or "" for none
+    };
+    const Case cases[] = {
+        {"start",
+         *CreateAndStartSequence("Cafe", "secret123", h),
+         {"createFailed", "firstStartFailed", "", "", "started", "statusRead", "statusRead", "securityRead",
+          "securityRead"}},
+        {"inspection", InspectionSequence(h),
+         {"driversRead", "driversRead", "statusRead", "statusRead", "securityRead", "securityRead"}},
+        {"stop", StopSequence(h), {"stopped", "stopped"}},
+        {"refresh", ClientRefreshSequence(h),
+         {"refreshStatusRead", "refreshStatusRead", "clientsListed", "clientsListed"}},
+        {"service start", ServiceStartSequence(h),
+         {"", "driversRead", "driversRead", "statusRead", "statusRead", "securityRead", "securityRead"}},
+        {"service stop", ServiceStopSequence(h), {"", ""}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.entries.size(), c.calls.size()) << c.sequence;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const auto expected = *c.calls[i] ? std::vector<std::string>{std::string(c.calls[i]) + "|o\n|e\n|7"}
+                                              : std::vector<std::string>{};
+            EXPECT_EQ(r.Deliver(c.entries[i]), expected) << c.sequence << " " << c.entries[i].operationId;
+        }
+    }
+}
+
+// The first start shares after success and pauses 1 s after a failure; the
+// stop between the starts pauses 4 s either way. Nothing else pauses or hooks.
+TEST(HotspotCommands, OnlyTheStartsStepsHaveFollowUps) {
+    RecordedHandlers r;
+    const CommandList start = *CreateAndStartSequence("Cafe", "secret123", r.handlers);
+    for (const CommandList& list : {start, InspectionSequence(r.handlers), StopSequence(r.handlers),
+                                    ClientRefreshSequence(r.handlers), ServiceStartSequence(r.handlers),
+                                    ServiceStopSequence(r.handlers)}) {
+        for (const QueuedCommand& entry : list) {
+            const std::string id = entry.operationId;
+            const bool firstStart = id == opStartWifi1;
+            const bool stop = id == opStopWifi;
+            if (!entry.IsEnd()) {
+                EXPECT_EQ(r.Deliver(entry, true), firstStart ? std::vector<std::string>{"sharing"}
+                                                             : std::vector<std::string>{})
+                    << id;
+            }
+            EXPECT_EQ(entry.pauseAfterSuccessMs, stop ? 4000u : 0u) << id;
+            EXPECT_EQ(entry.pauseAfterFailureMs, firstStart ? 1000u : stop ? 4000u : 0u) << id;
+        }
+    }
 }

@@ -1,17 +1,14 @@
-// The hotspot run by the system's Mobile hotspot, where the driver hosts no
-// network: Start, Stop, the refresh and the exit stop. The system shares the
-// chosen connection itself, so no command, sharing script, fixed address or
-// adapter setting is involved; what the window shows is the hosted network's
-// picture, filled from the Mobile hotspot's facts.
-#include <wx/button.h>
-#include <wx/checkbox.h>
+// The Mobile hotspot's Start, Stop, refresh and exit stop.
+#include "ui/mobile_hotspot_backend.h"
 
-#include "system/system_operations.h"
+#include <wx/button.h>
+
 #include "hotspot/mobile_hotspot_view.h"
 #include "hotspot/start_stop_state.h"
-#include "network/sharing.h"
-#include "ui/WavenestMain.h"
 #include "language/text_rows.h"
+#include "network/sharing.h"
+#include "system/system_operations.h"
+#include "ui/WavenestMain.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -24,28 +21,22 @@ bool RunsOrTurns(const std::optional<wavenest::TetheringFacts>& facts) {
 
 }  // namespace
 
-bool WavenestFrame::UsesMobileHotspot() const {
-    return hotspot.way == wavenest::HotspotWay::mobileHotspot;
+std::optional<wavenest::TetheringFacts> MobileHotspotBackend::Ask() {
+    frame_.hotspot.tetheringConnection = frame_.SharedConnectionName();
+    return wavenest::QueryTethering(frame_.hotspot.tetheringConnection);
 }
 
-// The start-up verdict's question, asked only where the driver hosts no
-// network: the connection chosen now is the one asked about until a Start
-// chooses another.
-std::optional<wavenest::TetheringFacts> WavenestFrame::AskMobileHotspot() {
-    hotspot.tetheringConnection = SharedConnectionName();
-    return wavenest::QueryTethering(hotspot.tetheringConnection);
-}
-
-void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inputs) {
-    const std::string connection = SharedConnectionName();
+void MobileHotspotBackend::Start(const wavenest::CheckedHotspotInputs& inputs) {
+    wavenest::HotspotWindowState& hotspot = frame_.hotspot;
+    const std::string connection = frame_.SharedConnectionName();
     if (connection.empty()) {
         // The ad hoc item: the system's Mobile hotspot only shares a connection.
-        ShowStatus(wavenest::rowReadyMobileHotspot, wavenest::StatusKind::ready);
-        ShowMessageBox(RowText(wavenest::rowMobileHotspotNeedsConnection), RowText(wavenest::rowInformation));
+        frame_.ShowStatus(wavenest::rowReadyMobileHotspot, wavenest::StatusKind::ready);
+        frame_.ShowMessageBox(RowText(wavenest::rowMobileHotspotNeedsConnection), RowText(wavenest::rowInformation));
         return;
     }
-    configurationPage->LockStartInputs();
-    ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
+    frame_.configurationPage->LockStartInputs();
+    frame_.ShowStatus(wavenest::rowCreatingHotspot, wavenest::StatusKind::progress);
     hotspot.state = wavenest::HotspotState::creating;
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
     hotspot.tetheringConnection = connection;
@@ -56,43 +47,42 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
     if (RunsOrTurns(wavenest::QueryTethering(connection))) {
         wavenest::TetheringOutcome stopped;
         {
-            const WaitScope waiting(*this);
+            const WavenestFrame::WaitScope waiting(frame_);
             stopped = wavenest::StopTethering(connection);
         }
-        if (CloseRequested()) return;
+        if (frame_.CloseRequested()) return;
         if (!stopped.Succeeded() && RunsOrTurns(wavenest::QueryTethering(connection))) {
             hotspot.state = wavenest::HotspotState::none;
-            configurationPage->UnlockStartInputs();
-            ShowMobileHotspotAsItIs(false);
+            frame_.configurationPage->UnlockStartInputs();
+            ShowAsItIs(false);
             return;
         }
     }
     wavenest::TetheringOutcome configured;
     {
-        const WaitScope waiting(*this);
+        const WavenestFrame::WaitScope waiting(frame_);
         configured = wavenest::ConfigureTethering(connection, inputs.ssid, inputs.key);
     }
-    if (CloseRequested()) return;  // the exit decides about the hotspot
+    if (frame_.CloseRequested()) return;  // the exit decides about the hotspot
     if (!configured.Succeeded()) {
-        ShowStartFailed(wavenest::rowCouldNotCreate);
+        events_.HotspotStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     wavenest::TetheringOutcome started;
     {
-        const WaitScope waiting(*this);
+        const WavenestFrame::WaitScope waiting(frame_);
         started = wavenest::StartTethering(connection);
     }
-    if (CloseRequested()) return;  // "creating" still: the exit stops it unless kept
+    if (frame_.CloseRequested()) return;  // "creating" still: the exit stops it unless kept
     if (!started.Succeeded()) {
         // A start whose answer never came may have happened all the same.
-        configurationPage->UnlockStartInputs();
+        frame_.configurationPage->UnlockStartInputs();
         hotspot.state = wavenest::HotspotState::none;
-        ShowMobileHotspotAsItIs(true);
+        ShowAsItIs(true);
         return;
     }
 
-    ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
-    ShowHotspotRunning();
+    events_.HotspotStarted();
     // What the system reports now; should it not say "on" yet, what was asked for.
     auto facts = wavenest::QueryTethering(connection);
     if (!facts || facts->state != wavenest::TetheringState::on) {
@@ -104,25 +94,26 @@ void WavenestFrame::StartMobileHotspot(const wavenest::CheckedHotspotInputs& inp
         asked.clientCount = 0;
         facts = asked;
     }
-    ApplyMobileHotspotFacts(*facts, true);
+    ApplyFacts(*facts, true);
 }
 
-void WavenestFrame::StopMobileHotspot() {
+void MobileHotspotBackend::Stop() {
+    wavenest::HotspotWindowState& hotspot = frame_.hotspot;
     if (hotspot.stopping) return;
     const wavenest::FlagHeld held(hotspot.stopping);
     wavenest::TetheringOutcome stopped;
     {
-        const WaitScope waiting(*this);
+        const WavenestFrame::WaitScope waiting(frame_);
         stopped = wavenest::StopTethering(hotspot.tetheringConnection);
     }
-    if (CloseRequested()) return;
+    if (frame_.CloseRequested()) return;
     if (stopped.Succeeded()) {
-        OnStopWifiButtonResult({}, {}, 0);
+        events_.HotspotStopped();
         hotspot.way = hotspot.verdictWay;
         return;
     }
     // Refused, or no answer in time: what the system says now, with the failure.
-    ShowMobileHotspotAsItIs(false);
+    ShowAsItIs(false);
 }
 
 // After a start or stop that failed or whose answer never came (the system
@@ -131,45 +122,59 @@ void WavenestFrame::StopMobileHotspot() {
 // off shows stopped; when the system cannot tell, the picture stays. Unless
 // the system is where it was asked to go (`wantedOn`), the status line says
 // the change failed.
-void WavenestFrame::ShowMobileHotspotAsItIs(bool wantedOn) {
+void MobileHotspotBackend::ShowAsItIs(bool wantedOn) {
+    wavenest::HotspotWindowState& hotspot = frame_.hotspot;
     const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
     const bool on = facts && facts->state == wavenest::TetheringState::on;
     const bool off = facts && facts->state == wavenest::TetheringState::off;
     if (on) {
         hotspot.state = wavenest::HotspotState::running;
-        ApplyMobileHotspotFacts(*facts, true);
-        configurationPage->LockStartInputs();
-        configurationPage->stopButton->Enable();
+        ApplyFacts(*facts, true);
+        frame_.configurationPage->LockStartInputs();
+        frame_.configurationPage->stopButton->Enable();
     } else if (off) {
-        ShowHotspotStopped();
+        frame_.ShowHotspotStopped();
         hotspot.way = hotspot.verdictWay;
     } else if (hotspot.state == wavenest::HotspotState::running) {
-        configurationPage->stopButton->Enable();
+        frame_.configurationPage->stopButton->Enable();
     }
     if (wantedOn ? on : off) {
-        if (!wantedOn) ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
+        if (!wantedOn) frame_.ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
         return;
     }
-    ShowStatus(wantedOn ? wavenest::rowCouldNotStart : wavenest::rowCouldNotStop, wavenest::StatusKind::error);
+    if (wantedOn)
+        frame_.ShowStatus(wavenest::rowCouldNotStart, wavenest::StatusKind::error);
+    else
+        events_.HotspotStopFailed();
 }
 
-// A refresh of the clients (automatic, the button, focus, power resume).
-void WavenestFrame::RefreshMobileHotspot() {
-    const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
+void MobileHotspotBackend::Refresh() {
+    const auto facts = wavenest::QueryTethering(frame_.hotspot.tetheringConnection);
     if (!facts) return;  // nothing learnt: the picture stays
-    const bool mayChange =
-        wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue) && !hotspot.stopping;
-    ApplyMobileHotspotFacts(*facts, mayChange);
+    const bool mayChange = wavenest::RefreshMaySetStartStop(frame_.hotspot.state, frame_.engine->mainQueue) &&
+                           !frame_.hotspot.stopping;
+    ApplyFacts(*facts, mayChange);
 }
 
-void WavenestFrame::ApplyMobileHotspotFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop) {
+void MobileHotspotBackend::ApplyFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop) {
+    wavenest::HotspotWindowState& hotspot = frame_.hotspot;
     hotspot.tetheringShared = facts.sharedConnection;
     const auto state = wavenest::StatusFromTethering(facts, hotspot.status, hotspot.clientTable);
-    if (mayChangeStartStop) ApplyHostedNetworkState(state);
+    if (mayChangeStartStop) frame_.ApplyHostedNetworkState(state);
     if (hotspot.state == wavenest::HotspotState::running)
-        ShowConnectedClients();
+        frame_.ShowConnectedClients();
     else
-        ShowNoClients();
+        frame_.ShowNoClients();
+}
+
+// The system shares what the Mobile hotspot was made for, which is not always
+// the connection chosen.
+std::string MobileHotspotBackend::SharedConnection() const {
+    return frame_.hotspot.tetheringShared;
+}
+
+int MobileHotspotBackend::ReadyRow() const {
+    return wavenest::rowReadyMobileHotspot;
 }
 
 // At exit, before the window goes: the system's answer is waited for with the
@@ -179,14 +184,15 @@ void WavenestFrame::ApplyMobileHotspotFacts(const wavenest::TetheringFacts& fact
 // hosted network; the destructor's stop then has nothing left to do. Whether
 // one runs is the system's word where it gives one (a Stop that failed, or one
 // turned on in the system's settings, leaves it on), else the window's.
-void WavenestFrame::StopMobileHotspotAtExit() {
-    if (!UsesMobileHotspot() || hotspot.stoppedAtExit) return;
+void MobileHotspotBackend::StopAtClose() {
+    wavenest::HotspotWindowState& hotspot = frame_.hotspot;
+    if (hotspot.stoppedAtExit) return;
     const auto facts = wavenest::QueryTethering(hotspot.tetheringConnection);
     const bool running = facts ? RunsOrTurns(facts) : hotspot.state != wavenest::HotspotState::none;
-    if (!ExitPlan(running).stopHotspot) return;
+    if (!frame_.ExitPlan(running).stopHotspot) return;
     hotspot.stoppedAtExit = true;
-    Disable();
-    if (engine) engine->HoldLaunches();
-    const WaitScope waiting(*this);
+    frame_.Disable();
+    if (frame_.engine) frame_.engine->HoldLaunches();
+    const WavenestFrame::WaitScope waiting(frame_);
     (void)wavenest::StopTethering(hotspot.tetheringConnection);
 }
