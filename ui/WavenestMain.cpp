@@ -107,6 +107,7 @@ const wxSize notebookFirstSize(435, 307);
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
+    CreateBackends();
     // The one-second timer runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // The program folder and the working files in it.
@@ -237,7 +238,7 @@ bool WavenestFrame::Show(bool show) {
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
     wavenest::PrepareDataFolder(files);
-    hostedNetwork.QueueInspection();
+    QueueInspection();
     ReadNetworkConfiguration();
     LoadStartupState();
     LoadNotifySetting();

@@ -27,9 +27,8 @@
 #include "network/network_state.h"
 #include "engine/close_deferral.h"
 #include "hotspot/input_validation.h"
-#include "ui/hosted_network_backend.h"
+#include "ui/hotspot_backend.h"
 #include "ui/main_window_controls.h"
-#include "ui/mobile_hotspot_backend.h"
 #include "language/status_line.h"
 #include "update/update_centre.h"
 
@@ -38,6 +37,8 @@ class wxHtmlLinkEvent;
 class wxBookCtrlEvent;
 class MyEvent;
 struct WavenestFrameProbe;
+class HostedNetworkBackend;
+class MobileHotspotBackend;
 
 class WavenestFrame : public wxFrame, private MainWindowControls, private HotspotEvents {
 public:
@@ -102,6 +103,10 @@ public:
     // The backend of the way chosen by the start-up verdict, or of a Mobile
     // hotspot found running.
     HotspotBackend& Backend();
+    // Each way's own, for what only that way does (the start-up inspection,
+    // the Mobile hotspot's question at the verdict).
+    HostedNetworkBackend& HostedNetwork();
+    MobileHotspotBackend& MobileHotspot();
 
     // ---- Hooks: results of the hosted network's queries, which its sequences carry ----
     // ui/status_results.cpp
@@ -190,6 +195,7 @@ private:
     void SetNoteFontsOnce();
     void FillAboutPage();
     void RunStartupWork();
+    void QueueInspection();  // ui/hotspot_control.cpp
     void WriteDriverReport() const;
     void OnMyEvent(MyEvent& event);
     // The pictures of a hotspot that stopped or runs (ui/hotspot_control.cpp).
@@ -214,14 +220,17 @@ private:
     wxTimer idleWakeTimer;  // never started
     wxTimer secondTimer;    // every second
 
+    // The two ways of running the hotspot; `hotspot.way` says which one runs
+    // it. Made by CreateBackends (ui/hotspot_control.cpp), they outlive the
+    // engine, whose queued handlers reach them.
+    void CreateBackends();
+    std::unique_ptr<HotspotBackend> hostedNetwork;
+    std::unique_ptr<HotspotBackend> mobileHotspot;
+
     // The command queues and their child processes; results come back to the
     // handlers the sequences carry. Let go of at exit (ReleaseProcessObjects).
     std::unique_ptr<wavenest::CommandEngine> engine =
         std::make_unique<wavenest::CommandEngine>([this](unsigned long milliseconds) { Pause(milliseconds); });
-
-    // The two ways of running the hotspot; `hotspot.way` says which one runs it.
-    HostedNetworkBackend hostedNetwork{*this, *this};
-    MobileHotspotBackend mobileHotspot{*this, *this};
 
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
 

@@ -8,6 +8,8 @@
 #include <wx/textctrl.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/hosted_network_backend.h"
+#include "ui/mobile_hotspot_backend.h"
 #include "language/text_rows.h"
 
 void WavenestFrame::OnStartClicked(wxCommandEvent&) {
@@ -19,9 +21,29 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
     StopHotspot();
 }
 
+void WavenestFrame::CreateBackends() {
+    HotspotEvents& sink = *this;
+    hostedNetwork = std::make_unique<HostedNetworkBackend>(*this, sink);
+    mobileHotspot = std::make_unique<MobileHotspotBackend>(*this, sink);
+}
+
 HotspotBackend& WavenestFrame::Backend() {
-    if (hotspot.way == wavenest::HotspotWay::mobileHotspot) return mobileHotspot;
-    return hostedNetwork;
+    if (hotspot.way == wavenest::HotspotWay::mobileHotspot) return *mobileHotspot;
+    return *hostedNetwork;
+}
+
+HostedNetworkBackend& WavenestFrame::HostedNetwork() {
+    return static_cast<HostedNetworkBackend&>(*hostedNetwork);
+}
+
+MobileHotspotBackend& WavenestFrame::MobileHotspot() {
+    return static_cast<MobileHotspotBackend&>(*mobileHotspot);
+}
+
+// The start-up inspection of the wireless driver and the hosted network,
+// which decides the way.
+void WavenestFrame::QueueInspection() {
+    HostedNetwork().QueueInspection();
 }
 
 // Validates the inputs, then starts the hotspot.

@@ -14,6 +14,8 @@
 #include "hotspot/system_facts.h"
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
+#include "ui/hosted_network_backend.h"
+#include "ui/mobile_hotspot_backend.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
@@ -25,14 +27,14 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     bool asked = false;
     const wavenest::HotspotVerdict verdict =
         wavenest::VerdictWithMobileHotspot(driverCheck, [&]() -> std::optional<wavenest::TetheringCapability> {
-            mobileHotspot = this->mobileHotspot.Ask();
+            mobileHotspot = MobileHotspot().Ask();
             asked = true;
             if (!mobileHotspot) return std::nullopt;
             return mobileHotspot->capability;
         });
     // A Mobile hotspot kept on at the last exit runs whatever the driver says:
     // asked wherever it can be, so that it shows and can be stopped.
-    if (!asked) mobileHotspot = this->mobileHotspot.Ask();
+    if (!asked) mobileHotspot = MobileHotspot().Ask();
     const wavenest::DriverCheck& check = verdict.check;
     hotspot.way = hotspot.verdictWay = verdict.way;
     hotspot.unavailableReasonRow = verdict.reasonRow;
@@ -44,7 +46,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
         // The status and security queries still waiting go; the engine
         // launches the new head once this result has been handled.
         wavenest::ResetQueue(engine->mainQueue);
-        for (auto& command : check.replaceQueueWith(hostedNetwork.Handlers()))
+        for (auto& command : check.replaceQueueWith(HostedNetwork().Handlers()))
             wavenest::Enqueue(engine->mainQueue, std::move(command));
     }
     if (!verdict.Ready()) return;
@@ -62,7 +64,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
         hotspot.way = wavenest::HotspotWay::mobileHotspot;
         hotspot.state = wavenest::HotspotState::running;
-        this->mobileHotspot.ApplyFacts(*mobileHotspot, true);
+        MobileHotspot().ApplyFacts(*mobileHotspot, true);
     }
 }
 

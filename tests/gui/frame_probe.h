@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/hosted_network_backend.h"
 
 struct WavenestFrameProbe {
     WavenestFrame& frame;
@@ -31,7 +32,7 @@ struct WavenestFrameProbe {
     // The exit's step that waits for the system, as the close runs it.
     void StopMobileHotspotAtExit() const { frame.Backend().StopAtClose(); }
     // The hosted network's way, whose sequences' results the tests deliver.
-    HostedNetworkBackend& hostedNetwork() const { return frame.hostedNetwork; }
+    HostedNetworkBackend& hostedNetwork() const { return frame.HostedNetwork(); }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };
