@@ -48,7 +48,7 @@ std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const
     QueuedCommand firstStart = Run(startCommand, opStartWifi1, handlers.firstStartFailed);
     firstStart.afterSuccess = handlers.shareAfterFirstStart;
     firstStart.pauseAfterFailureMs = 1000;
-    // The adapter needs the time to let the network go before it starts again.
+    // The network, now shared, restarts: it is let go of for 4 s before the second start.
     QueuedCommand stop = Run(stopCommand, opStopWifi);
     stop.pauseAfterSuccessMs = stop.pauseAfterFailureMs = 4000;
     CommandList list = {
