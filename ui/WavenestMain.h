@@ -22,7 +22,6 @@
 #include "ui/command_engine.h"
 #include "hotspot/tick_schedule.h"
 #include "hotspot/device_names.h"
-#include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_state.h"
 #include "network/network_state.h"
 #include "engine/close_deferral.h"

@@ -9,7 +9,6 @@
 #include "ui/system_look.h"
 #include "hotspot/arp_table.h"
 #include "ui/details_window.h"
-#include "hotspot/hotspot_commands.h"
 #include "hotspot/hotspot_details.h"
 #include "hotspot/join_code.h"
 #include "hotspot/system_facts.h"

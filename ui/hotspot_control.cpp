@@ -2,10 +2,6 @@
 // and the one picture of a hotspot that starts, fails to, or stops, whichever
 // way ran it.
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "ui/WavenestMain.h"
 #include "ui/hosted_network_backend.h"
