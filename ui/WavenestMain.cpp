@@ -107,7 +107,7 @@ const wxSize notebookFirstSize(435, 307);
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
-    CreateBackends();
+    hotspotOwner.AddListener(*this);
     // The one-second timer runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // The program folder and the working files in it.
@@ -257,8 +257,8 @@ WavenestFrame::~WavenestFrame() {
     idleWakeTimer.Stop();
 }
 
-void WavenestFrame::WriteDriverReport() const {
-    wavenest::WriteDriverReport(files, hotspot.lastDriversOutput);
+void WavenestFrame::WriteDriverReport() {
+    wavenest::WriteDriverReport(files, hotspotOwner.HostedNetwork().Own().lastDriversOutput);
 }
 
 // ---- Handlers of the window itself ----

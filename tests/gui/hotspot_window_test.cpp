@@ -157,7 +157,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         "The group or resource is not in the correct state to perform the requested operation.\n";
     struct Case {
         const char* name;
-        void (HostedNetworkBackend::*branch)(const std::string&, const std::string&, int);
+        void (wavenest::HostedNetworkBackend::*branch)(const std::string&, const std::string&, int);
         std::string output;
         const char* status;
         int row;
@@ -166,13 +166,13 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
     const std::string box =
         "box Error: " + wavenest::LanguageText(0, 104);
     const Case cases[] = {
-        {"create", &HostedNetworkBackend::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
-        {"first start, adapter not ready", &HostedNetworkBackend::OnStartWifi1Result, notReady,
+        {"create", &wavenest::HostedNetworkBackend::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
+        {"first start, adapter not ready", &wavenest::HostedNetworkBackend::OnStartWifi1Result, notReady,
          "Hotspot couldn't be started", 64, {box, "pause 700"}},
-        {"first start, other failure", &HostedNetworkBackend::OnStartWifi1Result, "Access is denied.\n",
+        {"first start, other failure", &wavenest::HostedNetworkBackend::OnStartWifi1Result, "Access is denied.\n",
          "Hotspot couldn't be started", 64, {"pause 700"}},
         // The text counts only on a complete line.
-        {"first start, answer without line end", &HostedNetworkBackend::OnStartWifi1Result,
+        {"first start, answer without line end", &wavenest::HostedNetworkBackend::OnStartWifi1Result,
          "The group or resource is not in the correct state to perform the requested operation.",
          "Hotspot couldn't be started", 64, {"pause 700"}},
     };
@@ -272,7 +272,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     frame->StartHotspot();
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     // The refreshes below were asked after the Start began.
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
         frame->OnRefreshStatusResult(*output, "", 0);
@@ -299,7 +299,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
 TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     Probe(frame).hostedNetwork().OnStopWifiButtonResult("", "", 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
@@ -315,7 +315,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
 
     // Running again after a Start; a "Not started" asked before it arrives late.
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
     FillValidInputs("Cafe", "secret123");
     frame->StartHotspot();
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
@@ -371,7 +371,7 @@ TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
     Probe(frame).statusLine().row = 41;
-    Probe(frame).hostedNetwork().QueueInspection();
+    Probe(frame).QueueInspection();
     EXPECT_EQ(MainEntries(), wavenest::InspectionSequence());
     EXPECT_EQ(Status(), "Checking wireless configuration");
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);

@@ -261,7 +261,7 @@ TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
 
 TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
     const std::string report = "Interface name: Wi-Fi\nHosted network supported  : Yes\n";
-    Probe(frame).hotspot().lastDriversOutput = report;
+    Probe(frame).hostedNetwork().Own().lastDriversOutput = report;
     const auto path = scratch / "wlan_info.txt";
     { std::ofstream(path) << "an older, longer report that must not survive\n"; }
     delete frame;

@@ -1,0 +1,55 @@
+#include "hotspot/hotspot_work.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wavenest::HotspotAsk;
+
+// Clicks ('S' Start, 'P' Stop) and ends of work ('.'), and what runs after
+// each end: the work a person sees happen, in order.
+std::string Clicks(const std::string& script) {
+    wavenest::HotspotWorkOrder order;
+    std::string ran;
+    const auto name = [](HotspotAsk ask) { return ask == HotspotAsk::start ? 'S' : 'P'; };
+    for (char c : script) {
+        if (c == '.') {
+            if (const auto next = order.Ended()) ran += name(*next);
+        } else if (order.Ask(c == 'S' ? HotspotAsk::start : HotspotAsk::stop)) {
+            ran += c;
+        }
+    }
+    return ran + (order.Busy() ? "~" : "");
+}
+
+TEST(HotspotWorkOrder, AClickDuringWorkWaitsItsTurnAndTheLaterClickWins) {
+    struct Case {
+        const char* clicks;
+        const char* ran;
+    } cases[] = {
+        {"S.", "S"},
+        {"S.P.", "SP"},
+        {"SP..", "SP"},       // Stop during a Start: after it, never inside it
+        {"PS..", "PS"},       // Start during a Stop: the restart after the stop
+        {"SS.", "S"},         // a second Start adds nothing
+        {"SPS.", "S"},        // Stop, then Start again: the Start under way is what was wanted
+        {"PSP.", "P"},
+        {"PSPS..", "PS"},     // the later click wins
+        {"SP", "S~"},         // still under way
+        {".", ""},            // an end with nothing under way
+    };
+    for (const Case& c : cases) EXPECT_EQ(Clicks(c.clicks), c.ran) << c.clicks;
+}
+
+TEST(ChooseWay, AMobileHotspotFoundRunningComesFirstThenTheVerdict) {
+    using wavenest::HotspotWay;
+    EXPECT_EQ(wavenest::ChooseWay({true, HotspotWay::hostedNetwork}), HotspotWay::mobileHotspot);
+    EXPECT_EQ(wavenest::ChooseWay({false, HotspotWay::hostedNetwork}), HotspotWay::hostedNetwork);
+    EXPECT_EQ(wavenest::ChooseWay({false, HotspotWay::mobileHotspot}), HotspotWay::mobileHotspot);
+}
+
+}  // namespace
