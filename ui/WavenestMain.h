@@ -36,6 +36,7 @@ class wxCloseEvent;
 class wxHtmlLinkEvent;
 class wxBookCtrlEvent;
 class MyEvent;
+class DetailsWindow;
 struct WavenestFrameProbe;
 
 class WavenestFrame : public wxFrame,
@@ -131,6 +132,8 @@ public:
     std::string DeviceText(const std::string& mac);  // the Device column's text
     const wavenest::MakerTable& Makers();             // read from resources/ on first need
     void OnDetails(wxCommandEvent& event);
+    DetailsWindow* OpenDetailsWindow();      // the details window that is open, if any
+    void FillDetails(DetailsWindow& details);  // from the hotspot's state now
     void OnRefreshClients(wxCommandEvent& event);
 
     // ---- Join and leave notices (ui/client_notices.cpp) ----

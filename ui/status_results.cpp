@@ -14,6 +14,7 @@
 #include "hotspot/system_facts.h"
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
+#include "ui/details_window.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
@@ -130,5 +131,7 @@ void WavenestFrame::ShowHotspotLabel(int row) {
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty() || !Backend().ReadsHostedNetworkStatus()) return;
     wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
+    // Details opened on the status answer, before this one, fill in now.
+    if (DetailsWindow* details = OpenDetailsWindow()) FillDetails(*details);
     if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();
 }

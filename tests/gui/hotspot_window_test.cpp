@@ -634,6 +634,25 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_EQ(details->closeButton->GetPosition().y, below);
 }
 
+// Details is offered once the status says running, before the security
+// answer: opened then, it fills in when that answer comes, key and code.
+TEST_F(HotspotWindowTest, DetailsOpenedBeforeTheSecurityAnswerFillInWhenItComes) {
+    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    ASSERT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
+    DetailsWindow* details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->JoinCode, nullptr);
+
+    frame->OnWlanSecurityResult("    Authentication         : WPA2-Personal\n"
+                                "    User security key      : secret123\n", "", 0);
+    ASSERT_EQ(OpenDetails(), details);
+    ASSERT_EQ(details->valuesGrid->GetNumberRows(), 9);
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 1), "secret123");
+    EXPECT_NE(details->JoinCode, nullptr);
+}
+
 // Every row and every value shows whole: the grid as tall as its rows, the
 // value column as wide as its longest value, the window around grid, code and
 // button, none over another.
