@@ -227,11 +227,13 @@ void WavenestFrame::FillAboutPage() {
 }
 
 bool WavenestFrame::Show(bool show) {
+    const bool first = show && !startupWorkRun;
+    startupWorkRun = startupWorkRun || show;
+    // The first picture is the final one: the saved language's texts are put
+    // on before it (milliseconds), only the slow work comes after it.
+    if (first) ApplySavedLanguage();
     const bool changed = wxFrame::Show(show);
-    if (show && !startupWorkRun) {
-        startupWorkRun = true;
-        RunStartupWork();
-    }
+    if (first) RunStartupWork();
     return changed;
 }
 

@@ -47,6 +47,15 @@ void WavenestFrame::LoadStartupState() {
     statusBar->SetStatusText(wxString("v") + wavenest::programVersion, 1);
 }
 
+// Before the window is first shown: the language of the saved settings, if
+// any, and its texts. The rest of the settings follow with the start-up work.
+void WavenestFrame::ApplySavedLanguage() {
+    const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(files.SettingsFile());
+    if (read.state == wavenest::SettingsFileState::loaded && read.settings.language)
+        wavenest::currentLanguage = *read.settings.language;
+    ApplyLanguage();
+}
+
 void WavenestFrame::LoadSettings() {
     const wavenest::SettingsFileRead read = wavenest::LoadSettingsFile(files.SettingsFile());
     if (read.state != wavenest::SettingsFileState::loaded) {

@@ -14,6 +14,7 @@
 #include <wx/tooltip.h>
 
 #include "frame_fixture.h"
+#include "settings/settings_store.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -296,4 +297,27 @@ TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetColSize(1), column);
     EXPECT_EQ(frame->GetClientSize(), client);
+}
+
+// A person who chose Polish sees Polish from the first paint: the saved
+// language is applied before the window is shown, not after.
+TEST_F(FrameTest, TheFirstPictureShowsTheSavedLanguage) {
+    wavenest::SavedSettings saved;
+    saved.remember = 1;
+    saved.language = wavenest::languagePolish;
+    auto* second = new WavenestFrame(nullptr);
+    Probe(second).files().programFolder = scratch.string() + "/";
+    ASSERT_TRUE(wavenest::SaveSettingsFile(Probe(second).files().SettingsFile(), saved));
+    wxString tabWhenShown, titleWhenShown;
+    second->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || !tabWhenShown.empty()) return;
+        tabWhenShown = Ui(second).notebook->GetPageText(1);
+        titleWhenShown = second->GetTitle();
+    });
+    second->Show();
+    EXPECT_EQ(tabWhenShown, wxString::FromUTF8(wavenest::LanguageText(wavenest::languagePolish, wavenest::rowFirstPageTitle + 1)));
+    EXPECT_EQ(titleWhenShown, wxString::FromUTF8(wavenest::LanguageText(wavenest::languagePolish, wavenest::rowTitle)));
+    delete second;
+    wavenest::currentLanguage = 0;
 }
