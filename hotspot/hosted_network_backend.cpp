@@ -48,7 +48,9 @@ void HostedNetworkBackend::Stop(std::function<void()> done) {
     done_ = std::move(done);
     ++own_.startStopChanges;
     context_.events.HotspotStopping();
-    context_.runner->QueueAndLaunch(context_.runner->MainQueue(), StopSequence(Handlers()));
+    // A queue too full to take it asks nothing of the system: its end would
+    // never come, and the clicks behind it would wait for it for ever.
+    if (!context_.runner->QueueAndLaunch(context_.runner->MainQueue(), StopSequence(Handlers()))) Finish();
 }
 
 void HostedNetworkBackend::Refresh() {

@@ -179,6 +179,18 @@ TEST_F(HotspotTest, AStopAskedDuringTheHostedNetworksStartRunsAfterIt) {
     EXPECT_EQ(waits.pauses, (std::vector<unsigned long>{330, 750}));
 }
 
+// A Stop the full queue cannot take ends at once: the clicks behind it are
+// not held for ever.
+TEST_F(HotspotTest, AStopTheQueueCannotTakeEndsItsTurn) {
+    while (wavenest::Enqueue(runner.main, "cmd /c ver", "WLAN_STATUS")) {
+    }
+    hotspot.Stop();
+    EXPECT_FALSE(hotspot.Work().Busy());
+    hotspot.Start();  // its sequence has no room either: a failed creation
+    EXPECT_FALSE(hotspot.Work().Busy());
+    EXPECT_EQ(window.heard.back(), "start failed " + std::to_string(wavenest::rowCouldNotCreate));
+}
+
 // A click inside a wait of the Mobile hotspot's work runs after that work.
 TEST_F(HotspotTest, TheMobileHotspotsClicksTakeTheirTurns) {
     struct Case {
