@@ -63,8 +63,7 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     // and the exit reach it, until it stops.
     if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
         ChooseHotspotWay(true);
-        hotspot.state = wavenest::HotspotState::running;
-        MobileHotspot().ApplyFacts(*mobileHotspot, true);
+        MobileHotspot().ApplyFacts(*mobileHotspot, true);  // the hotspot's state: running
     }
 }
 
