@@ -28,16 +28,27 @@ void HostedNetworkBackend::QueueCreateAndStart(const wavenest::CheckedHotspotInp
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
 
     wavenest::CommandQueue& queue = frame_.engine->mainQueue;
-    const auto sequence = wavenest::CreateAndStartSequence(inputs.ssid, inputs.key, Handlers());
-    if (!sequence || !wavenest::HasRoom(queue, static_cast<int>(sequence->size()))) {
-        // Values no command line can carry intact (the checks let none
-        // through) or a queue still busy with earlier queries: nothing is
-        // touched and nothing runs, as if the creation had failed.
+    const wavenest::CommandList sequence = wavenest::CreateAndStartSequence(Handlers());
+    if (!wavenest::HasRoom(queue, static_cast<int>(sequence.size()))) {
+        // A queue still busy with earlier queries: nothing is touched and
+        // nothing runs, as if the creation had failed.
         events_.HotspotStartFailed(wavenest::rowCouldNotCreate);
         return;
     }
     frame_.DeleteWirelessProfiles();
-    frame_.engine->QueueAndLaunch(queue, *sequence);
+    // The creation: the key goes to the system in memory, never on a command
+    // line. A system that cannot take it that way gets no hotspot rather than
+    // the key in every process's view.
+    const wavenest::HostedNetworkSetupResult setup = setUp(inputs.ssid, inputs.key);
+    if (setup.outcome == wavenest::HostedNetworkSetup::unavailable) {
+        events_.HotspotStartFailed(wavenest::rowCannotSetKeySafely);
+        return;
+    }
+    if (setup.outcome != wavenest::HostedNetworkSetup::done) {
+        OnCreateWifiResult("", "", static_cast<int>(setup.error));
+        return;
+    }
+    frame_.engine->QueueAndLaunch(queue, sequence);
 }
 
 void HostedNetworkBackend::Stop() {
@@ -75,7 +86,6 @@ wavenest::HostedNetworkHandlers HostedNetworkBackend::Handlers() {
     using Result = wavenest::CommandResult;
     WavenestFrame& frame = frame_;
     wavenest::HostedNetworkHandlers handlers;
-    handlers.createFailed = [this](const Result& r) { OnCreateWifiResult(r.output, r.errors, r.exitStatus); };
     handlers.firstStartFailed = [this](const Result& r) { OnStartWifi1Result(r.output, r.errors, r.exitStatus); };
     handlers.shareAfterFirstStart = [&frame] { frame.ApplySharingAfterStart(); };
     handlers.started = [this](const Result& r) { OnCreateAndStartResult(r.output, r.errors, r.exitStatus); };
@@ -103,7 +113,7 @@ void HostedNetworkBackend::OnCreateAndStartResult(const std::string&, const std:
     events_.HotspotStarted();
 }
 
-// The create command failed; the status and security queries behind it still run.
+// The system refused to set the hosted network up.
 void HostedNetworkBackend::OnCreateWifiResult(const std::string&, const std::string&, int) {
     events_.HotspotStartFailed(wavenest::rowCouldNotCreate);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The hotspot as the driver's hosted network: the netsh sequences on the main
-// queue, Internet Connection Sharing around the first start, and the results
-// of those sequences.
+// The hotspot as the driver's hosted network: its set-up through the system's
+// wireless interface, the netsh sequences on the main queue, Internet
+// Connection Sharing around the first start, and the results of those
+// sequences.
+#include <functional>
 #include <string>
 
 #include "hotspot/hotspot_commands.h"
+#include "system/system_operations.h"
 #include "ui/hotspot_backend.h"
 
 class WavenestFrame;
@@ -35,6 +38,11 @@ public:
     void OnCreateWifiResult(const std::string& output, const std::string& errors, int exitStatus);
     void OnStopWifiButtonResult(const std::string& output, const std::string& errors, int exitStatus);
     void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus);
+
+    // How a Start sets the network up before its sequence: the system's own
+    // (the window tests put theirs here).
+    std::function<wavenest::HostedNetworkSetupResult(const std::string& ssid, const std::string& key)> setUp =
+        &wavenest::SetUpHostedNetwork;
 
 private:
     WavenestFrame& frame_;
