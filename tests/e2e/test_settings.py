@@ -99,8 +99,8 @@ def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
     name = s.find(frame, "text")
     wait_until(lambda: name.queryText().getText(0, -1) == "my.Hotspot", what="the default name")
     password = s.find(frame, "password text")
-    first_password = password.queryText().getText(0, -1)
-    check(len(first_password) == 19 and first_password.count("-") == 3, "a random default password in four groups")
+    # Masked: only its length shows (four groups of four and three dashes).
+    check(len(password.queryText().getText(0, -1)) == 19, "a random default password in four groups")
     for label in ("Remember filled information", "Automatically check for updates",
                   "Keep hotspot active when exit", "Enable auto-refresh of connected clients list"):
         check(s.is_checked(box(s, frame, label)), f"{label} ticked")
