@@ -30,18 +30,31 @@ void HostedNetworkBackend::QueueCreateAndStart(const CheckedHotspotInputs& input
     hotspot.noticedClients.reset();  // the new network's first refresh is not a change
 
     CommandQueue& queue = context_.runner->MainQueue();
-    const auto sequence = CreateAndStartSequence(inputs.ssid, inputs.key, Handlers());
-    if (!sequence || !HasRoom(queue, static_cast<int>(sequence->size()))) {
-        // Values no command line can carry intact (the checks let none
-        // through) or a queue still busy with earlier queries: nothing is
-        // touched and nothing runs, as if the creation had failed.
+    const CommandList sequence = CreateAndStartSequence(Handlers());
+    if (!HasRoom(queue, static_cast<int>(sequence.size()))) {
+        // A queue still busy with earlier queries: nothing is touched and
+        // nothing runs, as if the creation had failed.
         hotspot.state = HotspotState::none;
         context_.events.HotspotStartFailed(rowCouldNotCreate);
         Finish();
         return;
     }
     context_.around.DeleteWirelessProfiles();
-    context_.runner->QueueAndLaunch(queue, *sequence);
+    // The creation: the key goes to the system in memory, never on a command
+    // line. A system that cannot take it that way gets no hotspot rather than
+    // the key in every process's view.
+    const HostedNetworkSetupResult setup = setUp(inputs.ssid, inputs.key);
+    if (setup.outcome == HostedNetworkSetup::unavailable) {
+        hotspot.state = HotspotState::none;
+        context_.events.HotspotStartFailed(rowCannotSetKeySafely);
+        Finish();
+        return;
+    }
+    if (setup.outcome != HostedNetworkSetup::done) {
+        OnCreateWifiResult("", "", static_cast<int>(setup.error));
+        return;
+    }
+    context_.runner->QueueAndLaunch(queue, sequence);
 }
 
 void HostedNetworkBackend::Stop(std::function<void()> done) {
@@ -80,7 +93,6 @@ void HostedNetworkBackend::QueueInspection() {
 
 HostedNetworkHandlers HostedNetworkBackend::Handlers() {
     HostedNetworkHandlers handlers = readers_;
-    handlers.createFailed = [this](const CommandResult& r) { OnCreateWifiResult(r.output, r.errors, r.exitStatus); };
     handlers.firstStartFailed = [this](const CommandResult& r) {
         OnStartWifi1Result(r.output, r.errors, r.exitStatus);
     };
@@ -104,7 +116,7 @@ void HostedNetworkBackend::OnCreateAndStartResult(const std::string&, const std:
     Finish();
 }
 
-// The create command failed; the status and security queries behind it still run.
+// The system refused to set the hosted network up.
 void HostedNetworkBackend::OnCreateWifiResult(const std::string&, const std::string&, int) {
     context_.state.state = HotspotState::none;
     context_.events.HotspotStartFailed(rowCouldNotCreate);

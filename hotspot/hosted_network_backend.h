@@ -1,12 +1,14 @@
 #pragma once
-// The hotspot as the driver's hosted network: the netsh sequences on the main
-// queue, Internet Connection Sharing around the first start, and the results
-// of those sequences.
+// The hotspot as the driver's hosted network: its set-up through the system's
+// wireless interface, the netsh sequences on the main queue, Internet
+// Connection Sharing around the first start, and the results of those
+// sequences.
 #include <functional>
 #include <string>
 
 #include "hotspot/hotspot_backend.h"
 #include "hotspot/hotspot_commands.h"
+#include "system/system_operations.h"
 
 namespace wavenest {
 
@@ -51,6 +53,11 @@ public:
     void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus);
 
     HostedNetworkWayState& Own() { return own_; }
+
+    // How a Start sets the network up before its sequence: the system's own
+    // (the window tests put theirs here).
+    std::function<HostedNetworkSetupResult(const std::string& ssid, const std::string& key)> setUp =
+        &SetUpHostedNetwork;
 
 private:
     void Finish();  // the Start or Stop under way ended

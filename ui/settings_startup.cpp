@@ -120,8 +120,17 @@ void WavenestFrame::SaveSettingsAtExit() {
 }
 
 void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
-    if (settingsPage->runAtStartupBox->GetValue())
-        wavenest::EnableAutostart(wavenest::ExecutablePath());
-    else
+    if (!settingsPage->runAtStartupBox->GetValue()) {
         wavenest::DisableAutostart();
+        return;
+    }
+    // What starts in every session, elevated, may be changed by the
+    // administrators alone.
+    const std::string program = wavenest::ExecutablePath();
+    if (wavenest::ProgramWritableByOthers(files, program)) {
+        settingsPage->runAtStartupBox->SetValue(false);
+        ShowMessageBox(RowText(wavenest::rowFolderWritableByOthers), RowText(wavenest::rowError));
+        return;
+    }
+    wavenest::EnableAutostart(program);
 }

@@ -14,6 +14,7 @@
 #include <wx/tooltip.h>
 
 #include "frame_fixture.h"
+#include "hotspot/input_validation.h"
 #include "settings/settings_store.h"
 #include "ui/window_text.h"
 
@@ -72,6 +73,17 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
     for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox,
                             Ui(frame).settingsPage->selfAssignBox})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
+}
+
+// A first run shows a password of its own, never one another machine has.
+TEST_F(FrameTest, EachFirstRunShowsItsOwnRandomPasswordThatPassesTheChecks) {
+    const wxString first = Ui(frame).configurationPage->password->GetValue();
+    auto* second = new WavenestFrame(nullptr);
+    const wxString other = Ui(second).configurationPage->password->GetValue();
+    delete second;
+    EXPECT_EQ(wavenest::CheckPassword(first.utf8_string()), 0) << first;
+    EXPECT_GE(first.length(), 12u);
+    EXPECT_NE(first, other);
 }
 
 TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
@@ -236,7 +248,8 @@ TEST_F(FrameTest, EachStatusKindShowsTheTextInItsColour) {
 // stays on the status bar: every row it shows, in every language.
 TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
     const int statusRows[] = {19, 20, 21, 22, 23, 24, 26, 41, 42, 53, 54, 55, 56, 57,
-                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125, 134, 135};
+                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125, 134, 135,
+                              wavenest::rowCannotSetKeySafely};
     for (int language = 0; language < wavenest::languageCount; ++language) {
         ChooseLanguage(language);
         // From the shortest text to the longest and back.
