@@ -249,10 +249,11 @@ INSTANTIATE_TEST_SUITE_P(EachPause, CloseDuringPauseTest,
 
 namespace {
 
+// Each creation names the network through the wireless interface once.
 std::size_t CreateCommandsIn(const std::string& journal) {
+    const std::string naming = "WlanHostedNetworkSetProperty connection_settings";
     std::size_t count = 0;
-    for (std::size_t at = journal.find("wlan set hostednetwork"); at != std::string::npos;
-         at = journal.find("wlan set hostednetwork", at + 1))
+    for (std::size_t at = journal.find(naming); at != std::string::npos; at = journal.find(naming, at + 1))
         ++count;
     return count;
 }
