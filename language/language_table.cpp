@@ -167,6 +167,7 @@ constexpr Rows english = {
     /* 133 */ "Mobile hotspot: not allowed by the system",
     /* 134 */ "Hotspot couldn't be stopped",
     /* 135 */ "Ready, but the adapter's answer could not be read",
+    /* 136 */ "This link was not opened: it does not lead to the program's own web site over a secure connection.",
 };
 // clang-format on
 
@@ -308,6 +309,7 @@ constexpr Rows romanian = {
     /* 133 */ "Hotspot mobil: nepermis de sistem",
     /* 134 */ "Hotspotul nu a putut fi oprit",
     /* 135 */ "Pregătit, dar răspunsul adaptorului nu a putut fi citit",
+    /* 136 */ "Linkul nu a fost deschis: nu duce la site-ul programului printr-o conexiune securizată.",
 };
 
 constexpr Rows french = {
@@ -447,6 +449,7 @@ constexpr Rows french = {
     /* 133 */ "Point d'accès mobile : non autorisé par le système",
     /* 134 */ "Le hotspot n'a pas pu être arrêté",
     /* 135 */ "Prêt, mais la réponse de l'adaptateur n'a pas pu être lue",
+    /* 136 */ "Ce lien n'a pas été ouvert : il ne mène pas au site du programme par une connexion sécurisée.",
 };
 
 constexpr Rows polish = {
@@ -586,6 +589,7 @@ constexpr Rows polish = {
     /* 133 */ "Hotspot mobilny: niedozwolony przez system",
     /* 134 */ "Nie udało się zatrzymać hotspotu",
     /* 135 */ "Gotowe, ale nie udało się odczytać odpowiedzi karty sieciowej",
+    /* 136 */ "Nie otwarto łącza: nie prowadzi ono do witryny programu przez bezpieczne połączenie.",
 };
 
 constexpr Rows vietnamese = {
@@ -725,6 +729,7 @@ constexpr Rows vietnamese = {
     /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
     /* 134 */ "Không thể dừng điểm truy cập",
     /* 135 */ "Sẵn sàng, nhưng không đọc được câu trả lời của card mạng",
+    /* 136 */ "Liên kết không được mở: nó không dẫn tới trang web của chương trình qua kết nối an toàn.",
 };
 // clang-format on
 
