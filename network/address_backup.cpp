@@ -5,7 +5,6 @@
 #include "app/constants.h"
 #include "app/no_case.h"
 #include "app/utf16.h"
-#include "network/ip_configuration.h"
 
 namespace wavenest {
 
@@ -90,6 +89,39 @@ bool SplitValueLine(const std::string& line, std::string& name, std::string& dat
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
+
+bool IsIpv4Address(const std::string& text) {
+    int parts = 0;
+    std::size_t i = 0;
+    while (true) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 4) {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+            ++i;
+        }
+        if (digits == 0 || digits > 3 || value > 255) return false;
+        ++parts;
+        if (i == text.size()) return parts == 4;
+        if (text[i] != '.' || parts == 4) return false;
+        ++i;
+    }
+}
+
+bool IsBracedGuid(const std::string& text) {
+    // {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}
+    if (text.size() != 38 || text.front() != '{' || text.back() != '}') return false;
+    for (std::size_t i = 1; i < 37; ++i) {
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        if (dash ? text[i] != '-' : !IsHexDigit(text[i])) return false;
+    }
+    return true;
+}
+
+std::string InterfaceKeyPath(const std::string& adapterGuid) {
+    return std::string(tcpipInterfacesKey) + "\\" + adapterGuid;
+}
 
 std::string AddressBackupKeyPath(const std::string& adapterGuid) {
     return std::string(productKey) + "\\" + addressBackupKeyName + "\\" + adapterGuid;

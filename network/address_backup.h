@@ -16,6 +16,15 @@
 
 namespace wavenest {
 
+inline constexpr const char* tcpipInterfacesKey = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
+
+// True for a dotted IPv4 address ("192.168.137.1").
+bool IsIpv4Address(const std::string& text);
+// True for a GUID in braces ("{8-4-4-4-12 hex digits}").
+bool IsBracedGuid(const std::string& text);
+// tcpipInterfacesKey "\" GUID: the adapter's TCP/IP interface key.
+std::string InterfaceKeyPath(const std::string& adapterGuid);
+
 inline constexpr const char* addressBackupKeyName = "AddressBackup";
 // Written last: a backup without it was never finished and does not count.
 inline constexpr const char* addressBackupTakenValue = "Taken";

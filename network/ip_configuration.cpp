@@ -1,6 +1,5 @@
 #include "network/ip_configuration.h"
 
-#include <cctype>
 
 #include "app/constants.h"
 #include "app/no_case.h"
@@ -18,42 +17,10 @@ void RunTool(IpConfigurationSystem& system, const char* tool, const std::string&
 
 }  // namespace
 
-bool IsIpv4Address(const std::string& text) {
-    int parts = 0;
-    std::size_t i = 0;
-    while (true) {
-        std::size_t digits = 0;
-        int value = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 4) {
-            value = value * 10 + (text[i] - '0');
-            ++digits;
-            ++i;
-        }
-        if (digits == 0 || digits > 3 || value > 255) return false;
-        ++parts;
-        if (i == text.size()) return parts == 4;
-        if (text[i] != '.' || parts == 4) return false;
-        ++i;
-    }
-}
-
-bool IsBracedGuid(const std::string& text) {
-    // {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}
-    if (text.size() != 38 || text.front() != '{' || text.back() != '}') return false;
-    for (std::size_t i = 1; i < 37; ++i) {
-        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
-        if (dash ? text[i] != '-' : !IsHexDigit(text[i])) return false;
-    }
-    return true;
-}
-
 std::string BackupFilePath(const std::string& folder, const std::string& adapterGuid) {
     return folder + backupFilePrefix + adapterGuid + backupFileSuffix;
 }
 
-std::string InterfaceKeyPath(const std::string& adapterGuid) {
-    return std::string(tcpipInterfacesKey) + "\\" + adapterGuid;
-}
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "network/address_backup.h"
 #include "system/system_operations.h"
 
 namespace wavenest {
 
-inline constexpr const char* tcpipInterfacesKey = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
 inline constexpr const char* fixedSubnetMask = "255.255.255.0";
 // Started directly from the system folder, without the command interpreter.
 inline constexpr const char* disallowTool = "netsh";
@@ -64,14 +64,9 @@ enum class IpConfigurationOutcome {
     refused,
 };
 
-// True for a dotted IPv4 address ("192.168.137.1").
-bool IsIpv4Address(const std::string& text);
-// True for a GUID in braces ("{8-4-4-4-12 hex digits}").
-bool IsBracedGuid(const std::string& text);
 
 // folder + "backup-tcpip-" + GUID + ".txt": an earlier version's backup file.
 std::string BackupFilePath(const std::string& folder, const std::string& adapterGuid);
-std::string InterfaceKeyPath(const std::string& adapterGuid);
 
 // Makes the system match the box.
 IpConfigurationOutcome ApplyIpConfiguration(const IpConfigurationRequest& request, IpConfigurationSystem& system);
