@@ -358,13 +358,29 @@ Function un.RunsAsSessionUser  ; pushes 1 when both are known and the same, else
   Exch $0
 FunctionEnd
 
-; The settings beside the program, the program's registry values and the
-; working files in the user's application data. The adapter's address backup
-; stays while the fixed address it undoes is still applied: it is the only
-; copy of the adapter's own configuration.
+; The settings beside the program, the program's registry values, the
+; working folder under ProgramData and the working files an earlier version
+; kept in the user's application data. The adapter's address backup (a
+; subkey of the program's key; an earlier version's file) stays while the
+; fixed address it undoes is still applied: it is the only copy of the
+; adapter's own configuration.
 Function un.RemoveSettings
   Delete "$INSTDIR\${APP_settingsFileName}"
   Delete "$INSTDIR\${APP_wlanInfoFileName}"
+
+  ; The working folder only administrators can write. A reparse point in its
+  ; place (0x400) is nobody's working folder: nothing through it is touched.
+  SetShellVarContext all
+  System::Call 'kernel32::GetFileAttributesW(w "$APPDATA\${APP_productWord}") i .r0'
+  ${If} $0 <> -1
+  ${AndIf} $0 & 0x400
+  ${Else}
+    Delete "$APPDATA\${APP_productWord}\${APP_connectionListName}"
+    Delete "$APPDATA\${APP_productWord}\${APP_connectionScriptName}"
+    Delete "$APPDATA\${APP_productWord}\${APP_sharingScriptName}"
+    Delete "$APPDATA\${APP_productWord}\${APP_sharingOutputName}"
+    RMDir "$APPDATA\${APP_productWord}"
+  ${EndIf}
 
   ; The key is the program's own: every value in it goes, whichever version
   ; wrote it, but for the fixed address's two while that address is applied.

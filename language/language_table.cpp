@@ -169,6 +169,7 @@ constexpr Rows english = {
     /* 135 */ "Ready, but the adapter's answer could not be read",
     /* 136 */ "Hotspot couldn't be created: Windows can't set its key",
     /* 137 */ "Wavenest's folder can be changed by users who are not administrators, so it cannot start with Windows: anyone could put their own program there. Install it with the setup program, or move it to a folder that only administrators can change.",
+    /* 138 */ "This link was not opened: it does not lead to the program's own web site over a secure connection.",
 };
 // clang-format on
 
@@ -312,6 +313,7 @@ constexpr Rows romanian = {
     /* 135 */ "Pregătit, dar răspunsul adaptorului nu a putut fi citit",
     /* 136 */ "Hotspotul nu a putut fi creat: Windows nu poate seta cheia",
     /* 137 */ "Folderul Wavenest poate fi modificat de utilizatori care nu sunt administratori, deci nu poate porni cu Windows: oricine și-ar putea pune acolo propriul program. Instalați-l cu programul de instalare sau mutați-l într-un folder pe care doar administratorii îl pot modifica.",
+    /* 138 */ "Linkul nu a fost deschis: nu duce la site-ul programului printr-o conexiune securizată.",
 };
 
 constexpr Rows french = {
@@ -453,6 +455,7 @@ constexpr Rows french = {
     /* 135 */ "Prêt, mais la réponse de l'adaptateur n'a pas pu être lue",
     /* 136 */ "Hotspot non créé : Windows ne peut pas définir sa clé",
     /* 137 */ "Le dossier de Wavenest peut être modifié par des utilisateurs qui ne sont pas administrateurs : il ne peut donc pas démarrer avec Windows, car n'importe qui pourrait y placer son propre programme. Installez-le avec le programme d'installation, ou déplacez-le dans un dossier que seuls les administrateurs peuvent modifier.",
+    /* 138 */ "Ce lien n'a pas été ouvert : il ne mène pas au site du programme par une connexion sécurisée.",
 };
 
 constexpr Rows polish = {
@@ -594,6 +597,7 @@ constexpr Rows polish = {
     /* 135 */ "Gotowe, ale nie udało się odczytać odpowiedzi karty sieciowej",
     /* 136 */ "Nie utworzono hotspotu: Windows nie może ustawić klucza",
     /* 137 */ "Folder programu Wavenest mogą zmieniać użytkownicy, którzy nie są administratorami, więc nie może on uruchamiać się z systemem Windows: każdy mógłby umieścić tam własny program. Zainstaluj go programem instalacyjnym lub przenieś do folderu, który mogą zmieniać tylko administratorzy.",
+    /* 138 */ "Nie otwarto łącza: nie prowadzi ono do witryny programu przez bezpieczne połączenie.",
 };
 
 constexpr Rows vietnamese = {
@@ -735,6 +739,7 @@ constexpr Rows vietnamese = {
     /* 135 */ "Sẵn sàng, nhưng không đọc được câu trả lời của card mạng",
     /* 136 */ "Không tạo được điểm truy cập: Windows không đặt được khóa",
     /* 137 */ "Thư mục của Wavenest có thể bị người dùng không phải quản trị viên thay đổi, nên không thể khởi động cùng Windows: bất kỳ ai cũng có thể đặt chương trình của họ vào đó. Hãy cài đặt bằng chương trình cài đặt, hoặc chuyển nó vào thư mục mà chỉ quản trị viên mới thay đổi được.",
+    /* 138 */ "Liên kết không được mở: nó không dẫn tới trang web của chương trình qua kết nối an toàn.",
 };
 // clang-format on
 

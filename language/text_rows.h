@@ -116,6 +116,8 @@ inline constexpr int rowUpdateConfirmation = 92;    // "Update confirmation"
 inline constexpr int rowDontShowAgain = 96;         // "Don't show this message any more"
 inline constexpr int rowYes = 97;                   // "YES"
 inline constexpr int rowNo = 98;                    // "NO"
+// A web link that is not opened (not https, or not to the program's hosts).
+inline constexpr int rowLinkNotOpened = 138;        // "This link was not opened: ..."
 
 // The About page.
 inline constexpr int rowAboutHead = 51;             // built from the build's settings

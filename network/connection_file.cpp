@@ -5,11 +5,18 @@
 
 #include "system/system_operations.h"
 #include "app/utf8_path.h"
+#include "app/windows_command_line.h"
+#include "network/sharing.h"
 
 namespace wavenest {
 
+std::string ConnectionScriptParameters(const std::string& scriptPath) {
+    return std::string(scriptHostOptions) + " " + QuoteArgument(scriptPath);
+}
+
 bool LoadConnectionFile(const std::string& dataFolder, ConnectionTable& table) {
     const std::string path = dataFolder + connectionListName;
+    if (!IsProtectedFolder(dataFolder) || !IsProtectedFile(path)) return false;
     std::ifstream in = OpenToRead(path);
     if (!in) return false;
     std::ostringstream text;

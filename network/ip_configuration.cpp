@@ -1,77 +1,104 @@
 #include "network/ip_configuration.h"
 
-#include <cctype>
 
 #include "app/constants.h"
 #include "app/no_case.h"
 #include "app/windows_command_line.h"
+#include "network/address_backup.h"
+#include "settings/working_files.h"
 
 namespace wavenest {
 
 namespace {
 
 void RunTool(IpConfigurationSystem& system, const char* tool, const std::string& parameters) {
-    system.RunAndWait("open", tool, parameters, "", ipConfigurationPauseMs);
+    system.RunSystemTool(tool, parameters, "", ipConfigurationPauseMs);
 }
 
 }  // namespace
 
-bool IsIpv4Address(const std::string& text) {
-    int parts = 0;
-    std::size_t i = 0;
-    while (true) {
-        std::size_t digits = 0;
-        int value = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && digits < 4) {
-            value = value * 10 + (text[i] - '0');
-            ++digits;
-            ++i;
-        }
-        if (digits == 0 || digits > 3 || value > 255) return false;
-        ++parts;
-        if (i == text.size()) return parts == 4;
-        if (text[i] != '.' || parts == 4) return false;
-        ++i;
-    }
+std::string BackupFilePath(const std::string& folder, const std::string& adapterGuid) {
+    return folder + backupFilePrefix + adapterGuid + backupFileSuffix;
 }
 
-bool IsBracedGuid(const std::string& text) {
-    // {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}
-    if (text.size() != 38 || text.front() != '{' || text.back() != '}') return false;
-    for (std::size_t i = 1; i < 37; ++i) {
-        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
-        if (dash ? text[i] != '-' : !IsHexDigit(text[i])) return false;
-    }
-    return true;
+
+namespace {
+
+bool BackupTaken(const std::string& adapterGuid, IpConfigurationSystem& system) {
+    return system.ReadRegistryString(AddressBackupKeyPath(adapterGuid), addressBackupTakenValue) == "1";
 }
 
-std::string BackupFilePath(const std::string& dataFolder, const std::string& adapterGuid) {
-    return dataFolder + "backup-tcpip-" + adapterGuid + ".txt";
+// Writes the values, and last the mark that makes the backup count.
+bool WriteBackup(const std::string& adapterGuid, const AddressValues& values, IpConfigurationSystem& system) {
+    const std::string key = AddressBackupKeyPath(adapterGuid);
+    if (!system.CreateRegistryKey(key)) return false;
+    bool written = true;
+    const auto put = [&](const char* name, const std::optional<RegistryData>& data) {
+        if (data)
+            written = system.WriteRegistryData(key, name, *data) == 1 && written;
+        else
+            system.DeleteRegistryValue(key, name);
+    };
+    put(valueIpAddress, values.addresses ? std::optional(AddressListData(*values.addresses)) : std::nullopt);
+    put(valueSubnetMask, values.masks ? std::optional(AddressListData(*values.masks)) : std::nullopt);
+    put(valueEnableDhcp, values.dhcp ? std::optional(DwordData(*values.dhcp)) : std::nullopt);
+    return written && system.WriteRegistryString(key, addressBackupTakenValue, "1") == 1;
 }
 
-std::string InterfaceKeyPath(const std::string& adapterGuid) {
-    return std::string(tcpipInterfacesKey) + "\\" + adapterGuid;
+// The three values from `key`; one that is there but not well formed is
+// taken as absent.
+AddressValues ReadAddressValues(const std::string& key, IpConfigurationSystem& system) {
+    AddressValues values;
+    if (const auto data = system.ReadRegistryData(key, valueIpAddress)) values.addresses = AddressListFrom(*data);
+    if (const auto data = system.ReadRegistryData(key, valueSubnetMask)) values.masks = AddressListFrom(*data);
+    if (const auto data = system.ReadRegistryData(key, valueEnableDhcp)) values.dhcp = DhcpSwitchFrom(*data);
+    return values;
 }
 
-std::string ExportParameters(const std::string& adapterGuid, const std::string& backupFile) {
-    return "export " + QuoteArgument("HKEY_LOCAL_MACHINE\\" + InterfaceKeyPath(adapterGuid)) + " " +
-           QuoteArgument(backupFile) + " /y";
+// Puts the backed-up values back into the interface key: each one the backup
+// holds (checked again), and none of those it does not hold.
+void RestoreBackup(const std::string& adapterGuid, IpConfigurationSystem& system) {
+    const std::string backupKey = AddressBackupKeyPath(adapterGuid);
+    const std::string key = InterfaceKeyPath(adapterGuid);
+    const AddressValues values = ReadAddressValues(backupKey, system);
+    const auto put = [&](const char* name, const std::optional<RegistryData>& data) {
+        if (data)
+            system.WriteRegistryData(key, name, *data);
+        else
+            system.DeleteRegistryValue(key, name);
+    };
+    put(valueIpAddress, values.addresses ? std::optional(AddressListData(*values.addresses)) : std::nullopt);
+    put(valueSubnetMask, values.masks ? std::optional(AddressListData(*values.masks)) : std::nullopt);
+    put(valueEnableDhcp, values.dhcp ? std::optional(DwordData(*values.dhcp)) : std::nullopt);
 }
 
-std::string ImportParameters(const std::string& backupFile) { return "import " + QuoteArgument(backupFile); }
+// An earlier version's backup file becomes the backup, when there is none
+// yet and the file is that adapter's address values and nothing else; it is
+// removed once they are kept. Any other file stays as it is, unread again.
+void AdoptLegacyBackup(const IpConfigurationRequest& request, IpConfigurationSystem& system) {
+    if (request.legacyBackupFolder.empty() || BackupTaken(request.adapterGuid, system)) return;
+    const std::string file = BackupFilePath(request.legacyBackupFolder, request.adapterGuid);
+    if (!system.FileExists(file)) return;
+    const auto bytes = system.ReadWholeFile(file);
+    if (!bytes) return;
+    const auto values = ParseLegacyBackup(*bytes, request.adapterGuid);
+    if (values && WriteBackup(request.adapterGuid, *values, system)) system.RemoveFile(file);
+}
+
+}  // namespace
 
 void SetFixedAddress(const std::string& adapterGuid, const std::string& scopeAddress, IpConfigurationSystem& system) {
     RunTool(system, disallowTool, disallowParameters);
     const std::string key = InterfaceKeyPath(adapterGuid);
-    system.WriteRegistryMultiString(key, "IPAddress", scopeAddress);
-    system.WriteRegistryMultiString(key, "SubnetMask", fixedSubnetMask);
+    system.WriteRegistryMultiString(key, valueIpAddress, scopeAddress);
+    system.WriteRegistryMultiString(key, valueSubnetMask, fixedSubnetMask);
 }
 
 void ClearFixedAddress(const std::string& adapterGuid, IpConfigurationSystem& system) {
     RunTool(system, disallowTool, disallowParameters);
     const std::string key = InterfaceKeyPath(adapterGuid);
-    system.DeleteRegistryValue(key, "IPAddress");
-    system.DeleteRegistryValue(key, "SubnetMask");
+    system.DeleteRegistryValue(key, valueIpAddress);
+    system.DeleteRegistryValue(key, valueSubnetMask);
 }
 
 IpConfigurationOutcome ApplyIpConfiguration(const IpConfigurationRequest& request, IpConfigurationSystem& system) {
@@ -85,31 +112,31 @@ IpConfigurationOutcome ApplyIpConfiguration(const IpConfigurationRequest& reques
         return IpConfigurationOutcome::cleared;
     }
 
-    const std::string backupFile = BackupFilePath(request.dataFolder, request.adapterGuid);
+    AdoptLegacyBackup(request, system);
     // An existing backup was taken before an earlier change and is the one
-    // worth keeping: it is never exported over.
-    const auto exportIfMissing = [&]() -> bool {
-        if (system.FileExists(backupFile)) return false;
-        RunTool(system, registryTool, ExportParameters(request.adapterGuid, backupFile));
+    // worth keeping: it is never taken again over it.
+    const auto takeIfMissing = [&]() -> bool {
+        if (BackupTaken(request.adapterGuid, system)) return false;
+        WriteBackup(request.adapterGuid, ReadAddressValues(InterfaceKeyPath(request.adapterGuid), system), system);
         return true;
     };
 
     const std::string recorded = system.ReadRegistryString(productKey, valueBackupTcpipHostedNetwork);
     const bool backupRecorded = recorded == "1";
-    if (backupRecorded) exportIfMissing();
-    if (!backupRecorded && system.ReadRegistryString(productKey, valueSelfAssignIPAddress) == "1") exportIfMissing();
+    if (backupRecorded) takeIfMissing();
+    if (!backupRecorded && system.ReadRegistryString(productKey, valueSelfAssignIPAddress) == "1") takeIfMissing();
 
     if (request.fixedAddress) {
-        if (!(backupRecorded && system.FileExists(backupFile)) && exportIfMissing())
+        if (!(backupRecorded && BackupTaken(request.adapterGuid, system)) && takeIfMissing())
             system.WriteRegistryString(productKey, valueBackupTcpipHostedNetwork, "1");
         system.WriteRegistryString(productKey, valueSelfAssignIPAddress, "1");
         SetFixedAddress(request.adapterGuid, request.scopeAddress, system);
         return IpConfigurationOutcome::applied;
     }
-    if (system.FileExists(backupFile)) {
+    if (BackupTaken(request.adapterGuid, system)) {
         system.DeleteRegistryValue(productKey, valueSelfAssignIPAddress);
         ClearFixedAddress(request.adapterGuid, system);
-        RunTool(system, registryTool, ImportParameters(backupFile));
+        RestoreBackup(request.adapterGuid, system);
     } else {
         ClearFixedAddress(request.adapterGuid, system);
         system.DeleteRegistryValue(productKey, valueSelfAssignIPAddress);

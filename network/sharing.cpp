@@ -47,16 +47,8 @@ std::optional<std::string> SharingHostParameters(const std::string& scriptPath, 
     const auto privateArgument = QuoteScriptArgument(privateName);
     if (!script || !publicArgument || !privateArgument || (operation != "true" && operation != "false"))
         return std::nullopt;
-    return *script + " " + *publicArgument + " " + *privateArgument + " " + operation;
-}
-
-std::optional<std::string> SharingScriptParameters(const std::string& publicName, const std::string& privateName,
-                                                   const std::string& operation) {
-    const auto publicArgument = QuoteScriptArgument(publicName);
-    const auto privateArgument = QuoteScriptArgument(privateName);
-    const auto operationArgument = QuoteScriptArgument(operation);
-    if (!publicArgument || !privateArgument || !operationArgument) return std::nullopt;
-    return *publicArgument + " " + *privateArgument + " " + *operationArgument;
+    return std::string(scriptHostOptions) + " " + *script + " " + *publicArgument + " " + *privateArgument + " " +
+           operation;
 }
 
 bool SharingAnswerSucceeded(const std::string& answer) {
@@ -68,11 +60,13 @@ int RunSharingScript(const std::string& dataFolder, const std::string& publicNam
     const std::string scriptPath = dataFolder + sharingScriptName;
     const std::string answerPath = dataFolder + sharingOutputName;
     // An answer left by an earlier run would report its success for this one.
+    if (!IsProtectedFolder(dataFolder)) return 0;
     RemoveFile(answerPath);
-    if (!FileExists(scriptPath)) return 0;
+    if (!IsProtectedFile(scriptPath)) return 0;
     const auto parameters = SharingHostParameters(scriptPath, publicName, privateName, operation);
     if (!parameters || !run) return 0;
     run(sharingScriptHost, *parameters, answerPath, 10);
+    if (!IsProtectedFolder(dataFolder) || !IsProtectedFile(answerPath)) return 0;
     const auto answer = ReadFile(answerPath);
     return answer && SharingAnswerSucceeded(*answer) ? 1 : 0;
 }
@@ -113,8 +107,9 @@ ExitSharingPlan PlanSharingAtExit(const SharingState& state, bool keepActive, bo
 void RemoveSharingAtExit(const SharingState& state, const std::string& dataFolder,
                          const std::string& hostedConnectionName) {
     const std::string scriptPath = dataFolder + sharingScriptName;
-    const auto parameters = SharingScriptParameters(state.sharedConnection, hostedConnectionName, "false");
-    if (parameters && FileExists(scriptPath)) RunDetached("open", scriptPath, *parameters, "");
+    const auto parameters = SharingHostParameters(scriptPath, state.sharedConnection, hostedConnectionName, "false");
+    if (parameters && IsProtectedFolder(dataFolder) && IsProtectedFile(scriptPath))
+        StartSystemTool(sharingScriptHost, *parameters, dataFolder);
     // Whether or not the script could start: the next run counts sharing as removed.
     DeleteRegistryValue(productKey, valueSharedConnection);
 }

@@ -34,21 +34,20 @@ void RestoreRecordedSharing(SharingState& state, const std::optional<std::string
 // The console script host, started directly: no command interpreter reads
 // the names or the paths, so nothing in them can change what runs.
 inline constexpr const char* sharingScriptHost = "cscript";
+// No logo in the answer, and the VBScript engine by name, not by the file's
+// association (which the user's own class registrations can change).
+inline constexpr const char* scriptHostOptions = "//Nologo //E:vbscript";
 
 // One argument for the script host, quoted by the C runtime's rules. None for
 // a text holding a control character, which no command line carries intact.
 std::optional<std::string> QuoteScriptArgument(const std::string& text);
 
-// The console host's parameters: "<script>" "<public>" "<private>" <operation>.
+// The console host's parameters:
+// //Nologo //E:vbscript "<script>" "<public>" "<private>" <operation>.
 // None when a text holds a control character or the operation is neither
 // "true" nor "false".
 std::optional<std::string> SharingHostParameters(const std::string& scriptPath, const std::string& publicName,
                                                  const std::string& privateName, const std::string& operation);
-
-// The parameters for the script started directly (no command interpreter):
-// "<public>" "<private>" "<operation>".
-std::optional<std::string> SharingScriptParameters(const std::string& publicName, const std::string& privateName,
-                                                   const std::string& operation);
 
 // True when some line of the answer holds "Shared_successfully.".
 bool SharingAnswerSucceeded(const std::string& answer);
@@ -60,6 +59,8 @@ using WaitingRun = std::function<int(const std::string&, const std::string&, con
 // console host, its standard output written to the answer file, and waits for
 // it: 1 when its answer file reports success, 0 otherwise. The answer file of
 // an earlier run is removed first, so that only this run's answer counts.
+// Nothing runs, and nothing is read, unless the folder and the file pass the
+// protected folder's check.
 int RunSharingScript(const std::string& dataFolder, const std::string& publicName, const std::string& privateName,
                      const std::string& operation, const WaitingRun& run);
 
@@ -88,8 +89,9 @@ struct ExitSharingPlan {
 };
 ExitSharingPlan PlanSharingAtExit(const SharingState& state, bool keepActive, bool hotspotRunning);
 
-// Starts the script to remove the sharing (without waiting: the program is
-// ending) and deletes the record whether or not the script could start.
+// Starts the script to remove the sharing under the console host (without
+// waiting: the program is ending), when the folder and the script pass the
+// check, and deletes the record whether or not the script could start.
 void RemoveSharingAtExit(const SharingState& state, const std::string& dataFolder,
                          const std::string& hostedConnectionName);
 

@@ -22,7 +22,7 @@ bool ResetScriptNamesAdapter(const std::string& connectionName);
 // script's full path.
 inline constexpr const char* resetScriptVariable = "WAVENEST_RESET_SCRIPT";
 
-// How the shell starts the script. A batch file needs the command
+// How the script is started (process creation, no shell verb). A batch file needs the command
 // interpreter, which looks for the script's "netsh" in its working folder
 // first: it runs in the system folder (an empty directory), where only the
 // system's own tools are, and gets the script by its full path. That path is

@@ -26,7 +26,7 @@ std::string WorkingFiles::ConnectionScript() const { return dataFolder + connect
 std::string WorkingFiles::SharingScript() const { return dataFolder + sharingScriptName; }
 std::string WorkingFiles::SharingOutput() const { return dataFolder + sharingOutputName; }
 std::string WorkingFiles::BackupFile(const std::string& hostedAdapterGuid) const {
-    return dataFolder + backupFilePrefix + hostedAdapterGuid + backupFileSuffix;
+    return userDataFolder + backupFilePrefix + hostedAdapterGuid + backupFileSuffix;
 }
 
 std::string DataFolderFromEnvironment() {
@@ -34,7 +34,9 @@ std::string DataFolderFromEnvironment() {
                           EnvironmentVariable("HOME"));
 }
 
-WorkingFiles ProcessWorkingFiles() { return {ProgramFolderFrom(ExecutablePath()), DataFolderFromEnvironment()}; }
+WorkingFiles ProcessWorkingFiles() {
+    return {ProgramFolderFrom(ExecutablePath()), ProtectedWorkFolder(), DataFolderFromEnvironment()};
+}
 
 bool IsDirectory(const std::string& path) {
     std::error_code error;
@@ -52,13 +54,15 @@ bool WriteDriverReport(const WorkingFiles& files, const std::string& report) {
 }
 
 void PrepareDataFolder(const WorkingFiles& files) {
-    if (!IsDirectory(files.dataFolder)) {
+    if (files.dataFolder.empty() || !SecureWorkFolder(files.dataFolder)) return;
+    // New files, which take the folder's access list; a file someone made
+    // there earlier would keep its own (and a second name) when written over.
+    for (const auto& [path, resource] : {std::pair{files.SharingScript(), sharingScriptResource},
+                                         std::pair{files.ConnectionScript(), connectionScriptResource}}) {
         std::error_code error;
-        std::filesystem::create_directory(PathFromUtf8(files.dataFolder), error);
-        if (!IsDirectory(files.dataFolder)) return;
+        std::filesystem::remove(PathFromUtf8(path), error);
+        WriteResourceToFile(path, resource);
     }
-    WriteResourceToFile(files.SharingScript(), sharingScriptResource);
-    WriteResourceToFile(files.ConnectionScript(), connectionScriptResource);
 }
 
 }  // namespace wavenest

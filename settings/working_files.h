@@ -1,6 +1,6 @@
 #pragma once
 // The program's folders and the working files in them, and the start-up step
-// that prepares the data folder with the two carried scripts.
+// that prepares the protected working folder with the two carried scripts.
 #include <string>
 
 namespace wavenest {
@@ -14,7 +14,9 @@ inline constexpr const char* connectionListName = "conn.txt";
 inline constexpr const char* connectionScriptName = "lconn.vbs";
 inline constexpr const char* sharingScriptName = "ics.vbs";
 inline constexpr const char* sharingOutputName = "ics_out";
-// The adapter's address backup: prefix, the adapter's GUID, suffix.
+// The adapter's address backup an earlier version kept in the user's data
+// folder: prefix, the adapter's GUID, suffix. Read as data only (never
+// imported), then removed once its values are restored.
 inline constexpr const char* backupFilePrefix = "backup-tcpip-";
 inline constexpr const char* backupFileSuffix = ".txt";
 
@@ -22,7 +24,12 @@ inline constexpr const char* backupFileSuffix = ".txt";
 // of the working files in them.
 struct WorkingFiles {
     std::string programFolder;  // beside the executable: settings, driver report, resources
-    std::string dataFolder;     // the user's: scripts and their output, the address backup
+    // The protected working folder (ProtectedWorkFolder(): only administrators
+    // can write there): the scripts the program runs and their answers.
+    std::string dataFolder;
+    // The user's own data folder, where an earlier version kept the scripts
+    // and the address backup: nothing there is run; an old backup is read.
+    std::string userDataFolder;
 
     std::string SettingsFile() const;      // programFolder "settings.dat"
     std::string WlanInfoFile() const;      // programFolder "wlan_info.txt"
@@ -33,15 +40,16 @@ struct WorkingFiles {
     std::string ConnectionScript() const;  // dataFolder "lconn.vbs"
     std::string SharingScript() const;     // dataFolder "ics.vbs"
     std::string SharingOutput() const;     // dataFolder "ics_out"
-    // dataFolder "backup-tcpip-" GUID ".txt"
+    // userDataFolder "backup-tcpip-" GUID ".txt": an earlier version's backup
     std::string BackupFile(const std::string& hostedAdapterGuid) const;
 };
 
-// dataFolder from this process's environment: "AppData" + "Wavenest" when
+// userDataFolder from this process's environment: "AppData" + "Wavenest" when
 // that variable is set, else the XDG data home (or ~/.local/share) + "Wavenest".
 std::string DataFolderFromEnvironment();
 
-// Both folders of this process: the executable's folder and the data folder.
+// The folders of this process: the executable's folder, the protected
+// working folder and the user's data folder.
 WorkingFiles ProcessWorkingFiles();
 
 // True when the path names an existing directory.
@@ -55,9 +63,11 @@ bool WriteResourceToFile(const std::string& path, int resourceId);
 // not be written.
 bool WriteDriverReport(const WorkingFiles& files, const std::string& report);
 
-// Creates the data folder (one level) when it is not a directory, then writes
-// both scripts into it afresh. Silent: a folder that cannot be made (a plain
-// file in its place, say) leaves the step undone and writes nothing.
+// Makes the protected working folder (or takes an existing one over, its
+// owner and access list set again), then writes both scripts into it afresh,
+// each a new file. Silent: a folder that cannot be made or secured (a
+// junction or a plain file in its place, say) leaves the step undone and
+// writes nothing; what is there is then never run or read.
 void PrepareDataFolder(const WorkingFiles& files);
 
 }  // namespace wavenest

@@ -177,8 +177,9 @@ void WriteAll(int fd, const std::string& bytes) {
 }
 
 void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
-                   int exitStatus) {
+                   int exitStatus, const std::string& program) {
     Json record = {{"start", startMs}, {"end", endMs}, {"exit", exitStatus}, {"line", line}, {"pid", ::getpid()}};
+    if (!program.empty()) record["program"] = program;
     const std::string text = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     const int fd = ::open((dir + "/" + journalFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;

@@ -90,8 +90,9 @@ const Json& Member(const Json& object, const char* key);
 // reader went away) or any other failure.
 void WriteAll(int fd, const std::string& bytes);
 
-// Journal: one JSON object per line (start ms, end ms, exit status, line).
+// Journal: one JSON object per line (start ms, end ms, exit status, line,
+// and "program", the executable's full path, for a tool's run).
 void AppendJournal(const std::string& dir, const std::string& line, std::int64_t startMs, std::int64_t endMs,
-                   int exitStatus);
+                   int exitStatus, const std::string& program = std::string());
 
 }  // namespace simhost

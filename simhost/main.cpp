@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
             // them whole, a Linux exit status cannot, so larger ones become 255.
             // The journal names the tool as written in a command line, whatever
             // path or ending it was started by (a full System32 path on Windows).
-            const int status = RunTool(t.name, RestFromArguments(argc, argv), t.body);
+            const int status = RunTool(t.name, RestFromArguments(argc, argv), t.body, ToolProgramPath(argc, argv));
             return status >= 0 && status <= 255 ? status : 255;
         }
     if (tool != "simhost") {

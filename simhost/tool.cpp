@@ -80,7 +80,7 @@ std::optional<CannedAnswer> TakeAnswer(const std::string& dir, const std::string
 }
 }  // namespace
 
-int RunTool(const std::string& name, const std::string& rest, ToolBody body) {
+int RunTool(const std::string& name, const std::string& rest, ToolBody body, const std::string& program) {
     const std::int64_t start = NowMs();
     ToolCall call{name, rest, MachineDirFromEnvironment()};
     if (call.machineDir.empty()) {
@@ -111,7 +111,7 @@ int RunTool(const std::string& name, const std::string& rest, ToolBody body) {
             damage.what() + "\n");
         status = 1;
     }
-    AppendJournal(call.machineDir, call.Line(), start, NowMs(), status);
+    AppendJournal(call.machineDir, call.Line(), start, NowMs(), status, program);
     return status;
 }
 

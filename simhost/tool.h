@@ -21,6 +21,10 @@ struct ToolCall {
 // with several words, they are joined as Windows would have seen them.
 std::string RestFromArguments(int argc, char** argv);
 
+// The full path of the running tool's executable, as it was started (the
+// link's own path on Linux, not the program it leads to); for the journal.
+std::string ToolProgramPath(int argc, char** argv);
+
 // Output. Texts passed with '\n' line ends go out with "\r\n".
 void Out(const std::string& text);
 void Err(const std::string& text);
@@ -30,7 +34,7 @@ std::string Crlf(const std::string& text);
 // Runs a tool body inside the common frame: the canned answer when one matches,
 // else the body; then the journal line. Returns the exit status.
 using ToolBody = int (*)(const ToolCall&);
-int RunTool(const std::string& name, const std::string& rest, ToolBody body);
+int RunTool(const std::string& name, const std::string& rest, ToolBody body, const std::string& program);
 
 // Case-insensitive ASCII comparison.
 bool SameText(const std::string& a, const std::string& b);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/hosted_network_facts.h"
 #include "app/tethering_facts.h"
@@ -37,6 +38,24 @@ int WriteRegistryMultiString(const std::string& keyPath, const std::string& valu
 
 // Deletes the value; failures are ignored.
 void DeleteRegistryValue(const std::string& keyPath, const std::string& valueName);
+
+// A value's type (REG_SZ 1, REG_DWORD 4, REG_MULTI_SZ 7, ...) and its bytes
+// as stored.
+struct RegistryData {
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const RegistryData&) const = default;
+};
+inline constexpr std::uint32_t registryDword = 4;
+inline constexpr std::uint32_t registryMultiString = 7;
+
+// The value as stored; nothing when the key or the value is missing or the
+// data is larger than 64 KiB.
+std::optional<RegistryData> ReadRegistryData(const std::string& keyPath, const std::string& valueName);
+
+// Writes the value as given. Does not create a missing key. 1 written, 0 key
+// cannot be opened, -1 write failed.
+int WriteRegistryData(const std::string& keyPath, const std::string& valueName, const RegistryData& data);
 
 // ---- Registry keys ---------------------------------------------------------
 
@@ -101,8 +120,10 @@ std::optional<std::string> EnvironmentVariable(const std::string& name);
 // from then on inherit; false when the system refuses.
 bool SetEnvironmentVariableTo(const std::string& name, const std::string& value);
 
-// Asks the shell to run `file` with `verb` ("open", "runas") and `parameters`
-// in `directory` (the system folder when empty), hidden, and returns at once.
+// Asks the shell to start `file` with `verb` and `parameters` and returns at
+// once. Only the unelevated copy asks for its elevated twin this way
+// ("runas" on the program itself): the elevated program starts nothing
+// through the shell, whose verbs the user's own file associations decide.
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory);
 
@@ -111,21 +132,69 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
 // answering. Nothing at all for zero or less.
 void PauseDispatching(int milliseconds);
 
-// Like RunDetached, but waits for the program to end while the window's
-// events keep being dispatched, then pauses `pauseMs` the same way and
-// returns the exit code. A program that cannot be started returns -1 at
-// once, without pause.
-int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
-               const std::string& directory, int pauseMs);
+// ---- The system's own tools --------------------------------------------------
+// The program runs elevated, so it starts only the system's own tools, by
+// their full path in the system folder (GetSystemDirectory, never PATH or the
+// environment), through process creation: no shell verb, no search of the
+// program's folder, the current folder or PATH. A `tool` is a bare name
+// ("cscript", "reg.exe"); a name with a folder in it, or one missing from the
+// system folder, does not start: the run fails like any failed command.
 
-// Starts the console tool `program` (a bare name is taken from the system
-// folder) directly, without the command interpreter, with `parameters` as the
+// The tool's full path in the system folder; empty when it is not there or
+// the name is not a bare one.
+std::string SystemToolFile(const std::string& tool);
+
+// Starts the tool hidden with `parameters` as the rest of its command line,
+// in `directory` (the system folder when empty), waits for it while the
+// window's events keep being dispatched, then pauses `pauseMs` the same way
+// and returns its exit code. -1 at once, without pause, when it cannot start.
+int RunSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory, int pauseMs);
+
+// The same without waiting: false when it could not start.
+bool StartSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory);
+
+// Starts the console tool `program` (a bare name, from the system folder
+// only, as above) directly, without the command interpreter, with `parameters` as the
 // rest of its command line, hidden, its standard output written to
-// `outputPath` (replaced), and waits like RunAndWait. Nothing in the
+// `outputPath` (replaced), and waits like RunSystemTool. Nothing in the
 // parameters or the path is read by cmd: no % ! ^ & or quote in them can
 // change what runs. -1 at once when it cannot be started.
 int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
                          int pauseMs);
+
+// ---- The protected working folder ------------------------------------------
+// The scripts the program runs elevated, and the files they write for it,
+// live where only administrators can write: a folder whose owner is the
+// Administrators group (or SYSTEM) and whose access list, inheriting nothing,
+// lets only Administrators and SYSTEM in. Anything there is run or read only
+// after the folder (and the file) pass the check; a junction or link in the
+// folder's place never does.
+
+// The program's working folder under the system's ProgramData folder (the
+// known folder, not the environment's idea of it), ending with the separator;
+// empty when the system cannot say.
+std::string ProtectedWorkFolder();
+
+// Makes the folder (one level) when it is missing, or takes an existing one
+// over: owner and access list set as above. False when the folder is a
+// reparse point (a junction, a link), or cannot be made or set; then nothing
+// may be written there.
+bool SecureWorkFolder(const std::string& folder);
+
+// True when `folder` is a plain folder (no reparse point) with that owner
+// and that access list, inheriting nothing.
+bool IsProtectedFolder(const std::string& folder);
+
+// True when `path` is a plain file (no reparse point, no second name) owned
+// by Administrators or SYSTEM, whose access list lets nobody else in.
+bool IsProtectedFile(const std::string& path);
+
+// ---- Web links ---------------------------------------------------------------
+
+// Opens a web address in the signed-in user's own, unelevated context, the
+// way the desktop shell opens it (never with the program's rights). The
+// caller has checked the address. False when it could not be handed over.
+bool OpenLinkAsUser(const std::string& address);
 
 // ---- Text of the system's 8-bit programs ------------------------------------
 
@@ -191,7 +260,7 @@ inline constexpr unsigned hostedNetworkDefaultPeers = 100;
 std::optional<TetheringFacts> QueryTethering(const std::string& connectionName);
 
 // These wait for the system's answer while the window's events keep being
-// dispatched, as RunAndWait does.
+// dispatched, as RunSystemTool does.
 // Sets the access point's network name and passphrase.
 TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
                                     const std::string& passphrase);

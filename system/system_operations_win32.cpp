@@ -79,26 +79,49 @@ RegistryResult ToResult(LONG rc) {
     }
 }
 
-// ShellExecuteEx with the window hidden; the process handle when asked for
-// and the shell started a process.
-UniqueHandle ShellRun(const std::string& verb, const std::string& file, const std::string& parameters,
-                      const std::string& directory, bool wantProcess) {
-    const std::wstring wideVerb = Wide(verb), wideFile = Wide(file), wideParameters = Wide(parameters),
-                       wideDirectory = Wide(directory);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = wantProcess ? SEE_MASK_NOCLOSEPROCESS : SEE_MASK_DEFAULT;
-    // A bare tool name is taken from the system folder, and a run that names
-    // no folder runs there, so that nothing planted beside the program or in
-    // the current folder is started with the program's rights.
-    const std::wstring resolvedFile = SystemToolPath(wideFile);
-    const std::wstring runDirectory = wideDirectory.empty() ? SystemDirectory() : wideDirectory;
-    info.lpVerb = wideVerb.c_str();
-    info.lpFile = resolvedFile.c_str();
-    info.lpParameters = wideParameters.empty() ? nullptr : wideParameters.c_str();
-    info.lpDirectory = runDirectory.empty() ? nullptr : runDirectory.c_str();
-    info.nShow = SW_HIDE;
-    if (!ShellExecuteExW(&info)) return UniqueHandle();
+// The child's command line: its full path quoted by the C runtime's rules
+// (a path never holds a quote), then the parameters exactly as given; the
+// child's own splitting reads them.
+std::wstring ChildCommandLine(const std::wstring& program, const std::string& parameters) {
+    std::wstring line = L"\"" + program + L"\"";
+    if (!parameters.empty()) line += L" " + Wide(parameters);
+    return line;
+}
+
+// Starts a tool of the system folder hidden; the process when it started.
+// `output`, when given, is the only handle the child inherits (as its
+// standard output; its input and errors go to NUL).
+UniqueHandle StartTool(const std::string& tool, const std::string& parameters, const std::string& directory,
+                       HANDLE output) {
+    const std::wstring program = SystemToolPath(Wide(tool));
+    if (program.empty()) return UniqueHandle();
+    std::wstring commandLine = ChildCommandLine(program, parameters);
+    const std::wstring runDirectory = directory.empty() ? SystemDirectory() : Wide(directory);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    UniqueHandle nothing;
+    if (output) {
+        SECURITY_ATTRIBUTES inheritable{};
+        inheritable.nLength = sizeof inheritable;
+        inheritable.bInheritHandle = TRUE;
+        HANDLE raw = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (raw != INVALID_HANDLE_VALUE) nothing.reset(raw);
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdInput = nothing.get();
+        startup.hStdOutput = output;
+        startup.hStdError = nothing.get();
+    }
+    PROCESS_INFORMATION info{};
+    // The application is named as well as the line: process creation then
+    // searches nothing.
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, output ? TRUE : FALSE,
+                        CREATE_NO_WINDOW, nullptr, runDirectory.empty() ? nullptr : runDirectory.c_str(), &startup,
+                        &info))
+        return UniqueHandle();
+    const UniqueHandle thread(info.hThread);
     return UniqueHandle(info.hProcess);
 }
 
@@ -112,13 +135,13 @@ std::wstring SystemDirectory() {
 }
 
 std::wstring SystemToolPath(const std::wstring& program) {
-    if (program.empty() || program.find_first_of(L"\\/:") != std::wstring::npos) return program;
+    if (program.empty() || program.find_first_of(L"\\/:") != std::wstring::npos) return std::wstring();
     const std::wstring folder = SystemDirectory();
-    if (folder.empty()) return program;
+    if (folder.empty()) return std::wstring();
     std::wstring candidate = folder + L"\\" + program;
     if (program.find(L'.') == std::wstring::npos) candidate += L".exe";
     const DWORD attributes = GetFileAttributesW(candidate.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return program;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::wstring();
     return candidate;
 }
 
@@ -147,6 +170,34 @@ int WriteRegistryMultiString(const std::string& keyPath, const std::string& valu
 void DeleteRegistryValue(const std::string& keyPath, const std::string& valueName) {
     if (const UniqueKey key = OpenMachineKey(keyPath, KEY_ALL_ACCESS))
         RegDeleteValueW(key.get(), Wide(valueName).c_str());
+}
+
+constexpr DWORD largestDataBytes = 64 * 1024;
+
+std::optional<RegistryData> ReadRegistryData(const std::string& keyPath, const std::string& valueName) {
+    const UniqueKey key = OpenMachineKey(keyPath, KEY_QUERY_VALUE);
+    if (!key) return std::nullopt;
+    const std::wstring name = Wide(valueName);
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        size > largestDataBytes)
+        return std::nullopt;
+    RegistryData data{type, std::vector<std::uint8_t>(size)};
+    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, data.bytes.data(), &size) != ERROR_SUCCESS ||
+        size > data.bytes.size())
+        return std::nullopt;
+    data.type = type;
+    data.bytes.resize(size);
+    return data;
+}
+
+int WriteRegistryData(const std::string& keyPath, const std::string& valueName, const RegistryData& data) {
+    const UniqueKey key = OpenMachineKey(keyPath, KEY_SET_VALUE);
+    if (!key) return 0;
+    if (data.bytes.size() > largestDataBytes) return -1;
+    const LONG rc = RegSetValueExW(key.get(), Wide(valueName).c_str(), 0, data.type, data.bytes.data(),
+                                   static_cast<DWORD>(data.bytes.size()));
+    return rc == ERROR_SUCCESS ? 1 : -1;
 }
 
 // ---- Registry keys ---------------------------------------------------------
@@ -265,7 +316,23 @@ std::string Utf8ToAnsi(std::string_view text) {
 
 void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory) {
-    (void)ShellRun(verb, file, parameters, directory, false);
+    // The elevated program asks the shell for nothing.
+    if (IsElevated()) return;
+    const std::wstring wideVerb = Wide(verb), wideFile = Wide(file), wideParameters = Wide(parameters),
+                       wideDirectory = Wide(directory);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpVerb = wideVerb.c_str();
+    info.lpFile = wideFile.c_str();
+    info.lpParameters = wideParameters.empty() ? nullptr : wideParameters.c_str();
+    info.lpDirectory = wideDirectory.empty() ? nullptr : wideDirectory.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&info);
+}
+
+std::string SystemToolFile(const std::string& tool) {
+    const std::wstring path = SystemToolPath(Wide(tool));
+    return Narrow(path.data(), path.size());
 }
 
 namespace {
@@ -300,17 +367,19 @@ void PauseDispatching(int milliseconds) {
     }
 }
 
-int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
-               const std::string& directory, int pauseMs) {
-    const UniqueHandle process = ShellRun(verb, file, parameters, directory, true);
+int RunSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory, int pauseMs) {
+    const UniqueHandle process = StartTool(tool, parameters, directory, nullptr);
     if (!process) return -1;
     return WaitDispatching(process.get(), pauseMs);
 }
 
+bool StartSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory) {
+    return static_cast<bool>(StartTool(tool, parameters, directory, nullptr));
+}
+
 int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
                          int pauseMs) {
-    const std::wstring wideProgram = Wide(program);
-    const std::wstring resolved = SystemToolPath(wideProgram);
+    if (SystemToolPath(Wide(program)).empty()) return -1;
     // Only the output file is handed down, and only to this child.
     SECURITY_ATTRIBUTES inheritable{};
     inheritable.nLength = sizeof inheritable;
@@ -319,31 +388,8 @@ int RunAndWaitWithOutput(const std::string& program, const std::string& paramete
                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (rawOutput == INVALID_HANDLE_VALUE) return -1;
     const UniqueHandle output(rawOutput);
-    HANDLE rawNothing = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const UniqueHandle nothing(rawNothing == INVALID_HANDLE_VALUE ? nullptr : rawNothing);
-
-    // The program's own name quoted by the C runtime's rules, then the
-    // parameters exactly as given; the child's own splitting reads them.
-    std::wstring commandLine = L"\"" + resolved + L"\"";
-    if (!parameters.empty()) commandLine += L" " + Wide(parameters);
-    const std::wstring runDirectory = SystemDirectory();
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    startup.hStdInput = nothing.get();
-    startup.hStdOutput = output.get();
-    startup.hStdError = nothing.get();
-    PROCESS_INFORMATION info{};
-    // A tool missing from the system folder is searched for as before.
-    const wchar_t* application = resolved != wideProgram ? resolved.c_str() : nullptr;
-    if (!CreateProcessW(application, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                        runDirectory.empty() ? nullptr : runDirectory.c_str(), &startup, &info))
-        return -1;
-    const UniqueHandle process(info.hProcess);
-    const UniqueHandle thread(info.hThread);
+    const UniqueHandle process = StartTool(program, parameters, "", output.get());
+    if (!process) return -1;
     return WaitDispatching(process.get(), pauseMs);
 }
 

@@ -53,6 +53,9 @@ public:
     // the window's events go on, and the window is to be on screen by then.
     bool Show(bool show = true) override;
 
+    // Opens a web link the program may open (update/link_policy.h) in the
+    // user's own context; tells the person when it may not.
+    void OpenLink(const std::string& address);  // ui/update_window.cpp
     // The modal message boxes of the results (ui/message_box.cpp).
     void ShowMessageBox(const wxString& text, const wxString& caption);
     // The engine's and the results' designed pauses: a wait like the others,

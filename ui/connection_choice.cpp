@@ -21,13 +21,11 @@ std::vector<std::string> WavenestFrame::ConnectionChoiceItems() const {
     return items;
 }
 
-// Runs the connection script in the data folder, so that its "conn.txt" lands
-// there, and waits for it while the window's events go on.
+// Runs the connection script in the working folder, so that its "conn.txt"
+// lands there, and waits for it while the window's events go on.
 void WavenestFrame::RunConnectionScript(int pauseMs) {
-    const std::string script = files.dataFolder + wavenest::connectionScriptName;
-    if (!wavenest::FileExists(script)) return;
     const WaitScope waiting(*this);
-    wavenest::RunAndWait("open", script, "", files.dataFolder, pauseMs);
+    wavenest::RunConnectionScript(files.dataFolder, pauseMs);
 }
 
 bool WavenestFrame::LoadConnectionFile() {

@@ -84,7 +84,7 @@ void WavenestFrame::ApplyIpConfiguration() {
     if (network.ipConfigurationBusy) return;
     network.ipConfigurationBusy = true;
     const wavenest::IpConfigurationRequest request{settingsPage->selfAssignBox->GetValue(), network.hostedAdapterGuid,
-                                                   network.icsScopeAddress, files.dataFolder};
+                                                   network.icsScopeAddress, files.userDataFolder};
     // All its steps run, even when the window is closed meanwhile: a change
     // left halfway would leave the adapter without an address.
     const auto outcome = [&] {

@@ -33,7 +33,7 @@ void WavenestFrame::OnResetWifiSettings(wxCommandEvent&) {
     wavenest::DeleteRegistryValue(wavenest::productKey, wavenest::valueShowUpdateDialog);
     if (wavenest::FileExists(run.scriptPath) &&
         wavenest::SetEnvironmentVariableTo(wavenest::resetScriptVariable, run.scriptPath)) {
-        wavenest::RunDetached("open", run.file, run.parameters, run.directory);
+        wavenest::StartSystemTool(run.file, run.parameters, run.directory);
         if (run.returnsAdapterToDhcp) {
             // The script gives the hosted adapter its address from DHCP again:
             // the fixed address is no longer applied, and the box and the

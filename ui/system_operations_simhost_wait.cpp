@@ -1,4 +1,4 @@
-// RunAndWait on the simulated host: the child is waited for while the
+// The waiting tool runs on the simulated host: the child is waited for while the
 // toolkit's events keep being dispatched, as the Windows message loop does
 // while it waits on the process handle.
 #include <sys/wait.h>
@@ -85,9 +85,8 @@ void PauseDispatching(int milliseconds) {
     }
 }
 
-int RunAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
-               const std::string& directory, int pauseMs) {
-    const auto run = ResolveShellRun(verb, file, parameters, directory);
+int RunSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory, int pauseMs) {
+    const auto run = ResolveSystemTool(tool, parameters, directory);
     if (!run) return -1;
     const pid_t pid = StartHostProcess(*run);
     if (pid < 0) return -1;
@@ -96,7 +95,7 @@ int RunAndWait(const std::string& verb, const std::string& file, const std::stri
 
 int RunAndWaitWithOutput(const std::string& program, const std::string& parameters, const std::string& outputPath,
                          int pauseMs) {
-    auto run = ResolveShellRun("open", program, parameters, "");
+    auto run = ResolveSystemTool(program, parameters, "");
     if (!run || outputPath.empty()) return -1;
     run->outputFile = outputPath;
     const pid_t pid = StartHostProcess(*run);

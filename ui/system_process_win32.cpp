@@ -15,8 +15,8 @@ namespace wavenest {
 long StartCommandLine(const std::string& commandLine, wxProcess* process) {
     if (commandLine.empty()) return 0;
     wxLogNull quiet;  // a failed start is not the user's business
-    // The line goes to process creation as written, except that a bare tool
-    // name is given its full path in the system folder and the child runs
+    // The line goes to process creation as written, except that the tool's
+    // bare name is given its full path in the system folder and the child runs
     // there: the program is elevated, and neither its own folder nor the
     // current one may supply a "cmd" or a "netsh" (cmd looks in its current
     // folder first for the tools of a pipeline). Console tools get no window.
@@ -24,8 +24,10 @@ long StartCommandLine(const std::string& commandLine, wxProcess* process) {
     const ProgramAndRest split = SplitProgram(commandLine);
     const std::wstring program = wxString::FromUTF8(split.program.data(), split.program.size()).ToStdWstring();
     const std::wstring resolved = SystemToolPath(program);
-    if (resolved != program)
-        line = wxString("\"") + wxString(resolved) + "\" " + wxString::FromUTF8(split.rest.data(), split.rest.size());
+    // A tool missing from the system folder is not looked for anywhere else:
+    // the line fails to start, as any failed command.
+    if (resolved.empty()) return 0;
+    line = wxString("\"") + wxString(resolved) + "\" " + wxString::FromUTF8(split.rest.data(), split.rest.size());
     wxExecuteEnv environment;
     environment.cwd = wxString(SystemDirectory());
     if (!wxGetEnvMap(&environment.env)) environment.env.clear();

@@ -1,6 +1,7 @@
 #include "ui/update_check.h"
 
 #include <memory>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -14,6 +15,7 @@
 #include "system/system_operations.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
+#include "update/link_policy.h"
 #include "update/web_fetch.h"
 
 #ifndef WAVENEST_UPDATE_CENTRE_URL
@@ -55,13 +57,13 @@ UpdateOffer ReadUpdateCentre(const std::string& centreUrl, const std::string& pr
 }
 
 bool OpenWebAddress(const std::string& address) {
-    if (!IsWebAddress(address)) return false;
-    wxLogNull quiet;  // a failure to open is not reported
-    return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    if (!IsOpenableLink(address)) return false;
+    return OpenLinkAsUser(address);
 }
 
-UpdateDialog::UpdateDialog(wxWindow* parent, const std::string& newVersion, const std::string& downloadUrl)
-    : newVersion_(newVersion), downloadUrl_(downloadUrl) {
+UpdateDialog::UpdateDialog(wxWindow* parent, const std::string& newVersion, const std::string& downloadUrl,
+                           LinkOpener open)
+    : newVersion_(newVersion), downloadUrl_(downloadUrl), open_(std::move(open)) {
     Create(parent, 3, Row(rowUpdateConfirmation), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxCLIP_CHILDREN, "dialogBox");
     auto* message = new wxStaticText(this, wxID_ANY, Row(rowNewVersionQuestion), wxDefaultPosition, wxDefaultSize,
@@ -90,7 +92,10 @@ UpdateDialog::~UpdateDialog() {
 }
 
 void UpdateDialog::OnYes(wxCommandEvent&) {
-    OpenWebAddress(downloadUrl_);
+    if (open_)
+        open_(downloadUrl_);
+    else
+        OpenWebAddress(downloadUrl_);
     Destroy();
 }
 

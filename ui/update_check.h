@@ -3,6 +3,7 @@
 // addresses, and the dialog that offers a download.
 #include <chrono>
 #include <optional>
+#include <functional>
 #include <string>
 
 #include <wx/dialog.h>
@@ -50,8 +51,9 @@ UpdateOffer ReadUpdateCentre(const std::string& centreUrl, const std::string& pr
                              std::chrono::milliseconds allowed = updateCheckTime,
                              const std::string& authorityFile = {});
 
-// Opens an http:// or https:// address in the default browser, without
-// waiting. Any other address is ignored (false).
+// Opens an https address to one of the build's link hosts (IsOpenableLink)
+// in the user's own unelevated context, through the desktop shell, without
+// waiting. Any other address is not opened (false).
 bool OpenWebAddress(const std::string& address);
 
 // The modeless update dialog. It keeps the offer's address; Yes opens it, No
@@ -59,7 +61,12 @@ bool OpenWebAddress(const std::string& address);
 // this message any more" ticked, it records "ShowUpdateDialog" = "0".
 class UpdateDialog : public wxDialog {
 public:
-    UpdateDialog(wxWindow* parent, const std::string& newVersion, const std::string& downloadUrl);
+    // `open` opens the download address when the person says yes (the
+    // window's own way, which tells them when a link is not opened);
+    // OpenWebAddress without it.
+    using LinkOpener = std::function<void(const std::string&)>;
+    UpdateDialog(wxWindow* parent, const std::string& newVersion, const std::string& downloadUrl,
+                 LinkOpener open = {});
     ~UpdateDialog() override;
 
     wxCheckBox* DontShowAgain() const { return dontShow_; }
@@ -71,6 +78,7 @@ private:
 
     std::string newVersion_;
     std::string downloadUrl_;
+    LinkOpener open_;
     wxCheckBox* dontShow_ = nullptr;
     DipLayout layout_;
 };

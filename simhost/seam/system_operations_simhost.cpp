@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,7 @@
 #include "simhost/display_language.h"
 #include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
+#include "simhost/win32/contract.h"
 #include "simhost/wlan_settings.h"
 
 extern char** environ;
@@ -107,6 +109,14 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && ToLowerAscii(text.substr(text.size() - suffix.size())) == suffix;
 }
 
+// As the simulated system libraries report a broken contract.
+void ReportShellRefusal(const std::string& what) {
+    const std::string line = "contract broken: ShellExecuteEx: " + what;
+    std::fprintf(stderr, "simulated Windows: %s\n", line.c_str());
+    if (const auto host = SimulatedHostFolder())
+        std::ofstream(*host + "/" + simhost::contractLogName, std::ios::app | std::ios::binary) << line << "\n";
+}
+
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
@@ -145,6 +155,22 @@ int WriteRegistryMultiString(const std::string& keyPath, const std::string& valu
 
 void DeleteRegistryValue(const std::string& keyPath, const std::string& valueName) {
     if (auto store = MachineRegistry()) (void)store->DeleteValue(Rooted(keyPath), valueName);
+}
+
+constexpr std::size_t largestDataBytes = 64 * 1024;
+
+std::optional<RegistryData> ReadRegistryData(const std::string& keyPath, const std::string& valueName) {
+    auto store = MachineRegistry();
+    if (!store) return std::nullopt;
+    RegistryValue value;
+    if (store->GetValue(Rooted(keyPath), valueName, value) != RegistryStatus::ok) return std::nullopt;
+    if (value.data.size() > largestDataBytes) return std::nullopt;
+    return RegistryData{value.type, value.data};
+}
+
+int WriteRegistryData(const std::string& keyPath, const std::string& valueName, const RegistryData& data) {
+    if (data.bytes.size() > largestDataBytes) return -1;
+    return WriteValue(keyPath, valueName, data.type, data.bytes);
 }
 
 // ---- Registry keys ---------------------------------------------------------
@@ -248,40 +274,48 @@ std::optional<std::string> FindOnPath(const std::string& name) {
     return std::nullopt;
 }
 
+std::optional<std::string> SimulatedSystemFolder() {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::nullopt;
+    struct stat info {};
+    const std::string folder = *host + "/bin";
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return folder;
+}
+
+std::optional<HostProcess> ResolveSystemTool(const std::string& tool, const std::string& parameters,
+                                             const std::string& directory) {
+    if (tool.empty() || tool.find_first_of("/\\:") != std::string::npos || tool == "." || tool == "..")
+        return std::nullopt;
+    const auto folder = SimulatedSystemFolder();
+    if (!folder) return std::nullopt;
+    std::string program = *folder + "/" + tool;
+    if (!IsExecutableFile(program)) {
+        // "cscript" is "cscript.exe" there, and the other way round.
+        program = EndsWith(tool, ".exe") ? *folder + "/" + tool.substr(0, tool.size() - 4) : program + ".exe";
+        if (!IsExecutableFile(program)) return std::nullopt;
+    }
+    HostProcess run;
+    run.program = program;
+    run.directory = directory.empty() ? *folder : directory;
+    if (!parameters.empty()) run.arguments = {parameters};
+    return run;
+}
+
 std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::string& file,
                                            const std::string& parameters, const std::string& directory) {
-    const std::string v = ToLowerAscii(verb);
-    if (!v.empty() && v != "open" && v != "runas") return std::nullopt;
-    HostProcess run;
-    // As on Windows, a run that names no folder runs in the system folder:
-    // the machine's, where its tools are.
-    run.directory = directory;
-    struct stat info {};
-    if (const auto host = SimulatedHostFolder(); directory.empty() && host &&
-                                                 ::stat((*host + "/bin").c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        run.directory = *host + "/bin";
-    run.elevated = v == "runas";
-    const auto withParameters = [&](std::string line) {
-        return parameters.empty() ? line : line + " " + parameters;
-    };
-    if (EndsWith(file, ".bat") || EndsWith(file, ".cmd") || EndsWith(file, ".vbs")) {
-        if (::access(file.c_str(), R_OK) != 0) return std::nullopt;
-        const bool isBatch = !EndsWith(file, ".vbs");
-        auto host = FindOnPath(isBatch ? "cmd" : "wscript");
-        if (!host) return std::nullopt;
-        run.program = *host;
-        // A batch file runs the way Windows' process creation starts one: the
-        // whole line in one more pair of quotes after "/s /c", which the
-        // interpreter strips, so that a quoted file and quoted parameters
-        // both survive.
-        run.arguments = {isBatch ? "/s /c \"" + withParameters("\"" + file + "\"") + "\""
-                                 : withParameters("\"" + file + "\"")};
-        return run;
+    if (IsElevated() || ToLowerAscii(verb) != "runas") {
+        // Windows would run it; the simulation says loudly that it should not.
+        ReportShellRefusal("verb \"" + verb + "\" on \"" + file + "\"" +
+                           (IsElevated() ? " from an elevated process" : ""));
+        return std::nullopt;
     }
-    auto program = FindOnPath(file);
-    if (!program && EndsWith(file, ".exe")) program = FindOnPath(file.substr(0, file.size() - 4));
+    const auto program = FindOnPath(file);
     if (!program) return std::nullopt;
+    HostProcess run;
     run.program = *program;
+    run.directory = directory;
+    run.elevated = true;
     if (!parameters.empty()) run.arguments = {parameters};
     return run;
 }
@@ -313,21 +347,106 @@ pid_t StartHostProcess(const HostProcess& run) {
     return rc == 0 ? pid : -1;
 }
 
-void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
-                 const std::string& directory) {
-    auto run = ResolveShellRun(verb, file, parameters, directory);
-    if (!run) return;
-    // A shell that starts the program in the background and ends at once:
-    // the program outlives us and nobody has to wait for it.
-    HostProcess launcher = *run;
+namespace {
+
+// A shell that starts the program in the background and ends at once: the
+// program outlives us and nobody has to wait for it.
+bool StartDetached(const HostProcess& run) {
+    HostProcess launcher = run;
     launcher.program = "/bin/sh";
-    launcher.arguments = {"-c", "\"$0\" \"$@\" &", run->program};
-    launcher.arguments.insert(launcher.arguments.end(), run->arguments.begin(), run->arguments.end());
+    launcher.arguments = {"-c", "\"$0\" \"$@\" &", run.program};
+    launcher.arguments.insert(launcher.arguments.end(), run.arguments.begin(), run.arguments.end());
     const pid_t pid = StartHostProcess(launcher);
-    if (pid < 0) return;
+    if (pid < 0) return false;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+void RunDetached(const std::string& verb, const std::string& file, const std::string& parameters,
+                 const std::string& directory) {
+    if (const auto run = ResolveShellRun(verb, file, parameters, directory)) StartDetached(*run);
+}
+
+std::string SystemToolFile(const std::string& tool) {
+    const auto run = ResolveSystemTool(tool, "", "");
+    return run ? run->program : std::string();
+}
+
+bool StartSystemTool(const std::string& tool, const std::string& parameters, const std::string& directory) {
+    const auto run = ResolveSystemTool(tool, parameters, directory);
+    return run && StartDetached(*run);
+}
+
+// ---- The protected working folder ------------------------------------------
+// The simulation's access list is the POSIX one: "Administrators and SYSTEM
+// only" is this process's user as the owner and no permission at all for
+// the group or others on the folder; a file there must be the owner's, with
+// one name, and writable by nobody else. A link is never followed.
+
+namespace {
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+constexpr mode_t protectedFolderMode = 0700;
+
+}  // namespace
+
+std::string ProtectedWorkFolder() {
+    const auto host = SimulatedHostFolder();
+    if (!host) return std::string();
+    // The machine's ProgramData is always there, as Windows' is.
+    const std::string programData = *host + "/ProgramData";
+    ::mkdir(programData.c_str(), 0755);
+    return programData + "/Wavenest/";
+}
+
+bool SecureWorkFolder(const std::string& folder) {
+    const std::string path = WithoutTrailingSlash(folder);
+    if (path.empty()) return false;
+    if (::mkdir(path.c_str(), protectedFolderMode) != 0) {
+        if (errno != EEXIST) return false;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;  // a link or a file
+        // Opened without following a link, then changed through the handle.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool set = ::fchown(fd, ::geteuid(), static_cast<gid_t>(-1)) == 0 && ::fchmod(fd, protectedFolderMode) == 0;
+        ::close(fd);
+        if (!set) return false;
+    }
+    return IsProtectedFolder(folder);
+}
+
+bool IsProtectedFolder(const std::string& folder) {
+    const std::string path = WithoutTrailingSlash(folder);
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+bool IsProtectedFile(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0) return false;
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+// ---- Web links ---------------------------------------------------------------
+
+bool OpenLinkAsUser(const std::string& address) {
+    // The simulated desktop shell opens nothing: it writes the request down,
+    // one line per link, where the tests read it.
+    const auto host = SimulatedHostFolder();
+    if (!host || address.empty()) return false;
+    std::ofstream out(*host + "/opened-links.log", std::ios::app);
+    out << address << "\n";
+    return static_cast<bool>(out);
 }
 
 // ---- Text of the system's 8-bit programs ------------------------------------

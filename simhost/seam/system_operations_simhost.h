@@ -17,10 +17,22 @@ struct HostProcess {
     std::string outputFile;              // standard output goes here (replaced) when not empty
 };
 
-// How the shell starts `file` with `verb`: an executable found on PATH gets
-// the parameters as its one argument; a .bat or .cmd file runs through the
-// host's "cmd" with "/c", a .vbs file through the host's script host
-// "wscript". Nothing when the verb is unknown or the file cannot be started.
+// The machine's system folder: its "bin" folder, where its tools are.
+// Nothing without a machine or without that folder.
+std::optional<std::string> SimulatedSystemFolder();
+
+// How a system tool starts, as process creation with the tool's full path
+// in the system folder starts it: the parameters as its one argument, in
+// `directory` (the system folder when empty). Nothing for a name that is not
+// a bare one ("./cscript", "/usr/bin/reg", "C:\\x\\reg.exe") or one missing
+// from the machine's system folder: nothing is searched for on PATH.
+std::optional<HostProcess> ResolveSystemTool(const std::string& tool, const std::string& parameters,
+                                             const std::string& directory);
+
+// The shell's "runas" of a program (the unelevated copy asking for its
+// elevated twin). Nothing for any other verb, and nothing at all when asked
+// by an elevated process: the elevated program starts nothing through the
+// shell. A refused run is written to the machine's contract log.
 std::optional<HostProcess> ResolveShellRun(const std::string& verb, const std::string& file,
                                            const std::string& parameters, const std::string& directory);
 

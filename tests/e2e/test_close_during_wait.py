@@ -76,14 +76,17 @@ def hotspot_stopped(s):
 
 def during_the_connection_refresh(s):
     program, frame, start = ready_window(s)
-    s.simhost("answer", "wscript", "--delay", SLOW_MS)
+    work = os.path.join(s.machine, "ProgramData", "Wavenest")
+    s.simhost("answer", f'cscript //Nologo //E:vbscript "{os.path.join(work, "lconn.vbs")}"', "--delay", SLOW_MS)
     s.click(next(n for n in s.nodes(frame, "push button") if n.description == "Refresh connections list"))
     close_inside(s, program, "lconn.vbs")
 
 
 def during_the_sharing_script_of_a_start(s):
     program, frame, start = ready_window(s)
-    s.simhost("answer", "cscript", "--delay", SLOW_MS, "--times", "1")
+    work = os.path.join(s.machine, "ProgramData", "Wavenest")
+    s.simhost("answer", f'cscript //Nologo //E:vbscript "{os.path.join(work, "ics.vbs")}"', "--delay", SLOW_MS,
+              "--times", "1")
     s.click(start)
     close_inside(s, program, "ics.vbs")
     # The first start had succeeded: the hotspot being created is stopped.
@@ -110,13 +113,13 @@ def during_the_mobile_hotspot_configuration(s):
 
 def during_the_fixed_address_tools(s):
     program, frame, start = ready_window(s)
-    s.simhost("answer", "reg export", "--delay", SLOW_MS)
+    s.simhost("answer", "netsh wlan set hostednetwork mode=disallow", "--delay", SLOW_MS)
     s.select_page(frame, "Settings")
     s.click(s.find(frame, "check box", "Self assigning IP address for WiFi hotspot"))
     dialog = wait_until(lambda: next((w for w in toplevels(s) if s.nodes(w, "push button", "YES")), None),
                         what="the confirmation")
     s.nodes(dialog, "push button", "YES")[0].queryAction().doAction(0)
-    close_inside(s, program, "reg export")
+    close_inside(s, program, "mode=disallow")
     # The change went to its end before the program did.
     check(any("mode=disallow" in line for line in journal(s)), "the address change finished")
 

@@ -309,14 +309,20 @@ def the_saved_hotspot_starts_with_the_program(s):
     check(hosted["status"] == "Started" and hosted["ssid"] == NAME and hosted["key"] == KEY, f"{hosted}")
 
 
-def a_data_folder_the_interpreter_would_read_still_shares(s):
-    """A data folder whose path holds % ! & and parentheses: the sharing script
-    gets its own path and the connection's name as they are, nothing expands."""
+def scripts_planted_in_the_users_folder_never_run_and_tools_come_from_the_system_folder(s):
+    """Scripts planted in the user's data folder (whose path holds % ! & and
+    parentheses) are never run: the sharing script runs from the working
+    folder only administrators can write, under the system folder's script
+    host, its path and the connection's name whole; every tool the machine
+    ran was started from its system folder."""
     if not simhost_path():
         skip("the simulated host is not built")
     machine = s.fresh_machine()
     app_data = os.path.join(machine, "AppData", "Wave %OS% & !x! (data)")
-    os.makedirs(app_data, exist_ok=True)
+    os.makedirs(os.path.join(app_data, "Wavenest"), exist_ok=True)
+    for name in ("ics.vbs", "lconn.vbs"):
+        with open(os.path.join(app_data, "Wavenest", name), "w") as f:
+            f.write("' planted\r\n")
     s.start_program(env={"AppData": app_data, "OS": "Windows_NT", "x": "expanded"})
     frame = s.find_frame(TITLE)
     start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=30,
@@ -324,12 +330,17 @@ def a_data_folder_the_interpreter_would_read_still_shares(s):
     start_hotspot(s, frame, start)
     check({"connection": "Ethernet", "role": "public"} in machine_state(s)["sharing"],
           f"sharing {machine_state(s)['sharing']}")
-    script = os.path.join(app_data, "Wavenest", "ics.vbs")
+    script = os.path.join(machine, "ProgramData", "Wavenest", "ics.vbs")
     lines = [r[3] for r in journal(s)]
-    check(f'cscript "{script}" "Ethernet" "Local Area Connection* 12" true' in lines,
+    check(f'cscript //Nologo //E:vbscript "{script}" "Ethernet" "Local Area Connection* 12" true' in lines,
           "the script host got the path whole:\n" + "\n".join(lines))
+    check(not any("Wave %OS%" in line for line in lines), "nothing of the user's folder ran:\n" + "\n".join(lines))
     check(not any("Windows_NT" in line or "expanded" in line for line in lines), "nothing was expanded")
-    check(not any(line.startswith("cmd ") and "Wave" in line for line in lines), "no path went through cmd")
+    records = [json.loads(line) for line in s.simhost("journal", "--json").splitlines() if line.strip()]
+    system_folder = os.path.join(machine, "bin") + os.sep
+    for record in records:
+        if "program" in record and record["line"].split(" ", 1)[0] in ("cscript", "reg", "netsh"):
+            check(record["program"].startswith(system_folder), f"started from the system folder: {record}")
     s.close_window(TITLE)
 
 
@@ -338,4 +349,4 @@ if __name__ == "__main__":
               a_failing_first_start_says_so_and_gives_the_inputs_back,
               stop_leaves_the_window_ready_and_the_sharing_as_it_was,
               the_saved_hotspot_starts_with_the_program,
-              a_data_folder_the_interpreter_would_read_still_shares)
+              scripts_planted_in_the_users_folder_never_run_and_tools_come_from_the_system_folder)

@@ -2,6 +2,7 @@
 """The settings between runs, start with Windows, the fixed hotspot address and
 the Wi-Fi reset, on the simulated machine."""
 import os
+import re
 import sys
 import time
 
@@ -88,7 +89,7 @@ def journal(s):
 
 def address_steps(s):
     """The journal's lines of the fixed address's own steps."""
-    return [line for line in journal(s) if "reg export" in line or "reg import" in line or "mode=disallow" in line]
+    return [line for line in journal(s) if line.startswith(("reg export", "reg import")) or "mode=disallow" in line]
 
 
 def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
@@ -236,28 +237,45 @@ def fixed_address_yes_backs_up_then_changes_and_clearing_restores(s):
     result = wait_until(outcome, timeout=20, what="the fixed address or its refusal")
     check(result == "applied", "the machine's sharing address is known, so the change is made")
 
+    # An earlier version's backup file planted in the user's folder, holding a
+    # Run value: never imported, left as it is.
+    app_data = os.path.join(s.machine, "AppData", "Wavenest")
     ran = journal(s)[before:]
-    exports = [i for i, line in enumerate(ran) if line.startswith("reg export")]
-    disallows = [i for i, line in enumerate(ran) if "mode=disallow" in line]
-    check(exports and disallows and exports[0] < disallows[0], f"export, then disallow: {ran}")
+    # (The reg queries are this test's own.)
+    check(not any(line.startswith(("reg export", "reg import", "cmd ")) for line in ran), f"no reg, no cmd: {ran}")
     check(registry_value(s, "SOFTWARE\\Wavenest", "BackupTcpipHostedNetwork") == "1", "backup recorded")
-    backups = [f for f in os.listdir(os.path.join(s.machine, "AppData", "Wavenest")) if f.startswith("backup-tcpip-{")]
-    check(len(backups) == 1, f"one backup file: {backups}")
+    listing = s.simhost("run", 'reg query "HKLM\\SOFTWARE\\Wavenest\\AddressBackup"')
+    guids = re.findall(r"\{[0-9A-Fa-f-]{36}\}", listing)
+    check(len(guids) == 1, f"one adapter's backup under the program's key: {listing}")
+    check(registry_value(s, "SOFTWARE\\Wavenest\\AddressBackup\\" + guids[0], "Taken") == "1", "the backup complete")
+    check(registry_value(s, "SOFTWARE\\Wavenest\\AddressBackup\\" + guids[0], "EnableDHCP") is not None,
+          "the DHCP switch kept")
     check(s.is_checked(fixed), "the box ticked")
-    interface = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + backups[0][len(
-        "backup-tcpip-"):-len(".txt")]
+    interface = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + guids[0]
     # The option is recorded before the address: the address follows the
     # disallow's pause, which no longer holds the window (or this test) still.
     wait_until(lambda: registry_value(s, interface, "IPAddress") == "192.168.137.1", timeout=20,
                what="the fixed address written")
     check(registry_value(s, interface, "SubnetMask") == "255.255.255.0", "its mask written")
+    check(any("mode=disallow" in line for line in journal(s)[before:]), "disallowed first")
 
+    os.makedirs(app_data, exist_ok=True)
+    planted = os.path.join(app_data, f"backup-tcpip-{guids[0]}.txt")
+    text = ("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\"
+            "CurrentVersion\\Run]\r\n\"Planted\"=\"C:\\\\x.exe\"\r\n")
+    with open(planted, "w", newline="") as f:
+        f.write(text)
     before = len(journal(s))
     s.click(fixed)
-    wait_until(lambda: any(line.startswith("reg import") for line in journal(s)[before:]),
-               timeout=20, what="the import")
-    check(registry_value(s, "SOFTWARE\\Wavenest", "SelfAssignIPAddress") is None, "option forgotten")
-    check(registry_value(s, interface, "IPAddress") is None, "the fixed address removed")
+    wait_until(lambda: registry_value(s, "SOFTWARE\\Wavenest", "SelfAssignIPAddress") is None,
+               timeout=20, what="the option forgotten")
+    wait_until(lambda: registry_value(s, interface, "IPAddress") is None, timeout=20, what="the fixed address removed")
+    check(registry_value(s, interface, "EnableDHCP") is not None, "the DHCP switch restored")
+    check(registry_value(s, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "Planted") is None,
+          "the planted backup was not imported")
+    with open(planted, newline="") as f:
+        check(f.read() == text, "the planted file left as it was")
+    check(not any(line.startswith("reg import") for line in journal(s)[before:]), "no reg import")
     s.close_window(TITLE)
     program.wait(timeout=20)
 

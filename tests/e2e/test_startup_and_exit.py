@@ -34,9 +34,14 @@ def starts_shows_its_pages_and_writes_the_driver_report_at_exit(s):
     sizes = sorted(s.window_icon_sizes(TITLE))
     check(sizes == [(n, n) for n in (16, 20, 24, 32, 40, 48, 64)], f"window icon {sizes}")
 
-    data = os.path.join(s.program_env()["AppData"], "Wavenest")
+    # The scripts go to the working folder only administrators can write, not
+    # to the user's data folder.
+    work = os.path.join(s.machine, "ProgramData", "Wavenest")
+    check(os.stat(work).st_mode & 0o077 == 0, "the working folder is the owner's alone")
     for script in ("lconn.vbs", "ics.vbs"):
-        check(os.path.getsize(os.path.join(data, script)) > 0, f"{script} written to the data folder")
+        check(os.path.getsize(os.path.join(work, script)) > 0, f"{script} written to the working folder")
+        check(not os.path.exists(os.path.join(s.program_env()["AppData"], "Wavenest", script)),
+              f"no {script} in the user's data folder")
 
     report = os.path.join(s.program_folder, "wlan_info.txt")
     check(not os.path.exists(report), "no driver report before exit")

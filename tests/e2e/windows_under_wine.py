@@ -81,9 +81,10 @@ TOOLS = ("netsh", "arp", "net", "findstr", "reg", "cscript", "wscript")
 
 
 def install_tools_in_system_folder(env, tools):
-    """Command lines run without "cmd /c" are found in the system folder
-    before the PATH: there the simulated tools replace Wine's own (which
-    print nothing), and the DLL overrides make Wine load them."""
+    """The program starts its tools from the system folder only (never from
+    PATH): there the simulated tools replace Wine's own (which print
+    nothing), and the DLL overrides make Wine load them; Wine's cmd.exe finds
+    them there for the tools of a pipeline too."""
     system32 = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "system32")
     if not os.path.isdir(system32):  # the prefix's first start makes it
         subprocess.run(["wine", "cmd", "/c", "exit"], env=env, check=True, timeout=300,
@@ -164,8 +165,6 @@ def wine_env(session, machine, tools):
         "WINEDEBUG": "-all",
         # No .NET or browser engine wanted; also keeps the prefix's first start quiet.
         "WINEDLLOVERRIDES": "mscoree,mshtml=;" + ",".join(t + ".exe" for t in TOOLS) + "=n",
-        # Wine puts WINEPATH in front of the system folders, so "netsh" is ours.
-        "WINEPATH": windows_path(tools),
         "WAVENEST_HOST": windows_path(machine),
     })
     return env
@@ -191,6 +190,20 @@ def journal_records(simhost, machine):
         if isinstance(record, dict):
             lines.append((record.get("line", ""), record.get("exit")))
     return lines
+
+
+def journal_programs(simhost, machine):
+    """(command line, exit status, the executable's path) of every tool run."""
+    out = subprocess.run([simhost, "journal", machine, "--json"], capture_output=True, text=True).stdout
+    rows = []
+    for text in out.splitlines():
+        try:
+            record = json.loads(text)
+        except ValueError:
+            continue
+        if isinstance(record, dict):
+            rows.append((record.get("line", ""), record.get("exit"), record.get("program", "")))
+    return rows
 
 
 def stop_wine(env, program):
@@ -274,6 +287,14 @@ def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
     engine_log = os.path.join(s.tmp, "engine-log.txt")
     env["WAVENEST_ENGINE_LOG"] = windows_path(engine_log)
     install_tools_in_system_folder(env, tools)
+    # Scripts planted in the user's data folder, where an earlier version kept
+    # them: never run.
+    user_data = os.path.join(env["WINEPREFIX"], "drive_c", "users", os.environ.get("USER", "root"), "AppData",
+                             "Roaming", "Wavenest")
+    os.makedirs(user_data, exist_ok=True)
+    for name in ("lconn.vbs", "ics.vbs"):
+        with open(os.path.join(user_data, name), "w", newline="\r\n") as f:
+            f.write("' planted\n")
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -283,9 +304,15 @@ def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
         # The security query is started without the command interpreter.
         wait_until(lambda: SECURITY in journal(simhost, machine), timeout=60, interval=0.5,
                    what="the security query on the simulated machine")
-        # The connection script, started through the shell, ran on the machine.
-        scripts = [status for line, status in journal_records(simhost, machine) if "lconn.vbs" in line]
-        check(scripts and all(status == 0 for status in scripts), f"the connection script ran: {scripts}")
+        # The connection script ran on the machine from the working folder
+        # under ProgramData, by the system folder's console script host.
+        records = journal_programs(simhost, machine)
+        scripts = [(line, status, prog) for line, status, prog in records if "lconn.vbs" in line]
+        check(scripts and all(status == 0 for _, status, _ in scripts), f"the connection script ran: {scripts}")
+        for line, _, prog in scripts:
+            check("ProgramData\\Wavenest\\lconn.vbs" in line, f"the script of the working folder: {line}")
+            check(prog.lower().endswith("\\windows\\system32\\cscript.exe"), f"the system's script host: {prog}")
+        check(not any("Roaming" in line for line, _, _ in records), f"nothing of the user's folder ran: {records}")
         if reset:
             the_reset_script_runs_the_system_tools(s, env, simhost, machine, folder)
         time.sleep(2)  # let the window finish painting the query's answer
@@ -337,6 +364,14 @@ def the_update_check_reaches_the_centre_through_winhttp(s):
     engine_log = os.path.join(s.tmp, "engine-log.txt")
     env["WAVENEST_ENGINE_LOG"] = windows_path(engine_log)
     install_tools_in_system_folder(env, tools)
+    # Scripts planted in the user's data folder, where an earlier version kept
+    # them: never run.
+    user_data = os.path.join(env["WINEPREFIX"], "drive_c", "users", os.environ.get("USER", "root"), "AppData",
+                             "Roaming", "Wavenest")
+    os.makedirs(user_data, exist_ok=True)
+    for name in ("lconn.vbs", "ics.vbs"):
+        with open(os.path.join(user_data, name), "w", newline="\r\n") as f:
+            f.write("' planted\n")
     for exe in (SHIPPED, WITH_TEST_HOOKS):
         folder = install_program(s, exe)
         remember_settings(folder, "Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")

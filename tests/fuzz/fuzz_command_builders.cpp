@@ -4,6 +4,8 @@
 // line (after cmd_model.h) it does nothing but start that one tool.
 #include "app/windows_command_line.h"
 #include "hotspot/hotspot_commands.h"
+#include "network/address_backup.h"
+#include "network/connection_file.h"
 #include "network/ip_configuration.h"
 #include "network/sharing.h"
 #include "settings/working_files.h"
@@ -79,13 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string operation = data[0] & 8 ? "true" : "false";
             const std::string script = AsWindowsPath(pieces[2]) + "ics.vbs";
             if (const auto parameters = SharingHostParameters(script, pieces[0], pieces[1], operation))
-                RequireWords(*parameters, {script, pieces[0], pieces[1], operation});
+                RequireWords(*parameters, {"//Nologo", "//E:vbscript", script, pieces[0], pieces[1], operation});
             break;
         }
-        case 2:
-            if (const auto parameters = SharingScriptParameters(pieces[0], pieces[1], pieces[2]))
-                RequireWords(*parameters, {pieces[0], pieces[1], pieces[2]});
+        case 2: {
+            const std::string script = AsWindowsPath(pieces[0]) + "lconn.vbs";
+            RequireWords(ConnectionScriptParameters(script), {"//Nologo", "//E:vbscript", script});
             break;
+        }
         case 3: {
             // The reset script is a batch file: cmd reads its line, with the
             // script's path in its variable, the script its arguments by cmd's rules.
@@ -100,11 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 4: {
+            // An earlier version's backup file, read as data: whatever it
+            // holds, the values taken are well formed.
             const std::string guid = IsBracedGuid(pieces[1]) ? pieces[1] : "{8c1a5f2e-3b4d-4e6f-9a0b-1c2d3e4f5a6b}";
-            const std::string backup = BackupFilePath(AsWindowsPath(pieces[0]), guid);
-            RequireWords(ExportParameters(guid, backup),
-                         {"export", "HKEY_LOCAL_MACHINE\\" + InterfaceKeyPath(guid), backup, "/y"});
-            RequireWords(ImportParameters(backup), {"import", backup});
+            if (const auto values = ParseLegacyBackup(pieces[0], guid)) {
+                if (values->addresses) Require(AddressListFrom(AddressListData(*values->addresses)) == values->addresses, "an address list that does not round-trip");
+                if (values->dhcp) Require(*values->dhcp <= 1, "a DHCP switch other than 0 or 1");
+            }
             break;
         }
     }

@@ -25,8 +25,9 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Tools first on PATH (the script hosts, cmd, reg and netsh) that note their
-// command line and take two seconds: long enough for a close to arrive inside.
+// Tools in the system folder of a machine in the scratch folder (the script
+// hosts, cmd, reg and netsh) that note their command line and take two
+// seconds: long enough for a close to arrive inside.
 class SlowTools {
 public:
     explicit SlowTools(const std::filesystem::path& scratch) : log_(scratch / "tools.log") {
@@ -41,8 +42,12 @@ public:
         }
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+        ::setenv("WAVENEST_HOST", scratch.string().c_str(), 1);
     }
-    ~SlowTools() { ::setenv("PATH", oldPath_.c_str(), 1); }
+    ~SlowTools() {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        ::unsetenv("WAVENEST_HOST");
+    }
     std::string Log() const { return ReadWhole(log_); }
 
 private:
@@ -120,7 +125,7 @@ TEST_F(CloseDuringWaitTest, DuringTheFixedAddressToolsWhichAllRun) {
     Ui(frame).settingsPage->selfAssignBox->SetValue(true);
     CloseInside([this] { frame->ApplyIpConfiguration(); });
     const std::string log = tools.Log();
-    EXPECT_NE(log.find("reg export"), std::string::npos) << log;
+    EXPECT_EQ(log.find("reg "), std::string::npos) << "the backup is kept without reg:\n" << log;
     EXPECT_NE(log.find("mode=disallow"), std::string::npos) << "the change went to its end:\n" << log;
 }
 

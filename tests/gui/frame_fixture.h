@@ -12,6 +12,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "system/system_operations.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +62,9 @@ protected:
         ::setenv("AppData", scratch.string().c_str(), 1);
         frame = new WavenestFrame(nullptr);
         Probe(frame).files().programFolder = scratch.string() + "/";
+        // The protected working folder the scripts run from: the test's own.
+        Probe(frame).files().dataFolder = (scratch / "work").string() + "/";
+        EXPECT_TRUE(wavenest::SecureWorkFolder(Probe(frame).files().dataFolder));
         frame->Show();
         wxYield();
     }

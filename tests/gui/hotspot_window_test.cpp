@@ -770,10 +770,8 @@ public:
     SlowSharingScript(WavenestFrame* frame, const std::filesystem::path& scratch) : log_(scratch / "cmd.log") {
         namespace fs = std::filesystem;
         const fs::path bin = scratch / "bin";
-        const fs::path data = scratch / "data";
         fs::create_directories(bin);
-        fs::create_directories(data);
-        std::ofstream(data / "ics.vbs") << "' the sharing script\n";
+        std::ofstream(Probe(frame).files().dataFolder + "ics.vbs") << "' the sharing script\n";
         const fs::path cmd = bin / "cmd";
         std::ofstream(cmd) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << log_.string()
                            << "\"\ncase \"$*\" in *ics.vbs*) sleep 0.6 ;; esac\n";
@@ -782,13 +780,17 @@ public:
         // sharing script runs under the console host without it.
         fs::copy_file(cmd, bin / "netsh");
         fs::copy_file(cmd, bin / "cscript");
+        // The scratch folder is the machine: its bin/ the system folder.
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
-        Probe(frame).files().dataFolder = data.string() + "/";
+        ::setenv("WAVENEST_HOST", scratch.string().c_str(), 1);
         Probe(frame).network().sharing.sharingActive = true;
         Probe(frame).network().sharing.sharedConnection = "Old";
     }
-    ~SlowSharingScript() { ::setenv("PATH", oldPath_.c_str(), 1); }
+    ~SlowSharingScript() {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        ::unsetenv("WAVENEST_HOST");
+    }
 
     int Runs(const std::string& what) const {
         std::ifstream log(log_);

@@ -32,8 +32,9 @@ protected:
                               " 'netsh wlan set hostednetwork mode=allow ssid=Cafe key=password1'"),
                   0);
         wavenest::RegistryKey::Create(wavenest::productKey, wavenest::RegistryAccess::full);
-        // A data folder with spaces in its path, prepared as at start-up.
-        files.dataFolder = host->folder + "/AppData/" + dataFolderName + "/";
+        // A working folder with spaces in its path, prepared as at start-up.
+        std::filesystem::create_directories(host->folder + "/ProgramData");
+        files.dataFolder = host->folder + "/ProgramData/" + dataFolderName + "/";
         wavenest::PrepareDataFolder(files);
         ASSERT_TRUE(wavenest::FileExists(files.SharingScript()));
     }
@@ -116,7 +117,7 @@ TEST_F(SharingOnHost, ExitRemovesTheSharingWithoutWaiting) {
     ASSERT_TRUE(plan.removeSharing);
     wavenest::RemoveSharingAtExit(state, files.dataFolder, hosted);
     EXPECT_EQ(Recorded(), "ERR0R");
-    // The windowed script host removes it after the program has gone on.
+    // The console script host removes it after the program has gone on.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!host->Sharing().empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -152,9 +153,43 @@ TEST_F(SharingOnHost, ANameTheInterpreterTreatsSpeciallyIsSharedWholeAndRunsNoth
     int commands = 0;
     for (std::string entry; std::getline(journal, entry);) {
         const std::string line = nlohmann::json::parse(entry, nullptr, false).value("line", std::string());
-        EXPECT_TRUE(line.rfind("cscript \"", 0) == 0 || line.rfind("netsh wlan set hostednetwork", 0) == 0) << line;
+        EXPECT_TRUE(line.rfind("cscript //Nologo //E:vbscript \"", 0) == 0 ||
+                    line.rfind("netsh wlan set hostednetwork", 0) == 0)
+            << line;
         ++commands;
     }
     // netsh; the first name enabled; each later one: the previous disabled, it enabled.
     EXPECT_EQ(commands, 1 + 1 + 2 * 3);
+}
+
+// A script planted or rewritten where others can write is never run: the old
+// data folder's is not even looked at, and one in the working folder whose
+// access list was opened up is refused. Every tool the machine ran was
+// started from its system folder, by process creation.
+TEST_F(SharingOnHost, APlantedOrRewrittenScriptIsNeverRun) {
+    const std::string oldFolder = host->folder + "/AppData/Wavenest/";
+    std::filesystem::create_directories(oldFolder);
+    std::ofstream(oldFolder + "ics.vbs") << "' planted\n";
+    Start("Ethernet");
+    ASSERT_EQ(host->Sharing(), hosted + ":private, Ethernet:public");
+
+    std::filesystem::permissions(files.SharingScript(), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    const int runsBefore = scriptRuns;
+    Start("Wi-Fi");
+    EXPECT_GT(scriptRuns, runsBefore);
+    EXPECT_EQ(host->Sharing(), hosted + ":private, Ethernet:public") << "the rewritable script ran";
+    wavenest::RemoveSharingAtExit(state, files.dataFolder, hosted);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(host->Sharing(), hosted + ":private, Ethernet:public") << "the rewritable script ran at exit";
+
+    std::istringstream journal(host->Journal());
+    for (std::string entry; std::getline(journal, entry);) {
+        const auto record = nlohmann::json::parse(entry, nullptr, false);
+        const std::string line = record.value("line", std::string());
+        EXPECT_EQ(line.find("AppData"), std::string::npos) << line;
+        if (line.rfind("cscript", 0) == 0) {
+            EXPECT_EQ(record.value("program", std::string()), host->folder + "/bin/cscript") << line;
+        }
+    }
 }

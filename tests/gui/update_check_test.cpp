@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "app/constants.h"
 #include "simhost/registry_store.h"
@@ -279,4 +280,30 @@ TEST_F(DialogTest, DontShowAgainWithNoIsRecordedAndWithoutItNothingIs) {
     dialog->DontShowAgain()->SetValue(true);
     Press(dialog, "ID_BUTTON1");
     EXPECT_EQ(ReadRegistryString(productKey, valueShowUpdateDialog), "0");
+}
+
+// A link the program may not open (plain http, or a host the build does not
+// name) is not handed to the desktop shell, and the person is told; one it
+// may open goes to the shell, to open in the user's own context.
+TEST_F(DialogTest, OnlyTheBuildsHttpsLinksOpenAndARefusalIsShown) {
+    auto* frame = new WavenestFrame(nullptr);
+    std::vector<wxString> told;
+    Probe(frame).messageBox() = [&](const wxString& text, const wxString&) { told.push_back(text); };
+    const fs::path opened = host / "opened-links.log";
+    for (const char* refused : {"http://wavenest.example/download", "https://127.0.0.1:9/download",
+                                "https://wavenest.example.evil.example/"}) {
+        told.clear();
+        frame->OpenLink(refused);
+        ASSERT_EQ(told.size(), 1u) << refused;
+        EXPECT_TRUE(told[0].StartsWith("This link was not opened")) << told[0];
+        EXPECT_FALSE(fs::exists(opened)) << refused;
+    }
+    told.clear();
+    frame->OpenLink("https://wavenest.example/wavenest/");
+    EXPECT_TRUE(told.empty());
+    std::ifstream in(opened);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "https://wavenest.example/wavenest/\n");
+    EXPECT_FALSE(OpenWebAddress("http://wavenest.example/"));
+    delete frame;
 }

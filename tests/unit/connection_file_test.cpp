@@ -7,6 +7,7 @@
 #include <string>
 
 #include "network/connection_file.h"
+#include "system/system_operations.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ struct DataFolder {
     DataFolder() {
         const auto folder =
             std::filesystem::temp_directory_path() / ("wavenest data " + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
         path = folder.string() + "/";
+        EXPECT_TRUE(wavenest::SecureWorkFolder(path));
     }
     ~DataFolder() {
         std::error_code ignored;
@@ -47,6 +48,19 @@ TEST(ConnectionFile, AMissingFileKeepsTheEarlierTable) {
     // An empty file is an answer: no connection at all.
     folder.Write("");
     EXPECT_TRUE(wavenest::LoadConnectionFile(folder.path, table));
+    EXPECT_EQ(table.lastConnectionIndex, -1);
+
+    // A list others could have written, or one in a folder others can write
+    // to, is not read: the earlier table stays.
+    folder.Write(Line("Planted", "2", "1"));
+    std::filesystem::permissions(folder.path + "conn.txt", std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_FALSE(wavenest::LoadConnectionFile(folder.path, table));
+    std::filesystem::permissions(folder.path + "conn.txt", std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    std::filesystem::permissions(folder.path, std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_FALSE(wavenest::LoadConnectionFile(folder.path, table));
     EXPECT_EQ(table.lastConnectionIndex, -1);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,9 +31,7 @@ std::string ReadText(const std::filesystem::path& path) {
 
 TEST(SharingCommand, PlainNamesAndPathsAreQuotedAsTheScriptExpects) {
     EXPECT_EQ(wavenest::SharingHostParameters("C:\\Data Folder\\ics.vbs", "Ethernet", "Local Area Connection* 12", "true"),
-              "\"C:\\Data Folder\\ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" true");
-    EXPECT_EQ(wavenest::SharingScriptParameters("Ethernet 2", "Local Area Connection* 12", "false"),
-              "\"Ethernet 2\" \"Local Area Connection* 12\" \"false\"");
+              "//Nologo //E:vbscript \"C:\\Data Folder\\ics.vbs\" \"Ethernet\" \"Local Area Connection* 12\" true");
 }
 
 // The script host splits its command line by the C runtime's rules and no
@@ -57,7 +56,7 @@ TEST(SharingCommand, ANameOrPathReachesTheScriptAsOneArgument) {
         const auto parameters = wavenest::SharingHostParameters(script, text, "Hosted & \"co\"\\", "false");
         ASSERT_TRUE(parameters) << text;
         EXPECT_EQ(wavenest::SplitArguments(*parameters),
-                  (std::vector<std::string>{script, text, "Hosted & \"co\"\\", "false"}))
+                  (std::vector<std::string>{"//Nologo", "//E:vbscript", script, text, "Hosted & \"co\"\\", "false"}))
             << *parameters;
     }
 }
@@ -67,16 +66,6 @@ TEST(SharingCommand, TextsNoCommandLineCarriesAreRefused) {
     EXPECT_EQ(wavenest::SharingHostParameters("/d/ics.vbs", "E", "Tab\there", "true"), std::nullopt);
     EXPECT_EQ(wavenest::SharingHostParameters("/d\nx/ics.vbs", "E", "H", "true"), std::nullopt);
     EXPECT_EQ(wavenest::SharingHostParameters("/d/ics.vbs", "E", "H", "true & calc"), std::nullopt);
-    EXPECT_EQ(wavenest::SharingScriptParameters("E\n", "H", "false"), std::nullopt);
-}
-
-TEST(SharingCommand, DirectScriptArgumentsSplitBackWhole) {
-    for (const std::string name : {"Ethernet 2", "a \"b\" c", "ends\\", "x\\\\\"y"}) {
-        const auto parameters = wavenest::SharingScriptParameters(name, "Local Area Connection* 12", "false");
-        ASSERT_TRUE(parameters) << name;
-        EXPECT_EQ(wavenest::SplitArguments(*parameters),
-                  (std::vector<std::string>{name, "Local Area Connection* 12", "false"}));
-    }
 }
 
 TEST(SharingAnswer, SuccessIsTheSuccessTextAnywhereInAnyLine) {
@@ -92,8 +81,8 @@ TEST(SharingAnswer, SuccessIsTheSuccessTextAnywhereInAnyLine) {
 TEST(SharingScriptRun, OnlyThisRunsAnswerCounts) {
     SimulatedMachine machine;
     const std::filesystem::path folder = std::filesystem::path(machine.Folder()) / "Data Folder";
-    std::filesystem::create_directories(folder);
     const std::string dataFolder = folder.string() + "/";
+    ASSERT_TRUE(wavenest::SecureWorkFolder(dataFolder));
 
     struct Call {
         std::string program, parameters, output;
@@ -119,7 +108,7 @@ TEST(SharingScriptRun, OnlyThisRunsAnswerCounts) {
     ASSERT_EQ(calls.size(), 1u);
     // The console host itself, its output sent to the answer file by the program.
     EXPECT_EQ(calls[0].program, "cscript");
-    EXPECT_EQ(calls[0].parameters, "\"" + dataFolder + "ics.vbs\" \"Ethernet\" \"Hosted\" true");
+    EXPECT_EQ(calls[0].parameters, "//Nologo //E:vbscript \"" + dataFolder + "ics.vbs\" \"Ethernet\" \"Hosted\" true");
     EXPECT_EQ(calls[0].output, dataFolder + "ics_out");
     EXPECT_EQ(calls[0].pause, 10);
 
@@ -135,6 +124,60 @@ TEST(SharingScriptRun, OnlyThisRunsAnswerCounts) {
     // A name no command line can carry: nothing runs.
     EXPECT_EQ(wavenest::RunSharingScript(dataFolder, "Bad\nName", "Hosted", "false", run), 0);
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// Only administrators may write where the script runs from: a folder others
+// can write to, a script or an answer with a second name or writable by
+// others, and a link in the folder's place are never run or read.
+TEST(SharingScriptRun, NothingOutsideTheProtectedFolderIsRunOrRead) {
+    SimulatedMachine machine;
+    const std::filesystem::path folder = std::filesystem::path(machine.Folder()) / "work";
+    const std::string dataFolder = folder.string() + "/";
+    int runs = 0;
+    const wavenest::WaitingRun run = [&](const std::string&, const std::string&, const std::string& output, int) {
+        ++runs;
+        WriteText(output, "Shared_successfully. Enable:true\r\n");
+        return 0;
+    };
+    const auto fresh = [&] {
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(wavenest::SecureWorkFolder(dataFolder));
+        WriteText(folder / "ics.vbs", "' the sharing script\r\n");
+    };
+    using Perms = std::filesystem::perms;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        int runsExpected;
+    } cases[] = {
+        {"as prepared", [] {}, 1},
+        {"folder writable by others",
+         [&] { std::filesystem::permissions(folder, Perms::others_write | Perms::others_exec, std::filesystem::perm_options::add); }, 0},
+        {"script writable by others",
+         [&] { std::filesystem::permissions(folder / "ics.vbs", Perms::others_write, std::filesystem::perm_options::add); }, 0},
+        {"script with a second name",
+         [&] { std::filesystem::create_hard_link(folder / "ics.vbs", folder.parent_path() / "planted.vbs"); }, 0},
+        {"folder replaced by a link",
+         [&] {
+             std::filesystem::rename(folder, folder.parent_path() / "elsewhere");
+             std::filesystem::create_directory_symlink(folder.parent_path() / "elsewhere", folder);
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        std::filesystem::remove(folder.parent_path() / "planted.vbs");
+        c.spoil();
+        runs = 0;
+        EXPECT_EQ(wavenest::RunSharingScript(dataFolder, "Ethernet", "Hosted", "true", run), c.runsExpected) << c.what;
+        EXPECT_EQ(runs, c.runsExpected) << c.what;
+        std::filesystem::remove_all(folder);  // the link alone, when it is one
+        std::filesystem::remove_all(folder.parent_path() / "elsewhere");
+    }
+    // A folder that can be secured is never a link: the link stays refused.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder.parent_path() / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.parent_path() / "elsewhere", folder);
+    EXPECT_FALSE(wavenest::SecureWorkFolder(dataFolder));
 }
 
 namespace {

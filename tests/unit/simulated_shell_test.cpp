@@ -1,5 +1,6 @@
-// The simulated host's shell: what "open" and "runas" start, with which one
-// argument, and the machine's elevation and version switches.
+// The simulated host's process creation and shell: which system tools start,
+// with which one argument and where, what the shell refuses, and the
+// machine's elevation and version switches.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -70,70 +71,76 @@ protected:
 
 }  // namespace
 
-TEST_F(SimulatedShell, OpenStartsProgramsBatchFilesAndScriptsAsWindowsWould) {
-    const std::string bat = folder_ + "/reset.bat";
-    const std::string vbs = folder_ + "/ics.vbs";
-    std::ofstream(bat) << "@echo off\r\n";
-    std::ofstream(vbs) << "' script\r\n";
-
+TEST_F(SimulatedShell, SystemToolsStartWithTheirOneArgument) {
     struct Case {
-        const char* verb;
-        std::string file, parameters;
+        std::string tool, parameters;
         const char* recorder;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"open", "cmd", "/c netsh wlan set hostednetwork mode=allow ssid=\"a b\" key=\"x&y\"", "cmd",
+        {"cmd", "/c netsh wlan set hostednetwork mode=allow ssid=\"a b\" key=\"x&y\"", "cmd",
          "argc=1\n/c netsh wlan set hostednetwork mode=allow ssid=\"a b\" key=\"x&y\"\nelevated=\n"},
-        {"open", "cmd.exe", "/c exit", "cmd", "argc=1\n/c exit\nelevated=\n"},
-        {"open", "tool", "", "tool", "argc=0\nelevated=\n"},
-        {"OPEN", bat, "\"Wi-Fi 2\"", "cmd", "argc=1\n/s /c \"\"" + bat + "\" \"Wi-Fi 2\"\"\nelevated=\n"},
-        {"open", bat, "", "cmd", "argc=1\n/s /c \"\"" + bat + "\"\"\nelevated=\n"},
-        {"open", vbs, "\"Ethernet\" \"Local Area Connection* 2\" \"false\"", "wscript",
-         "argc=1\n\"" + vbs + "\" \"Ethernet\" \"Local Area Connection* 2\" \"false\"\nelevated=\n"},
-        {"runas", "tool", "-x", "tool", "argc=1\n-x\nelevated=1\n"},
+        {"cmd.exe", "/c exit", "cmd", "argc=1\n/c exit\nelevated=\n"},
+        {"tool", "", "tool", "argc=0\nelevated=\n"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder_ + "/" + c.recorder + ".out");
-        const auto run = ResolveShellRun(c.verb, c.file, c.parameters, "");
-        ASSERT_TRUE(run) << c.file;
+        const auto run = ResolveSystemTool(c.tool, c.parameters, "");
+        ASSERT_TRUE(run) << c.tool;
+        EXPECT_EQ(run->program.rfind(folder_ + "/bin/", 0), 0u) << run->program;
         std::string out = Run(*run, c.recorder);
         out = out.substr(0, out.find("dir="));
-        EXPECT_EQ(out, c.expected) << c.verb << " " << c.file;
+        EXPECT_EQ(out, c.expected) << c.tool;
     }
 }
 
+// Only a bare name of the machine's system folder starts, whatever PATH or
+// the current folder hold; the shell starts nothing for the elevated
+// program, and only "runas" (the unelevated copy asking for its twin).
 TEST_F(SimulatedShell, WhatCannotBeStartedIsRefused) {
-    EXPECT_FALSE(ResolveShellRun("open", "no-such-program", "", ""));
-    EXPECT_FALSE(ResolveShellRun("open", folder_ + "/missing.vbs", "", ""));
-    EXPECT_FALSE(ResolveShellRun("open", folder_ + "/missing.bat", "", ""));
-    EXPECT_FALSE(ResolveShellRun("open", "http://example.invalid/", "", ""));
-    EXPECT_FALSE(ResolveShellRun("print", "tool", "", ""));
-    EXPECT_FALSE(ResolveShellRun("open", "", "", ""));
+    std::filesystem::create_directory(folder_ + "/onpath");
+    const std::string planted = folder_ + "/onpath/planted";
+    std::ofstream(planted) << "#!/bin/sh\n";
+    ::chmod(planted.c_str(), 0755);
+    ::setenv("PATH", (folder_ + "/onpath:" + oldPath_).c_str(), 1);
+    for (const std::string& tool : {std::string("no-such-program"), std::string("planted"), std::string("sh"),
+                                    folder_ + "/bin/tool", std::string("./tool"), std::string("bin/tool"),
+                                    std::string("..\\bin\\tool"), std::string("C:tool"), std::string("")})
+        EXPECT_FALSE(ResolveSystemTool(tool, "", "")) << tool;
+    EXPECT_FALSE(ResolveShellRun("open", "tool", "", ""));
+    EXPECT_FALSE(ResolveShellRun("runas", "tool", "", ""));  // elevated: nothing through the shell
+    std::ofstream(folder_ + "/machine.json") << R"({"switches": {"elevated": false}})";
+    EXPECT_FALSE(ResolveShellRun("open", "tool", "", ""));
+    const auto twin = ResolveShellRun("runas", folder_ + "/bin/tool", "-x", "");
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(Run(*twin, "tool").substr(0, 21), "argc=1\n-x\nelevated=1\n");
+    std::ifstream log(folder_ + "/contract-violations.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find("verb \"open\" on \"tool\""), std::string::npos) << text;
 }
 
-// As on Windows, a run that names no folder runs in the system folder: the
-// machine's bin/, where nothing but its tools is.
+// As on Windows, a tool started without a folder runs in the system folder:
+// the machine's bin/, where nothing but its tools is.
 TEST_F(SimulatedShell, RunsInTheGivenDirectoryElseInTheSystemFolder) {
     std::filesystem::create_directory(folder_ + "/elsewhere");
     for (const auto& [directory, expected] : {std::pair{folder_ + "/elsewhere", folder_ + "/elsewhere"},
                                               std::pair{std::string(), folder_ + "/bin"}}) {
-        const auto run = ResolveShellRun("open", "tool", "", directory);
+        const auto run = ResolveSystemTool("tool", "", directory);
         ASSERT_TRUE(run);
         EXPECT_NE(Run(*run, "tool").find("dir=" + expected + "\n"), std::string::npos) << directory;
     }
 }
 
-TEST_F(SimulatedShell, RunDetachedReturnsAtOnceAndTheProgramStillRuns) {
+TEST_F(SimulatedShell, StartSystemToolReturnsAtOnceAndTheToolStillRuns) {
     const std::string slow = folder_ + "/bin/slow";
     std::ofstream(slow) << "#!/bin/sh\nsleep 1\necho done > \"" << folder_ << "/slow.out\"\n";
     ::chmod(slow.c_str(), 0755);
     const auto start = std::chrono::steady_clock::now();
-    RunDetached("open", "slow", "", "");
+    EXPECT_TRUE(StartSystemTool("slow", "", ""));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     for (int i = 0; i < 100 && Read("slow.out").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Read("slow.out"), "done\n");
-    RunDetached("open", "no-such-program", "", "");  // nothing happens
+    EXPECT_FALSE(StartSystemTool("no-such-program", "", ""));
 }
 
 TEST_F(SimulatedShell, ElevationAndVersionComeFromTheMachine) {

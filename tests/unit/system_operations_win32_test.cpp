@@ -30,12 +30,12 @@ std::string TempFolder() {
 
 }  // namespace
 
-TEST(Win32Shell, RunAndWaitDispatchesTheThreadsMessagesWhileTheChildRuns) {
+TEST(Win32Shell, RunSystemToolDispatchesTheThreadsMessagesWhileTheChildRuns) {
     ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 1000, CountTick);
     const auto start = std::chrono::steady_clock::now();
     // About three seconds of pinging (one a second), then exit code 3.
-    const int code = wavenest::RunAndWait("open", "cmd", "/c ping -n 4 127.0.0.1 >nul & exit 3", "", 100);
+    const int code = wavenest::RunSystemTool("cmd", "/c ping -n 4 127.0.0.1 >nul & exit 3", "", 100);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     KillTimer(nullptr, timer);
     EXPECT_EQ(code, 3);
@@ -43,10 +43,36 @@ TEST(Win32Shell, RunAndWaitDispatchesTheThreadsMessagesWhileTheChildRuns) {
     EXPECT_GE(elapsed, std::chrono::milliseconds(2000));
 }
 
-TEST(Win32Shell, AProgramThatCannotBeStartedReturnsAtOnce) {
+// Only a bare name of the system folder starts: a path, a relative name or a
+// tool missing there fails at once (nothing is searched for elsewhere).
+TEST(Win32Shell, AnythingButASystemToolFailsAtOnce) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(wavenest::RunAndWait("open", "C:\\no\\such\\program.exe", "", "", 5000), -1);
+    for (const char* tool : {"C:\\no\\such\\program.exe", "C:\\windows\\system32\\cmd.exe", ".\\cmd",
+                             "no-such-tool", "unit_tests", ""}) {
+        EXPECT_EQ(wavenest::RunSystemTool(tool, "/c exit 0", "", 5000), -1) << tool;
+        EXPECT_FALSE(wavenest::StartSystemTool(tool, "/c exit 0", "")) << tool;
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
+    const std::string cmd = wavenest::SystemToolFile("cmd");
+    EXPECT_TRUE(cmd.ends_with("\\cmd.exe")) << cmd;
+    EXPECT_TRUE(wavenest::SystemToolFile("unit_tests").empty());
+}
+
+// The working folder: made with the administrators-only list, checked; a
+// folder with an inherited list is refused.
+TEST(Win32WorkFolder, MadeProtectedAndAnInheritingFolderIsRefused) {
+    const std::string folder = TempFolder() + "\\wavenest-work-" + std::to_string(GetCurrentProcessId()) + "\\";
+    ASSERT_TRUE(wavenest::SecureWorkFolder(folder));
+    EXPECT_TRUE(wavenest::IsProtectedFolder(folder));
+    const std::string file = folder + "ics.vbs";
+    { std::ofstream(file) << "' x\n"; }
+    EXPECT_TRUE(wavenest::IsProtectedFile(file)) << file;
+    const std::string plain = TempFolder() + "\\wavenest-plain-" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(plain.c_str(), nullptr);
+    EXPECT_FALSE(wavenest::IsProtectedFolder(plain));
+    DeleteFileA(file.c_str());
+    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryA(plain.c_str());
 }
 
 TEST(Win32Shell, FileExistsAndExecutablePath) {

@@ -5,6 +5,7 @@
 #include "app/utf16.h"
 #include "language/html_text.h"
 #include "language/language_layout.h"
+#include "update/link_policy.h"
 #include "update/update_centre.h"
 
 using namespace wavenest;
@@ -88,4 +89,21 @@ TEST(UpdateCentre, AVersionThatIsNotUtf8LeavesTheAboutPageWholeUtf8InEveryLangua
         EXPECT_EQ(ValidUtf8(page), page) << language;
         EXPECT_NE(page.find("3.1\uFFFD\uFFFD"), std::string::npos) << language;
     }
+}
+
+// Only https to one of the build's hosts is opened: the update centre's
+// answer could name any address, and an elevated program must not hand the
+// shell a plain-http or foreign one.
+TEST(LinkPolicy, OnlyHttpsToTheBuildsHostsIsOpened) {
+    const std::string_view hosts = "wavenest.example, downloads.wavenest.example";
+    for (const char* good : {"https://wavenest.example/wavenest/", "HTTPS://WaveNest.Example", "https://wavenest.example:443/x?y#z",
+                             "https://downloads.wavenest.example/wavenest-3.0.0-setup.exe"})
+        EXPECT_TRUE(wavenest::IsOpenableLink(good, hosts)) << good;
+    for (const char* bad : {"http://wavenest.example/", "https://evil.example/", "https://wavenest.example.evil.example/",
+                            "https://evilwavenest.example/", "https://user@wavenest.example/", "file:///C:/x.exe",
+                            "javascript:alert(1)", "https://", "https://127.0.0.1:9/download", "ftp://wavenest.example/",
+                            "https://wavenest.example\\@evil.example/", ""})
+        EXPECT_FALSE(wavenest::IsOpenableLink(bad, hosts)) << bad;
+    EXPECT_FALSE(wavenest::IsOpenableLink("https://wavenest.example/", ""));
+    EXPECT_EQ(wavenest::LinkHosts(), "wavenest.example");  // the build's default
 }

@@ -87,7 +87,7 @@ TEST_F(DataFolder, FoldersWithLettersOutsideTheCodePage) {
         const std::u8string text = path.u8string();
         return std::string(text.begin(), text.end()) + PathSeparator();
     };
-    const WorkingFiles files{utf8(program), utf8(program / "Wavenest")};
+    const WorkingFiles files{utf8(program), utf8(program / "Wavenest"), ""};
     EXPECT_TRUE(WriteDriverReport(files, "Interface name : Wi-Fi\r\n"));
     EXPECT_EQ(ReadAll(program / wlanInfoFileName), "Interface name : Wi-Fi\r\n");
     PrepareDataFolder(files);
@@ -110,7 +110,7 @@ TEST_F(DataFolder, AnUnknownResourceWritesNoFile) {
 
 TEST(WorkingFilePaths, FollowTheirFolders) {
     const std::string sep(1, PathSeparator());
-    const WorkingFiles files{ProgramFolderFrom("C:" + sep + "Tools" + sep + "app.exe"), "D" + sep};
+    const WorkingFiles files{ProgramFolderFrom("C:" + sep + "Tools" + sep + "app.exe"), "D" + sep, "U" + sep};
     EXPECT_EQ(files.programFolder, "C:" + sep + "Tools" + sep);
     EXPECT_EQ(files.SettingsFile(), files.programFolder + "settings.dat");
     EXPECT_EQ(files.WlanInfoFile(), files.programFolder + "wlan_info.txt");
@@ -118,7 +118,7 @@ TEST(WorkingFilePaths, FollowTheirFolders) {
     EXPECT_EQ(files.WindowIcon(), files.programFolder + "resources" + sep + "wifi_logo.ico");
     EXPECT_EQ(files.ConnectionList(), "D" + sep + "conn.txt");
     EXPECT_EQ(files.SharingOutput(), "D" + sep + "ics_out");
-    EXPECT_EQ(files.BackupFile("{AB-12}"), "D" + sep + "backup-tcpip-{AB-12}.txt");
+    EXPECT_EQ(files.BackupFile("{AB-12}"), "U" + sep + "backup-tcpip-{AB-12}.txt");
 }
 
 TEST(WorkingFilePaths, DataFolderComesFromAppDataWhenSet) {
