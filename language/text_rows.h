@@ -91,6 +91,42 @@ inline constexpr int rowMobileHotspotAppMissing = 131;          // "Mobile hotsp
 inline constexpr int rowMobileHotspotUnknownCause = 132;        // "Mobile hotspot: unavailable for an unknown reason"
 inline constexpr int rowMobileHotspotSystemCapability = 133;    // "Mobile hotspot: not allowed by the system"
 
+// What to do about each of those reasons (the hotspot label's tooltip).
+inline constexpr int rowCapabilityAdviceGroupPolicy = 158;
+inline constexpr int rowCapabilityAdviceHardware = 159;
+inline constexpr int rowCapabilityAdviceOperator = 160;
+inline constexpr int rowCapabilityAdviceEdition = 161;
+inline constexpr int rowCapabilityAdviceAppMissing = 162;
+inline constexpr int rowCapabilityAdviceUnknownCause = 163;
+inline constexpr int rowCapabilityAdviceSystem = 164;
+
+// What a refusal of the Mobile hotspot means and what to do (a message box
+// beside row 64 or 134), one row per TetheringOperationStatus the system names.
+inline constexpr int rowTetheringUnknown = 136;
+inline constexpr int rowTetheringMobileBroadbandOff = 137;
+inline constexpr int rowTetheringWifiOff = 138;
+inline constexpr int rowTetheringEntitlementTimeout = 139;
+inline constexpr int rowTetheringEntitlementFailure = 140;
+inline constexpr int rowTetheringInProgress = 141;
+inline constexpr int rowTetheringBluetoothOff = 142;
+inline constexpr int rowTetheringLimitedConnectivity = 143;
+inline constexpr int rowTetheringAlreadyOn = 144;
+inline constexpr int rowTetheringRadioRestriction = 145;
+inline constexpr int rowTetheringBandInterference = 146;
+
+// The Mobile hotspot's own settings on the Settings page (shown only for it).
+inline constexpr int rowMobileHotspotBox = 147;  // "Mobile hotspot"
+inline constexpr int rowBandLabel = 148;  // "Band"
+inline constexpr int rowSecurityLabel = 149;  // "Security"
+inline constexpr int rowBandAuto = 150;  // "Auto"
+inline constexpr int rowBandTwoPointFour = 151;  // "2.4 GHz"
+inline constexpr int rowBandFive = 152;  // "5 GHz"
+inline constexpr int rowBandSix = 153;  // "6 GHz"
+inline constexpr int rowSecurityWpa2 = 154;  // "WPA2"
+inline constexpr int rowSecurityWpa3Transition = 155;  // "WPA2/WPA3"
+inline constexpr int rowSecurityWpa3 = 156;  // "WPA3"
+inline constexpr int rowNoConnectionsTimeoutBox = 157;  // "Turn off when no devices are connected"
+
 // Message boxes and their captions.
 inline constexpr int rowInformation = 61;           // "Information"
 inline constexpr int rowResetAlreadyDone = 88;      // "A reset has already been done"

@@ -9,6 +9,8 @@
 #include "network/sharing.h"
 #include "system/system_operations.h"
 #include "ui/WavenestMain.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -61,11 +63,13 @@ void MobileHotspotBackend::Start(const wavenest::CheckedHotspotInputs& inputs) {
     wavenest::TetheringOutcome configured;
     {
         const WavenestFrame::WaitScope waiting(frame_);
-        configured = wavenest::ConfigureTethering(connection, inputs.ssid, inputs.key);
+        configured = wavenest::ConfigureTethering(
+            connection, frame_.settingsPage->mobileHotspotOptions->AccessPoint(inputs.ssid, inputs.key));
     }
     if (frame_.CloseRequested()) return;  // the exit decides about the hotspot
     if (!configured.Succeeded()) {
         events_.HotspotStartFailed(wavenest::rowCouldNotCreate);
+        ShowTetheringRefusal(frame_, configured);
         return;
     }
     wavenest::TetheringOutcome started;
@@ -79,6 +83,7 @@ void MobileHotspotBackend::Start(const wavenest::CheckedHotspotInputs& inputs) {
         frame_.configurationPage->UnlockStartInputs();
         hotspot.state = wavenest::HotspotState::none;
         ShowAsItIs(true);
+        ShowTetheringRefusal(frame_, started);
         return;
     }
 
@@ -114,6 +119,7 @@ void MobileHotspotBackend::Stop() {
     }
     // Refused, or no answer in time: what the system says now, with the failure.
     ShowAsItIs(false);
+    ShowTetheringRefusal(frame_, stopped);
 }
 
 // After a start or stop that failed or whose answer never came (the system
@@ -159,6 +165,9 @@ void MobileHotspotBackend::Refresh() {
 void MobileHotspotBackend::ApplyFacts(const wavenest::TetheringFacts& facts, bool mayChangeStartStop) {
     wavenest::HotspotWindowState& hotspot = frame_.hotspot;
     hotspot.tetheringShared = facts.sharedConnection;
+    // Its settings are offered where it is the way chosen, not for one kept on beside the hosted network.
+    if (hotspot.verdictWay == wavenest::HotspotWay::mobileHotspot)
+        frame_.settingsPage->mobileHotspotOptions->ShowFacts(facts);
     const auto state = wavenest::StatusFromTethering(facts, hotspot.status, hotspot.clientTable);
     if (mayChangeStartStop) frame_.ApplyHostedNetworkState(state);
     if (hotspot.state == wavenest::HotspotState::running)
