@@ -97,6 +97,9 @@ public:
     bool ShareOnStart() const override { return false; }
     void DeleteWirelessProfiles() override {}
     void Tell(int textRow, int) override { told.push_back(textRow); }
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override {
+        return {inputs.ssid, inputs.key, {}, {}};
+    }
     const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns) override {
         plan.stopHotspot = hotspotRuns;
         return plan;
@@ -124,8 +127,10 @@ public:
     void HotspotRunsOn() override { heard.push_back("runs on"); }
     void HotspotClientsChanged() override { heard.push_back("clients"); }
     void HotspotWayChanged() override { heard.push_back("way"); }
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts&) override { ++factsSeen; }
 
     std::vector<std::string> heard;
+    int factsSeen = 0;
 };
 
 class HotspotTest : public ::testing::Test {
