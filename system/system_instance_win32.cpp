@@ -70,7 +70,8 @@ InstanceSemaphore::InstanceSemaphore(const wchar_t* name, bool elevated) {
     } else {
         // Without elevation no copy's object can be made: only whether one
         // is there counts (this copy starts again elevated).
-        handle_ = ::OpenSemaphoreW(SYNCHRONIZE, FALSE, name);
+        // READ_CONTROL as well: its owner is read through the handle.
+        handle_ = ::OpenSemaphoreW(SYNCHRONIZE | READ_CONTROL, FALSE, name);
         error = handle_ ? ERROR_ALREADY_EXISTS : ::GetLastError();
         if (!handle_ && error == ERROR_FILE_NOT_FOUND) {
             result_ = InstanceObjectResult::created;

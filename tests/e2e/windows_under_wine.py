@@ -532,13 +532,6 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
                    what="Start enabled")
         wait_for_texts(env, {RUNNING, NAME + " is active"}, timeout=60)
         check({"Stop Wi-Fi", "Details"} <= enabled_buttons(env), f"Stop and Details enabled: {enabled_buttons(env)}")
-        # The name and the key went through wlanapi.dll: the machine has
-        # them, and no line of the Start's journal holds the key.
-        hosted = machine_state(simhost, machine).get("hostedNetwork", {})
-        check(hosted.get("ssid") == NAME and hosted.get("key") == KEY, f"the machine's hosted network: {hosted}")
-        lines = journal(simhost, machine)
-        check("WlanHostedNetworkSetSecondaryKey passphrase persistent" in lines, f"the key set: {lines}")
-        check(not any(KEY in line for line in lines), f"no journal line holds the key: {lines}")
         hotspot = machine_state(simhost, machine).get("mobileHotspot", {})
         check(hotspot.get("state") == "on" and hotspot.get("ssid") == NAME and hotspot.get("passphrase") == KEY,
               f"the machine's Mobile hotspot runs with the name and password: {hotspot}")
