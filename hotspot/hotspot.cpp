@@ -66,7 +66,14 @@ void Hotspot::Run(HotspotAsk ask) {
 // The next turn runs from the event loop, so that it is never inside the
 // wait of the work that ended.
 void Hotspot::WorkEnded() {
-    const auto next = work_.Ended();
+    RunLater(work_.Ended());
+}
+
+void Hotspot::ReleaseClicks() {
+    RunLater(work_.Release());
+}
+
+void Hotspot::RunLater(std::optional<HotspotAsk> next) {
     if (!next || context_.wait.Closing()) return;
     std::weak_ptr<char> alive = alive_;
     context_.wait.Later([this, alive, ask = *next] {

@@ -32,6 +32,10 @@ public:
     // A click on Start or Stop: run now, or after the work under way.
     void Start();
     void Stop();
+    // While the view puts the saved inputs in place, clicks wait their turn:
+    // a Start taken before would start with what is not yet there.
+    void HoldClicks() { work_.Hold(); }
+    void ReleaseClicks();
     // The client refresh of the way in use.
     void Refresh() { Backend().Refresh(); }
     // The exit's steps (HotspotBackend::StopAtClose, StopAtExit).
@@ -56,6 +60,7 @@ public:
 private:
     void Run(HotspotAsk ask);
     void WorkEnded();
+    void RunLater(std::optional<HotspotAsk> next);
 
     // What the ways announce, told to every view.
     void HotspotStarting(int row) override;

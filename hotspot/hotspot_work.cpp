@@ -6,11 +6,11 @@
 namespace wavenest {
 
 bool HotspotWorkOrder::Ask(HotspotAsk ask) {
-    if (!running_) {
+    if (!running_ && !held_) {
         running_ = ask;
         return true;
     }
-    if (*running_ == ask)
+    if (running_ == ask)
         waiting_.reset();
     else
         waiting_ = ask;
@@ -18,6 +18,15 @@ bool HotspotWorkOrder::Ask(HotspotAsk ask) {
 }
 
 std::optional<HotspotAsk> HotspotWorkOrder::Ended() {
+    running_.reset();
+    if (held_) return std::nullopt;
+    running_ = std::exchange(waiting_, std::nullopt);
+    return running_;
+}
+
+std::optional<HotspotAsk> HotspotWorkOrder::Release() {
+    held_ = false;
+    if (running_) return std::nullopt;
     running_ = std::exchange(waiting_, std::nullopt);
     return running_;
 }

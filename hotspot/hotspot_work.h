@@ -24,13 +24,20 @@ public:
     bool Ask(HotspotAsk ask);
     // The work under way ended: the waiting one, if any, is under way now.
     std::optional<HotspotAsk> Ended();
-    bool Busy() const { return running_.has_value(); }
+    // A turn that is neither a Start nor a Stop (the saved inputs being put
+    // in the window): clicks meanwhile wait behind it. Release says which
+    // waiting click is under way now.
+    void Hold() { held_ = true; }
+    std::optional<HotspotAsk> Release();
+    // A Start or Stop under way or waiting its turn.
+    bool Busy() const { return running_.has_value() || waiting_.has_value(); }
     std::optional<HotspotAsk> Running() const { return running_; }
     std::optional<HotspotAsk> Waiting() const { return waiting_; }
 
 private:
     std::optional<HotspotAsk> running_;
     std::optional<HotspotAsk> waiting_;
+    bool held_ = false;
 };
 
 // What decides the way of running the hotspot.

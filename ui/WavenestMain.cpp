@@ -239,11 +239,15 @@ bool WavenestFrame::Show(bool show) {
 
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
+    // The inspection may offer Start while the connection script still runs,
+    // before the saved name and password are in their fields.
+    hotspotOwner.HoldClicks();
     wavenest::PrepareDataFolder(files);
     QueueInspection();
     ReadNetworkConfiguration();
     LoadStartupState();
     LoadNotifySetting();
+    hotspotOwner.ReleaseClicks();
 }
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}

@@ -264,6 +264,10 @@ private:
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
     bool startupWorkRun = false;
+    // The language whose sizes the re-created buttons have: the same language
+    // applied again (the start-up's second pass) keeps the buttons, and with
+    // them what a person or a screen reader holds of them.
+    std::optional<int> buttonsLanguage;
     bool noteFontsSet = false;
     bool aboutPageStale = false;  // filled when the About page is next shown
     // The makers by address prefix, read from resources/ when the grid first

@@ -10,8 +10,9 @@ namespace {
 
 using wavenest::HotspotAsk;
 
-// Clicks ('S' Start, 'P' Stop) and ends of work ('.'), and what runs after
-// each end: the work a person sees happen, in order.
+// Clicks ('S' Start, 'P' Stop), ends of work ('.'), a hold of the clicks
+// ('H') and its release ('R'), and what runs after each: the work a person
+// sees happen, in order.
 std::string Clicks(const std::string& script) {
     wavenest::HotspotWorkOrder order;
     std::string ran;
@@ -19,6 +20,10 @@ std::string Clicks(const std::string& script) {
     for (char c : script) {
         if (c == '.') {
             if (const auto next = order.Ended()) ran += name(*next);
+        } else if (c == 'H') {
+            order.Hold();
+        } else if (c == 'R') {
+            if (const auto next = order.Release()) ran += name(*next);
         } else if (order.Ask(c == 'S' ? HotspotAsk::start : HotspotAsk::stop)) {
             ran += c;
         }
@@ -26,7 +31,7 @@ std::string Clicks(const std::string& script) {
     return ran + (order.Busy() ? "~" : "");
 }
 
-TEST(HotspotWorkOrder, AClickDuringWorkWaitsItsTurnAndTheLaterClickWins) {
+TEST(HotspotWorkOrder, AClickDuringWorkOrAHoldWaitsItsTurnAndTheLaterClickWins) {
     struct Case {
         const char* clicks;
         const char* ran;
@@ -41,6 +46,11 @@ TEST(HotspotWorkOrder, AClickDuringWorkWaitsItsTurnAndTheLaterClickWins) {
         {"PSPS..", "PS"},     // the later click wins
         {"SP", "S~"},         // still under way
         {".", ""},            // an end with nothing under way
+        {"HS", "~"},          // held: the click waits
+        {"HSR.", "S"},        // and runs at the release
+        {"HSPR.", "P"},       // the later click wins there too
+        {"HR", ""},
+        {"SHP.R.", "SP"},     // work under way ends during a hold: the next waits for the release
     };
     for (const Case& c : cases) EXPECT_EQ(Clicks(c.clicks), c.ran) << c.clicks;
 }
