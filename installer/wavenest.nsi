@@ -35,6 +35,7 @@ SetCompressor /SOLID lzma
 !define CLOSE_WAIT_STEPS 120
 !define CLOSE_ASK_AGAIN_STEPS 16
 !define SYNCHRONIZE 0x00100000
+!define READ_CONTROL 0x00020000
 ; The security API's numbers: SE_OBJECT_TYPE, SECURITY_INFORMATION,
 ; WELL_KNOWN_SID_TYPE and the SDDL revision.
 !define SE_FILE_OBJECT 1
@@ -101,7 +102,7 @@ Function ${un}IsRunning  ; pushes 1 when a copy runs, else 0
   Push $1
   Push $2
   Push $3
-  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
+  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}|${READ_CONTROL}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
   Pop $1
   StrCpy $3 0
   ${If} $0 P<> 0
