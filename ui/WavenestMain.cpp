@@ -229,9 +229,10 @@ void WavenestFrame::FillAboutPage() {
 bool WavenestFrame::Show(bool show) {
     const bool first = show && !startupWorkRun;
     startupWorkRun = startupWorkRun || show;
-    // The first picture is the final one: the saved language's texts are put
-    // on before it (milliseconds), only the slow work comes after it.
-    if (first) ApplySavedLanguage();
+    // The first picture is the final one: the saved settings and their
+    // language are put on before it (milliseconds), only the slow work comes
+    // after it.
+    if (first) ApplySavedSettings();
     const bool changed = wxFrame::Show(show);
     if (first) RunStartupWork();
     return changed;
@@ -240,7 +241,7 @@ bool WavenestFrame::Show(bool show) {
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
     // The inspection may offer Start while the connection script still runs,
-    // before the saved name and password are in their fields.
+    // before the saved connection is chosen.
     hotspotOwner.HoldClicks();
     wavenest::PrepareDataFolder(files);
     QueueInspection();

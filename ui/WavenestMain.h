@@ -183,7 +183,7 @@ public:
 
     // ---- Settings store, Settings page, fixed address, update check ----
     void LoadStartupState();                             // ui/settings_startup.cpp
-    void ApplySavedLanguage();                           // ui/settings_startup.cpp
+    void ApplySavedSettings();                           // ui/settings_startup.cpp
     void LoadSettings();                                 // ui/settings_startup.cpp
     void ApplyDefaultSettings();                         // ui/settings_startup.cpp
     void SaveSettingsAtExit();                           // ui/settings_startup.cpp
