@@ -7,7 +7,8 @@ InstanceDecision DecideInstance(InstanceObjectResult result) {
         case InstanceObjectResult::alreadyExists:
         case InstanceObjectResult::accessDenied: return InstanceDecision::alreadyRunning;
         case InstanceObjectResult::created:
-        case InstanceObjectResult::failed: break;
+        case InstanceObjectResult::failed:
+        case InstanceObjectResult::squatted: break;
     }
     return InstanceDecision::first;
 }

@@ -1,14 +1,14 @@
 #include "engine/timing_log.h"
 
 #include <chrono>
-#include <cstdlib>
+
+#include "system/test_hooks.h"
 
 namespace wavenest {
 
 TimingLog TimingLog::FromEnvironment() {
-    const char* path = std::getenv(engineLogVariable);
-    if (path == nullptr || *path == '\0') return TimingLog{};
-    return TimingLog{path};
+    const auto path = TestHookValue(engineLogVariable);
+    return path ? TimingLog{*path} : TimingLog{};
 }
 
 TimingLog::TimingLog(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}

@@ -1,7 +1,8 @@
 #pragma once
 // A debug record of when each queued command starts and ends, for measuring
 // the engine's own time between commands. Off unless the environment variable
-// WAVENEST_ENGINE_LOG names a file; then one line per event is appended:
+// WAVENEST_ENGINE_LOG names a file in a build with the test hooks
+// (system/test_hooks.h); then one line per event is appended:
 //   <monotonic milliseconds, 3 decimals> <start|end> <main|clients> <operation ID>
 #include <cstdio>
 #include <memory>
@@ -14,7 +15,8 @@ inline constexpr const char* engineLogVariable = "WAVENEST_ENGINE_LOG";
 
 class TimingLog {
 public:
-    // Opens the file named by WAVENEST_ENGINE_LOG, if any; disabled otherwise
+    // Opens the file named by WAVENEST_ENGINE_LOG, if any and if this build
+    // reads the test hooks; disabled otherwise
     // or when the file cannot be opened.
     static TimingLog FromEnvironment();
     explicit TimingLog(const std::string& path);

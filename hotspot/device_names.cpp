@@ -28,7 +28,74 @@ std::optional<std::uint32_t> PrefixWord(std::string_view word) {
     return value;
 }
 
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+// The code point at text[i] and its length in bytes; U+FFFD for one byte
+// that does not start a well-formed sequence (overlong forms, surrogates and
+// values past U+10FFFF included).
+std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = (lead >> 5) == 0x06 ? 2 : (lead >> 4) == 0x0E ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() - i < length) return {replacementCharacter, 1};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) >> 6) != 0x02) return {replacementCharacter, 1};
+        value = (value << 6) | (byte(k) & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {replacementCharacter, 1};
+    return {value, length};
+}
+
+bool Unshowable(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) ||       // Cc
+           c == 0x2028 || c == 0x2029 ||                   // line and paragraph separators
+           c == 0x061C || c == 0x200E || c == 0x200F ||    // bidirectional marks
+           (c >= 0x202A && c <= 0x202E) ||                 // embeddings and overrides
+           (c >= 0x2066 && c <= 0x2069);                   // isolates
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
+
+std::string ShowableDeviceName(std::string_view sent) {
+    std::vector<char32_t> kept;
+    for (std::size_t i = 0; i < sent.size();) {
+        const auto [c, length] = NextCodePoint(sent, i);
+        i += length;
+        if (!Unshowable(c)) kept.push_back(c);
+    }
+    const auto space = [](char32_t c) { return c == U' ' || c == 0xA0 || c == 0x3000; };
+    std::size_t first = 0, last = kept.size();
+    while (first < last && space(kept[first])) ++first;
+    while (last > first && space(kept[last - 1])) --last;
+    const bool cut = last - first > longestDeviceName;
+    if (cut) last = first + longestDeviceName - 1;
+    std::string out;
+    for (std::size_t k = first; k < last; ++k) AppendUtf8(out, kept[k]);
+    if (cut) out += "\xE2\x80\xA6";  // U+2026, the ellipsis
+    return out;
+}
 
 std::optional<std::uint32_t> MacPrefix(std::string_view mac) {
     const auto address = MacAddress::Parse(mac);

@@ -41,6 +41,19 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> prefixes_;  // prefix, name index; sorted
 };
 
+// The longest device name shown, in code points.
+inline constexpr std::size_t longestDeviceName = 64;
+
+// A name a Wi-Fi client sent for itself, made safe to show in the window and
+// in a notice: every control character (Unicode Cc, and the line and
+// paragraph separators) and every bidirectional control (U+061C, U+200E,
+// U+200F, U+202A-U+202E, U+2066-U+2069) left out, so that a name can neither
+// break lines nor turn the text around it; a byte that is not well-formed
+// UTF-8 shown as U+FFFD; spaces at either end trimmed; and a name longer
+// than longestDeviceName code points cut to one less and ended with "…".
+// Empty when nothing showable is left.
+std::string ShowableDeviceName(std::string_view sent);
+
 // The Device column's text in `language`: row 121 "Private address" for a
 // locally administered address, else the maker, else empty.
 std::string DeviceText(const MakerTable& makers, std::string_view mac, int language);

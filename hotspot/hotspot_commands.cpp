@@ -1,6 +1,5 @@
 #include "hotspot/hotspot_commands.h"
 
-#include "app/windows_command_line.h"
 #include "engine/operation_ids.h"
 
 namespace wavenest {
@@ -36,15 +35,7 @@ void AppendStatusAndSecurity(CommandList& list, const HostedNetworkHandlers& han
 
 }  // namespace
 
-std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std::string& key) {
-    if (HasControlCharacter(ssid) || HasControlCharacter(key)) return std::nullopt;
-    return "netsh wlan set hostednetwork mode=allow ssid=" + QuoteArgument(ssid) + " key=" + QuoteArgument(key);
-}
-
-std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key,
-                                                  const HostedNetworkHandlers& handlers) {
-    const auto createCommand = BuildCreateCommand(ssid, key);
-    if (!createCommand) return std::nullopt;
+CommandList CreateAndStartSequence(const HostedNetworkHandlers& handlers) {
     QueuedCommand firstStart = Run(startCommand, opStartWifi1, handlers.firstStartFailed);
     firstStart.afterSuccess = handlers.shareAfterFirstStart;
     firstStart.pauseAfterFailureMs = 1000;
@@ -52,7 +43,6 @@ std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const
     QueuedCommand stop = Run(stopCommand, opStopWifi);
     stop.pauseAfterSuccessMs = stop.pauseAfterFailureMs = 4000;
     CommandList list = {
-        Run(*createCommand, opCreateWifi, handlers.createFailed),
         std::move(firstStart),
         std::move(stop),
         Run(startCommand, opStartWifi2),

@@ -4,7 +4,6 @@
 // in. A sequence is its commands followed by an END entry whose command line
 // is the sequence's name; it carries its own follow-ups and the handlers that
 // take its results, so what a result does is read here, beside its command.
-#include <optional>
 #include <string>
 
 #include "engine/command_queue.h"
@@ -31,7 +30,6 @@ inline constexpr const char* arpCommand =
 // Who takes the sequences' results. An empty handler drops its result; the
 // sequences built without handlers are the same commands, for comparing.
 struct HostedNetworkHandlers {
-    ResultHandler createFailed;         // the creation failed
     ResultHandler firstStartFailed;     // the first start failed (after a 1 s pause)
     StepHook shareAfterFirstStart;      // the first start succeeded, before the stop that follows it
     ResultHandler started;              // create and start ran through
@@ -46,20 +44,13 @@ struct HostedNetworkHandlers {
 // Builds one of the sequences below with its handlers.
 using SequenceBuilder = CommandList (*)(const HostedNetworkHandlers& handlers);
 
-// "netsh wlan set hostednetwork mode=allow ssid="<ssid>" key="<key>"",
-// started directly: the name and the key never pass the command interpreter,
-// so & | ( ) ! % and the like reach netsh as typed. Each value is one argument
-// quoted by the C runtime's rules. A value holding a control character, which
-// no command line carries intact, gives no command at all.
-std::optional<std::string> BuildCreateCommand(const std::string& ssid, const std::string& key);
-
-// create, start, stop, start, END "CREATE_AND_START", then the status and the
-// security sequences: nine entries. No list when BuildCreateCommand refuses
-// the values (the window then treats it as a failed creation).
+// start, stop, start, END "CREATE_AND_START", then the status and the
+// security sequences: eight entries. The network is set up (allowed, named,
+// keyed) before, through the system's wireless programming interface
+// (SetUpHostedNetwork), so that the key is never on a command line.
 // The first start shares the chosen connection after it succeeds and pauses
 // 1 s after it fails; the stop between the starts pauses 4 s either way.
-std::optional<CommandList> CreateAndStartSequence(const std::string& ssid, const std::string& key,
-                                                  const HostedNetworkHandlers& handlers = {});
+CommandList CreateAndStartSequence(const HostedNetworkHandlers& handlers = {});
 // The start-up inspection: drivers, status, security, each with its END.
 CommandList InspectionSequence(const HostedNetworkHandlers& handlers = {});
 // Stop button and exit.

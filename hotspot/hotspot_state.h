@@ -1,6 +1,8 @@
 #pragma once
-// The window's picture of the hotspot: whether one runs, what the system
-// last said about it and its clients, and what this run may still try.
+// The hotspot's state that every view renders from: whether one runs, which
+// way runs it, what the system last said about it and its clients. Each way
+// keeps what only it needs (hotspot/hosted_network_backend.h,
+// hotspot/mobile_hotspot_backend.h).
 #include <map>
 #include <optional>
 #include <string>
@@ -45,33 +47,12 @@ struct HotspotWindowState {
     // start-up (kept from the last exit) runs whatever the verdict.
     HotspotWay way = HotspotWay::hostedNetwork;
     HotspotWay verdictWay = HotspotWay::hostedNetwork;  // written by the start-up verdict only
-    // The connection the Mobile hotspot is asked about (the shared one of its
-    // last Start; before any Start, the one chosen at start-up).
-    std::string tetheringConnection;
-    // The connection the Mobile hotspot shares as the system last said (the
-    // chosen one where Windows has its profile, else the one that reaches the
-    // Internet); empty when it did not say.
-    std::string tetheringShared;
-    // A Mobile hotspot Stop waits for the system's answer: refreshes meanwhile
-    // see only a moment of the change.
-    bool stopping = false;
-    bool stoppedAtExit = false;  // the exit's Mobile hotspot stop was asked for
     // Why the Mobile hotspot cannot stand in where the driver hosts no network
     // (a row of language/text_rows.h), shown in the hotspot label in place of "No
     // HotSpot is active"; -1 when there is nothing to say.
     int unavailableReasonRow = -1;
-    // A Start is on the stack: its checks and its sharing step can wait with
-    // the window's events going on, and no second Start may begin meanwhile.
-    bool starting = false;
-    bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
-    // The hosted network's Starts and Stops begun this run, and their count
-    // when the running client refresh asked for the status: an answer asked
-    // for before the last one began tells of the time before it.
-    unsigned startStopChanges = 0;
-    unsigned refreshAskedAtChange = 0;
     HotspotStatus status;                 // the values last read from the status and security output
     ClientTable clientTable;              // the connected clients
-    std::string lastDriversOutput;        // written to "wlan_info.txt" at exit
     // The clients of the last refresh since the hotspot started; nothing until
     // the first refresh after a start, which is not noticed.
     std::optional<std::vector<std::string>> noticedClients;

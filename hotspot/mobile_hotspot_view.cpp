@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hotspot/device_names.h"
 #include "network/ip_configuration.h"
 #include "language/text_rows.h"
 
@@ -67,8 +68,9 @@ HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatu
             if (IsIpv4Address(name)) {
                 row.ip += (row.ip.empty() ? "" : " / ") + name;
             } else if (row.name.empty() && !name.empty() && name.find(':') == std::string::npos) {
-                // Not an address of another family either: the device's own name.
-                row.name = name;
+                // Not an address of another family either: the device's own
+                // name, as it chose it: shown only in its showable form.
+                row.name = ShowableDeviceName(name);
             }
         }
     }

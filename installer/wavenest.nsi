@@ -35,7 +35,22 @@ SetCompressor /SOLID lzma
 !define CLOSE_WAIT_STEPS 120
 !define CLOSE_ASK_AGAIN_STEPS 16
 !define SYNCHRONIZE 0x00100000
-!define ERROR_ACCESS_DENIED 5
+!define READ_CONTROL 0x00020000
+; The security API's numbers: SE_OBJECT_TYPE, SECURITY_INFORMATION,
+; WELL_KNOWN_SID_TYPE and the SDDL revision.
+!define SE_FILE_OBJECT 1
+!define SE_KERNEL_OBJECT 6
+!define OWNER_SECURITY_INFORMATION 0x1
+!define DACL_SECURITY_INFORMATION 0x4
+!define PROTECTED_DACL_SECURITY_INFORMATION 0x80000000
+!define WinLocalSystemSid 22
+!define WinBuiltinAdministratorsSid 26
+!define SDDL_REVISION_1 1
+; The program's folder: owned by the administrators, changed by them and
+; SYSTEM only, read and run by the users; nothing inherited from the folder
+; above (under C:\ or on a data drive any signed-in user may change what is
+; made there), and all of it passed on to what is in the folder.
+!define PROGRAM_FOLDER_SECURITY "O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)(A;OICI;0x1200a9;;;BU)"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -85,16 +100,36 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 Function ${un}IsRunning  ; pushes 1 when a copy runs, else 0
   Push $0
   Push $1
-  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
+  Push $2
+  Push $3
+  System::Call 'kernel32::OpenSemaphoreW(i ${SYNCHRONIZE}|${READ_CONTROL}, i 0, w "${APP_semaphoreName}") p .r0 ?e'
   Pop $1
+  StrCpy $3 0
   ${If} $0 P<> 0
+    ; A copy's own semaphore is owned by the Administrators group (or SYSTEM);
+    ; one that any other process made first under the name is a squatter's,
+    ; and no copy runs because of it.
+    System::Call 'advapi32::GetSecurityInfo(p r0, i ${SE_KERNEL_OBJECT}, i ${OWNER_SECURITY_INFORMATION}, *p .r2, p 0, p 0, p 0, *p .r1) i .r3'
+    ${If} $3 = 0
+      System::Call 'advapi32::IsWellKnownSid(p r2, i ${WinBuiltinAdministratorsSid}) i .r3'
+      ${If} $3 = 0
+        System::Call 'advapi32::IsWellKnownSid(p r2, i ${WinLocalSystemSid}) i .r3'
+      ${EndIf}
+      System::Call 'kernel32::LocalFree(p r1)'
+    ${Else}
+      StrCpy $3 0
+    ${EndIf}
     System::Call 'kernel32::CloseHandle(p r0)'
-    StrCpy $0 1
-  ${ElseIf} $1 = ${ERROR_ACCESS_DENIED}  ; there, though not ours to open
+  ${EndIf}
+  ; Closed to this elevated setup program: a copy's own would open, so it is
+  ; a squatter's too.
+  ${If} $3 <> 0
     StrCpy $0 1
   ${Else}
     StrCpy $0 0
   ${EndIf}
+  Pop $3
+  Pop $2
   Pop $1
   Exch $0
 FunctionEnd
@@ -171,9 +206,56 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
+; The program runs elevated from its folder, and so does what "Run on
+; Windows Startup" starts in every session: only administrators may change
+; the folder. Under Program Files it is so already (and stays as Windows set
+; it); anywhere else (/D=, or another folder chosen) the folder gets the
+; program folder's access list, or the setup program stops.
+Function SecureProgramFolder
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  StrLen $0 "$PROGRAMFILES\"
+  StrCpy $1 "$INSTDIR" $0
+  ${If} $1 != "$PROGRAMFILES\"
+    CreateDirectory "$INSTDIR"
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${PROGRAM_FOLDER_SECURITY}", i ${SDDL_REVISION_1}, *p .r0, p 0) i .r3'
+    ${If} $3 <> 0
+      System::Call 'advapi32::GetSecurityDescriptorOwner(p r0, *p .r1, *i .r4) i .r3'
+      ${If} $3 <> 0
+        System::Call 'advapi32::GetSecurityDescriptorDacl(p r0, *i .r4, *p .r2, *i .r5) i .r3'
+      ${EndIf}
+      ${If} $3 <> 0
+        System::Call 'advapi32::SetNamedSecurityInfoW(w "$INSTDIR", i ${SE_FILE_OBJECT}, i ${OWNER_SECURITY_INFORMATION}|${DACL_SECURITY_INFORMATION}|${PROTECTED_DACL_SECURITY_INFORMATION}, p r1, p 0, p r2, p 0) i .r3'
+        ${If} $3 = 0
+          StrCpy $3 1
+        ${Else}
+          StrCpy $3 0
+        ${EndIf}
+      ${EndIf}
+      System::Call 'kernel32::LocalFree(p r0)'
+    ${EndIf}
+    ${If} $3 = 0
+      MessageBox MB_OK|MB_ICONSTOP "$(FolderNotSecured)" /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
 Section "${PRODUCT}" SectionProgram
   SectionIn RO
   Call CloseRunningCopy
+  Call SecureProgramFolder
   SetShellVarContext all
   ; Only the program's own files are written: "settings.dat" and
   ; "wlan_info.txt" beside them stay as the earlier version left them.

@@ -167,6 +167,8 @@ constexpr Rows english = {
     /* 133 */ "Mobile hotspot: not allowed by the system",
     /* 134 */ "Hotspot couldn't be stopped",
     /* 135 */ "Ready, but the adapter's answer could not be read",
+    /* 136 */ "Hotspot couldn't be created: Windows can't set its key",
+    /* 137 */ "Wavenest's folder can be changed by users who are not administrators, so it cannot start with Windows: anyone could put their own program there. Install it with the setup program, or move it to a folder that only administrators can change.",
 };
 // clang-format on
 
@@ -308,6 +310,8 @@ constexpr Rows romanian = {
     /* 133 */ "Hotspot mobil: nepermis de sistem",
     /* 134 */ "Hotspotul nu a putut fi oprit",
     /* 135 */ "Pregătit, dar răspunsul adaptorului nu a putut fi citit",
+    /* 136 */ "Hotspotul nu a putut fi creat: Windows nu poate seta cheia",
+    /* 137 */ "Folderul Wavenest poate fi modificat de utilizatori care nu sunt administratori, deci nu poate porni cu Windows: oricine și-ar putea pune acolo propriul program. Instalați-l cu programul de instalare sau mutați-l într-un folder pe care doar administratorii îl pot modifica.",
 };
 
 constexpr Rows french = {
@@ -447,6 +451,8 @@ constexpr Rows french = {
     /* 133 */ "Point d'accès mobile : non autorisé par le système",
     /* 134 */ "Le hotspot n'a pas pu être arrêté",
     /* 135 */ "Prêt, mais la réponse de l'adaptateur n'a pas pu être lue",
+    /* 136 */ "Hotspot non créé : Windows ne peut pas définir sa clé",
+    /* 137 */ "Le dossier de Wavenest peut être modifié par des utilisateurs qui ne sont pas administrateurs : il ne peut donc pas démarrer avec Windows, car n'importe qui pourrait y placer son propre programme. Installez-le avec le programme d'installation, ou déplacez-le dans un dossier que seuls les administrateurs peuvent modifier.",
 };
 
 constexpr Rows polish = {
@@ -586,6 +592,8 @@ constexpr Rows polish = {
     /* 133 */ "Hotspot mobilny: niedozwolony przez system",
     /* 134 */ "Nie udało się zatrzymać hotspotu",
     /* 135 */ "Gotowe, ale nie udało się odczytać odpowiedzi karty sieciowej",
+    /* 136 */ "Nie utworzono hotspotu: Windows nie może ustawić klucza",
+    /* 137 */ "Folder programu Wavenest mogą zmieniać użytkownicy, którzy nie są administratorami, więc nie może on uruchamiać się z systemem Windows: każdy mógłby umieścić tam własny program. Zainstaluj go programem instalacyjnym lub przenieś do folderu, który mogą zmieniać tylko administratorzy.",
 };
 
 constexpr Rows vietnamese = {
@@ -725,6 +733,8 @@ constexpr Rows vietnamese = {
     /* 133 */ "Điểm phát sóng di động: hệ thống không cho phép",
     /* 134 */ "Không thể dừng điểm truy cập",
     /* 135 */ "Sẵn sàng, nhưng không đọc được câu trả lời của card mạng",
+    /* 136 */ "Không tạo được điểm truy cập: Windows không đặt được khóa",
+    /* 137 */ "Thư mục của Wavenest có thể bị người dùng không phải quản trị viên thay đổi, nên không thể khởi động cùng Windows: bất kỳ ai cũng có thể đặt chương trình của họ vào đó. Hãy cài đặt bằng chương trình cài đặt, hoặc chuyển nó vào thư mục mà chỉ quản trị viên mới thay đổi được.",
 };
 // clang-format on
 

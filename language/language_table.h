@@ -5,7 +5,7 @@
 
 namespace wavenest {
 
-inline constexpr int languageCount = 5, languageRowCount = 136;
+inline constexpr int languageCount = 5, languageRowCount = 138;
 
 // Language indexes: 0 English, 1 Romanian, 2 French, 3 Polish, 4 Vietnamese.
 inline constexpr int languageEnglish = 0, languageRomanian = 1, languageFrench = 2,

@@ -80,6 +80,7 @@ inline constexpr int rowNoWirelessAdapter = 102;    // "No wireless adapter is i
 inline constexpr int rowServiceCannotStart = 103;   // "Wireless AutoConfig Service cannot be started"
 inline constexpr int rowReadyMobileHotspot = 125;   // "Ready: the hotspot will use Windows Mobile hotspot"
 inline constexpr int rowAdapterAnswerUnread = 135;  // "Ready, but the adapter's answer could not be read"
+inline constexpr int rowCannotSetKeySafely = 136;   // "Hotspot couldn't be created: Windows can't set its key"
 
 // Why the Mobile hotspot cannot stand in for the hosted network, in the
 // hotspot label below row 42; one row per capability the system names.
@@ -103,6 +104,7 @@ inline constexpr int rowSelfAssignQuestion = 115;   // "This setting will establ
 inline constexpr int rowStopHotspotFirst = 116;     // "To apply this option the running hotspot must be first stoped!"
 inline constexpr int rowAddressUnknown = 117;       // "The hotspot's IP address is not known yet. ..."
 inline constexpr int rowMobileHotspotNeedsConnection = 126;  // "Windows Mobile hotspot cannot run without Internet access (ad hoc). ..."
+inline constexpr int rowFolderWritableByOthers = 137;  // "Wavenest's folder can be changed by users who are not administrators, ..."
 
 // The notices when a device joins or leaves.
 inline constexpr int rowJoined = 123;               // "{device} joined {network}"

@@ -1,18 +1,14 @@
 #include "settings/settings_store.h"
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "app/constants.h"
 #include "system/system_operations.h"
 #include "system/system_protect.h"
+#include "system/system_security.h"
 #include "app/utf8_path.h"
-
-#ifndef WAVENEST_DEFAULT_PASSWORD_PREFIX
-#define WAVENEST_DEFAULT_PASSWORD_PREFIX "wave"
-#endif
 
 namespace wavenest {
 
@@ -68,21 +64,38 @@ SettingsFileRead LoadSettingsFile(const std::string& path) {
     return read;
 }
 
-std::string DefaultPassword(int year) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", ((year % 10000) + 10000) % 10000);
-    return std::string(WAVENEST_DEFAULT_PASSWORD_PREFIX) + digits;
-}
-
 std::string DefaultPassword() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    return DefaultPassword(local ? local->tm_year + 1900 : 1970);
+    constexpr std::size_t alphabetSize = DefaultPasswordAlphabet.size();
+    // The largest multiple of the alphabet's size that a byte holds: bytes at
+    // or above it are drawn again, so that every character is equally likely.
+    constexpr unsigned acceptBelow = 256 / alphabetSize * alphabetSize;
+    std::string password;
+    unsigned char pool[64];
+    std::size_t used = sizeof pool;
+    std::size_t drawn = 0;
+    while (drawn < defaultPasswordGroups * defaultPasswordGroupLength) {
+        if (used == sizeof pool) {
+            if (!FillWithSystemRandom(pool, sizeof pool)) return std::string();
+            used = 0;
+        }
+        const unsigned byte = pool[used++];
+        if (byte >= acceptBelow) continue;
+        if (drawn > 0 && drawn % defaultPasswordGroupLength == 0) password += defaultPasswordSeparator;
+        password += DefaultPasswordAlphabet[byte % alphabetSize];
+        ++drawn;
+    }
+    return password;
 }
 
 std::string ReadAutostart() {
     const std::string value = ReadRegistryString(runKey, runValueName);
     return value == registryError ? std::string() : value;
+}
+
+bool ProgramWritableByOthers(const WorkingFiles& files, const std::string& programPath) {
+    for (const std::string& path : {files.programFolder, programPath, files.ResourcesFolder(), files.ResetScript()})
+        if (WritableByOthers(path)) return true;
+    return false;
 }
 
 int EnableAutostart(const std::string& programPath) {

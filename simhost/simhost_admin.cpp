@@ -39,6 +39,7 @@ const char* const usage =
     "  set DIR KEY VALUE                     change a switch: elevated, windowsMajor, hostedNetworkSupported,\n"
     "                                        serviceRunning, wirelessInterface, sharingInstalled,\n"
     "                                        hostedAdapterDisabled, wlanApiMissing,\n"
+    "                                        programFolderWritableByOthers,\n"
     "                                        displayLanguage (en-US, fr-FR, pl-PL),\n"
     "                                        ansiCodePage (1250, 1252),\n"
     "                                        mobileHotspot (enabled, disabledByGroupPolicy,\n"
@@ -300,7 +301,7 @@ int Set(const std::vector<std::string>& args) {
         value = major;
     } else if (key == "elevated" || key == "hostedNetworkSupported" || key == "serviceRunning" ||
                key == "wirelessInterface" || key == "sharingInstalled" || key == "hostedAdapterDisabled" ||
-               key == "wlanApiMissing") {
+               key == "wlanApiMissing" || key == "programFolderWritableByOthers") {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;

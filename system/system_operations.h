@@ -157,6 +157,28 @@ std::string SystemErrorText(unsigned code);
 // when the system cannot be asked at all (no wireless library, no machine).
 std::optional<HostedNetworkFacts> QueryHostedNetworkFacts();
 
+// How setting the hosted network up ended.
+enum class HostedNetworkSetup {
+    done,         // allowed, named and keyed
+    refused,      // the system said no (the service stopped, the driver, group policy, ...)
+    unavailable,  // the system has no such programming interface to ask
+};
+struct HostedNetworkSetupResult {
+    HostedNetworkSetup outcome = HostedNetworkSetup::unavailable;
+    unsigned error = 0;  // the system's error code of the call that failed
+    int reason = 0;      // its WLAN_HOSTED_NETWORK_REASON
+};
+
+// Allows the hosted network and gives it the name `ssid` and the pass phrase
+// `key` (kept for later starts) through the system's wireless programming
+// interface, as "netsh wlan set hostednetwork mode=allow ssid=.. key=.." would,
+// but with the key passed in memory: never on a command line, where every
+// process of the session and every audit of started processes reads it. The
+// most clients stay as configured (Windows' 100 when never set).
+HostedNetworkSetupResult SetUpHostedNetwork(const std::string& ssid, const std::string& key);
+// The most clients of a hosted network never configured otherwise (netsh's and Windows' default).
+inline constexpr unsigned hostedNetworkDefaultPeers = 100;
+
 // ---- The Mobile hotspot (the system's tethering manager) ---------------------
 // Each call asks the tethering manager of the connection named
 // `connectionName` (the shared connection as the connection list names it;

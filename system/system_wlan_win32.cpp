@@ -6,6 +6,7 @@
 #include "system/system_wlan_win32.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,74 @@ void AddNeighbours(const GUID& device, HostedNetworkFacts& facts) {
 }
 
 }  // namespace
+
+HostedNetworkSetupResult SetUpHostedNetwork(const std::string& ssid, const std::string& key) {
+    const UniqueLibrary library = LoadSystemLibrary(L"wlanapi.dll");
+    if (!library) return {};
+    HMODULE m = library.get();
+    const auto open = Entry<OpenHandleFn>(m, "WlanOpenHandle");
+    const auto close = Entry<CloseHandleFn>(m, "WlanCloseHandle");
+    const auto free = Entry<FreeMemoryFn>(m, "WlanFreeMemory");
+    const auto queryProperty = Entry<QueryPropertyFn>(m, "WlanHostedNetworkQueryProperty");
+    const auto setProperty = Entry<SetPropertyFn>(m, "WlanHostedNetworkSetProperty");
+    const auto setKey = Entry<SetSecondaryKeyFn>(m, "WlanHostedNetworkSetSecondaryKey");
+    // A system before Windows 7 has the library without the hosted network.
+    if (!open || !close || !free || !queryProperty || !setProperty || !setKey) return {};
+    if (ssid.empty() || ssid.size() > sizeof(Dot11Ssid::ssid))
+        return {HostedNetworkSetup::refused, ERROR_INVALID_PARAMETER, 0};
+
+    HANDLE handle = nullptr;
+    DWORD negotiated = 0;
+    const DWORD opened = open(clientVersion, nullptr, &negotiated, &handle);
+    if (opened == errorServiceNotActive) return {HostedNetworkSetup::refused, opened, 0};
+    if (opened != ERROR_SUCCESS) return {HostedNetworkSetup::unavailable, opened, 0};
+    struct Closer {
+        CloseHandleFn close;
+        HANDLE handle;
+        ~Closer() { close(handle, nullptr); }
+    } closer{close, handle};
+
+    // A call that the interface does not implement: the system cannot be asked.
+    const auto ended = [](DWORD error, int reason) {
+        return HostedNetworkSetupResult{error == ERROR_NOT_SUPPORTED || error == ERROR_CALL_NOT_IMPLEMENTED
+                                            ? HostedNetworkSetup::unavailable
+                                            : HostedNetworkSetup::refused,
+                                        error, reason};
+    };
+
+    // The most clients as configured, as netsh keeps them.
+    DWORD maxPeers = hostedNetworkDefaultPeers;
+    {
+        DWORD size = 0;
+        HostedConnectionSettings* current = nullptr;
+        int type = 0;
+        if (queryProperty(handle, opcodeConnectionSettings, &size, reinterpret_cast<PVOID*>(&current), &type,
+                          nullptr) == ERROR_SUCCESS &&
+            current && size >= sizeof(HostedConnectionSettings) && current->maxNumberOfPeers > 0)
+            maxPeers = current->maxNumberOfPeers;
+        if (current) free(current);
+    }
+
+    int reason = reasonSuccess;
+    BOOL enable = TRUE;
+    if (const DWORD error = setProperty(handle, opcodeEnable, sizeof enable, &enable, &reason, nullptr))
+        return ended(error, reason);
+
+    HostedConnectionSettings settings{};
+    settings.ssid.length = static_cast<ULONG>(ssid.size());
+    std::memcpy(settings.ssid.ssid, ssid.data(), ssid.size());
+    settings.maxNumberOfPeers = maxPeers;
+    if (const DWORD error = setProperty(handle, opcodeConnectionSettings, sizeof settings, &settings, &reason, nullptr))
+        return ended(error, reason);
+
+    // The pass phrase with its closing NUL, in a buffer wiped before it is let go.
+    std::string phrase(key.c_str(), key.size() + 1);
+    const DWORD error = setKey(handle, static_cast<DWORD>(phrase.size()), reinterpret_cast<PUCHAR>(phrase.data()),
+                               TRUE, TRUE, &reason, nullptr);
+    SecureZeroMemory(phrase.data(), phrase.size());
+    if (error) return ended(error, reason);
+    return {HostedNetworkSetup::done, 0, 0};
+}
 
 std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     Wlan wlan;

@@ -20,7 +20,7 @@ constexpr DWORD errorServiceNotActive = 1062;
 // WLAN_HOSTED_NETWORK_STATE
 enum : int { hostedUnavailable = 0, hostedIdle = 1, hostedActive = 2 };
 // WLAN_HOSTED_NETWORK_OPCODE
-enum : int { opcodeConnectionSettings = 0, opcodeSecuritySettings = 1, opcodeEnable = 3 };
+enum : int { opcodeConnectionSettings = 0, opcodeSecuritySettings = 1, opcodeStationProfile = 2, opcodeEnable = 3 };
 // WLAN_OPCODE_VALUE_TYPE
 enum : int { valueSetByUser = 2 };
 // WLAN_HOSTED_NETWORK_PEER_AUTH_STATE
@@ -95,6 +95,11 @@ using EnumInterfacesFn = DWORD(WINAPI*)(HANDLE, PVOID, InterfaceInfoList**);
 using QueryPropertyFn = DWORD(WINAPI*)(HANDLE, int, PDWORD, PVOID*, int*, PVOID);
 using QueryStatusFn = DWORD(WINAPI*)(HANDLE, HostedStatus**, PVOID);
 using QuerySecondaryKeyFn = DWORD(WINAPI*)(HANDLE, PDWORD, PUCHAR*, PBOOL, PBOOL, int*, PVOID);
+// WlanHostedNetworkSetProperty(handle, opcode, data size, data, reason, reserved)
+using SetPropertyFn = DWORD(WINAPI*)(HANDLE, int, DWORD, PVOID, int*, PVOID);
+// WlanHostedNetworkSetSecondaryKey(handle, key length (a pass phrase's closing
+// NUL counted), key, is pass phrase, persistent, reason, reserved)
+using SetSecondaryKeyFn = DWORD(WINAPI*)(HANDLE, DWORD, PUCHAR, BOOL, BOOL, int*, PVOID);
 
 // ---- IP helper --------------------------------------------------------------
 

@@ -107,7 +107,7 @@ const wxSize notebookFirstSize(435, 307);
 
 WavenestFrame::WavenestFrame(wxWindow* parent, wxWindowID id)
     : idleWakeTimer(this, ID_IDLE_WAKE_TIMER), secondTimer(this, ID_SECOND_TIMER) {
-    CreateBackends();
+    hotspotOwner.AddListener(*this);
     // The one-second timer runs for the window's whole life.
     secondTimer.Start(1000, wxTIMER_CONTINUOUS);
     // The program folder and the working files in it.
@@ -227,21 +227,28 @@ void WavenestFrame::FillAboutPage() {
 }
 
 bool WavenestFrame::Show(bool show) {
+    const bool first = show && !startupWorkRun;
+    startupWorkRun = startupWorkRun || show;
+    // The first picture is the final one: the saved settings and their
+    // language are put on before it (milliseconds), only the slow work comes
+    // after it.
+    if (first) ApplySavedSettings();
     const bool changed = wxFrame::Show(show);
-    if (show && !startupWorkRun) {
-        startupWorkRun = true;
-        RunStartupWork();
-    }
+    if (first) RunStartupWork();
     return changed;
 }
 
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
+    // The inspection may offer Start while the connection script still runs,
+    // before the saved connection is chosen.
+    hotspotOwner.HoldClicks();
     wavenest::PrepareDataFolder(files);
     QueueInspection();
     ReadNetworkConfiguration();
     LoadStartupState();
     LoadNotifySetting();
+    hotspotOwner.ReleaseClicks();
 }
 
 void WavenestFrame::OnMyEvent(MyEvent&) {}
@@ -257,8 +264,8 @@ WavenestFrame::~WavenestFrame() {
     idleWakeTimer.Stop();
 }
 
-void WavenestFrame::WriteDriverReport() const {
-    wavenest::WriteDriverReport(files, hotspot.lastDriversOutput);
+void WavenestFrame::WriteDriverReport() {
+    wavenest::WriteDriverReport(files, hotspotOwner.HostedNetwork().Own().lastDriversOutput);
 }
 
 // ---- Handlers of the window itself ----

@@ -1,6 +1,6 @@
 #pragma once
 // The program's only main window. It owns the controls, the two timers, the
-// command engine and the window's picture of the hotspot, the network and
+// command engine, the hotspot (one view of it among any), the network and
 // the status line, each in a named state of its own; the work itself lives
 // with each subsystem (the frame methods declared under "Hooks" below are
 // defined in the files named beside them). Its data is private: the tests
@@ -23,10 +23,11 @@
 #include "hotspot/tick_schedule.h"
 #include "hotspot/device_names.h"
 #include "hotspot/hotspot_state.h"
+#include "hotspot/hotspot_work.h"
 #include "network/network_state.h"
 #include "engine/close_deferral.h"
 #include "hotspot/input_validation.h"
-#include "ui/hotspot_backend.h"
+#include "hotspot/hotspot.h"
 #include "ui/main_window_controls.h"
 #include "language/status_line.h"
 #include "update/update_centre.h"
@@ -35,11 +36,14 @@ class wxCloseEvent;
 class wxHtmlLinkEvent;
 class wxBookCtrlEvent;
 class MyEvent;
+class DetailsWindow;
 struct WavenestFrameProbe;
-class HostedNetworkBackend;
-class MobileHotspotBackend;
 
-class WavenestFrame : public wxFrame, private MainWindowControls, private HotspotEvents {
+class WavenestFrame : public wxFrame,
+                      private MainWindowControls,
+                      private wavenest::HotspotWait,
+                      private wavenest::HotspotSurroundings,
+                      private wavenest::HotspotListener {
 public:
     explicit WavenestFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~WavenestFrame() override;
@@ -54,7 +58,7 @@ public:
     // The engine's and the results' designed pauses: a wait like the others,
     // the window's events going on and a close deferred to its end. Goes
     // through the engine's sleeper, so one substitute serves all pauses.
-    void Pause(unsigned long milliseconds);  // ui/message_box.cpp
+    void Pause(unsigned long milliseconds) override;  // ui/message_box.cpp
 
     // ---- Closing while a handler waits (ui/window_close.cpp) ----
     // Held around every step that waits while the window's events go on (a
@@ -101,11 +105,13 @@ public:
     void OnStopClicked(wxCommandEvent& event);
     // The backend of the way chosen by the start-up verdict, or of a Mobile
     // hotspot found running.
-    HotspotBackend& Backend();
+    wavenest::HotspotBackend& Backend() { return hotspotOwner.Backend(); }
+    // Chooses the way again: at the verdict, and when what ran has gone.
+    void ChooseHotspotWay(bool mobileHotspotRuns) { hotspotOwner.ChooseWay(mobileHotspotRuns); }
     // Each way's own, for what only that way does (the start-up inspection,
     // the Mobile hotspot's question at the verdict).
-    HostedNetworkBackend& HostedNetwork();
-    MobileHotspotBackend& MobileHotspot();
+    wavenest::HostedNetworkBackend& HostedNetwork() { return hotspotOwner.HostedNetwork(); }
+    wavenest::MobileHotspotBackend& MobileHotspot() { return hotspotOwner.MobileHotspot(); }
 
     // ---- Hooks: results of the hosted network's queries, which its sequences carry ----
     // ui/status_results.cpp
@@ -116,7 +122,7 @@ public:
     // ui/clients_view.cpp
     void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus);
     // ui/sharing_control.cpp
-    void ApplySharingAfterStart();
+    void ApplySharingAfterStart() override;
 
     // ---- Hooks: connected clients (ui/clients_view.cpp) ----
     void LoadClients();
@@ -126,6 +132,8 @@ public:
     std::string DeviceText(const std::string& mac);  // the Device column's text
     const wavenest::MakerTable& Makers();             // read from resources/ on first need
     void OnDetails(wxCommandEvent& event);
+    DetailsWindow* OpenDetailsWindow();      // the details window that is open, if any
+    void FillDetails(DetailsWindow& details);  // from the hotspot's state now
     void OnRefreshClients(wxCommandEvent& event);
 
     // ---- Join and leave notices (ui/client_notices.cpp) ----
@@ -149,8 +157,8 @@ public:
 
     // ---- Input checks before a start (ui/start_validation.cpp) ----
     // The checked name and password when the start may go on.
-    std::optional<wavenest::CheckedHotspotInputs> CheckStartInputs();
-    std::string SharedConnectionName() const;
+    std::optional<wavenest::CheckedHotspotInputs> CheckStartInputs() override;
+    std::string SharedConnectionName() const override;
 
     // ---- Network (network/...) ----
     void OnRefreshConnections(wxCommandEvent& event);  // connection_choice.cpp
@@ -161,20 +169,21 @@ public:
     std::vector<std::string> ConnectionChoiceItems() const;  // connection_choice.cpp
     bool ReloadConnectionList();                       // connection_choice.cpp: false when closed meanwhile
     void ReadNetworkConfiguration();                   // adapter_configuration.cpp
-    void PrepareSharing();                             // sharing_control.cpp
+    void PrepareSharing() override;                    // sharing_control.cpp
     void ShowSharingProgress(int row);                 // sharing_control.cpp
     void StopSharingAtExit();                          // sharing_control.cpp
     // sharing_control.cpp: the exit's plan for both ways of running the hotspot.
-    const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns);
+    const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns) override;
     int RunSharingScript(const std::string& publicName, const std::string& privateName,
                          const std::string& operation);  // sharing_control.cpp
-    std::string SharedConnection() const;              // sharing_control.cpp: recorded as shared, empty: none
-    bool ShareOnStart() const;                         // sharing_control.cpp: the first start is to apply sharing
-    void DeleteWirelessProfiles();                     // adapter_configuration.cpp
+    std::string SharedConnection() const override;     // sharing_control.cpp: recorded as shared, empty: none
+    bool ShareOnStart() const override;                // sharing_control.cpp: the first start is to apply sharing
+    void DeleteWirelessProfiles() override;            // adapter_configuration.cpp
     void OnSelfAssignChecked(wxCommandEvent& event);   // self_assigned_address.cpp
 
     // ---- Settings store, Settings page, fixed address, update check ----
     void LoadStartupState();                             // ui/settings_startup.cpp
+    void ApplySavedSettings();                           // ui/settings_startup.cpp
     void LoadSettings();                                 // ui/settings_startup.cpp
     void ApplyDefaultSettings();                         // ui/settings_startup.cpp
     void SaveSettingsAtExit();                           // ui/settings_startup.cpp
@@ -195,16 +204,31 @@ private:
     void FillAboutPage();
     void RunStartupWork();
     void QueueInspection();  // ui/hotspot_control.cpp
-    void WriteDriverReport() const;
+    void WriteDriverReport();
     void OnMyEvent(MyEvent& event);
     // The pictures of a hotspot that stopped or runs (ui/hotspot_control.cpp).
     void ShowHotspotStopped();
     void ShowHotspotRunning();
-    // What the backends report (ui/hotspot_control.cpp).
+    // What the hotspot announces, rendered from its state (ui/hotspot_control.cpp).
+    void HotspotStarting(int row) override;
     void HotspotStarted() override;
     void HotspotStartFailed(int row) override;
+    void HotspotStartRefused() override;
+    void HotspotStopping() override;
     void HotspotStopped() override;
     void HotspotStopFailed() override;
+    void HotspotSeen(wavenest::HostedNetworkState state, bool mayChangeStartStop) override;
+    void HotspotRunsOn() override;
+    void HotspotClientsChanged() override;
+    void HotspotWayChanged() override;
+    // The waits and the steps around a Start the hotspot is given (ui/hotspot_control.cpp).
+    void During(const std::function<void()>& step) override;
+    bool Closing() const override { return CloseRequested(); }
+    void Later(std::function<void()> work) override;
+    void Tell(int textRow, int captionRow) override;
+    void ExitBegins() override;
+    // The readers of the hosted network's query answers (ui/status_results.cpp, ui/clients_view.cpp).
+    wavenest::HostedNetworkHandlers HostedNetworkReaders();
     bool FrameHoldsFocus() const;         // ui/timers.cpp
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
@@ -219,22 +243,20 @@ private:
     wxTimer idleWakeTimer;  // never started
     wxTimer secondTimer;    // every second
 
-    // The two ways of running the hotspot; `hotspot.way` says which one runs
-    // it. Made by CreateBackends (ui/hotspot_control.cpp), they outlive the
-    // engine, whose queued handlers reach them.
-    void CreateBackends();
-    std::unique_ptr<HotspotBackend> hostedNetwork;
-    std::unique_ptr<HotspotBackend> mobileHotspot;
-
     // The command queues and their child processes; results come back to the
     // handlers the sequences carry. Let go of at exit (ReleaseProcessObjects).
     std::unique_ptr<wavenest::CommandEngine> engine =
         std::make_unique<wavenest::CommandEngine>([this](unsigned long milliseconds) { Pause(milliseconds); });
 
+    // The hotspot: its two ways, its order of work and its state, which the
+    // window renders when told. Made after the engine and let go of before
+    // it: the engine's queued handlers reach the ways.
+    wavenest::Hotspot hotspotOwner{engine.get(), *this, *this, HostedNetworkReaders()};
+    wavenest::HotspotWindowState& hotspot = hotspotOwner.State();
+
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
 
     // The window's picture of things, each in its own named state.
-    wavenest::HotspotWindowState hotspot;
     wavenest::NetworkWindowState network;
     wavenest::StatusLineState statusLine;
     wavenest::TickState tick;           // the one-second tick's counters and client refresh schedule
@@ -242,6 +264,10 @@ private:
     wavenest::SettingsFlags settings;
     bool passwordVisible = false;
     bool startupWorkRun = false;
+    // The language whose sizes the re-created buttons have: the same language
+    // applied again (the start-up's second pass) keeps the buttons, and with
+    // them what a person or a screen reader holds of them.
+    std::optional<int> buttonsLanguage;
     bool noteFontsSet = false;
     bool aboutPageStale = false;  // filled when the About page is next shown
     // The makers by address prefix, read from resources/ when the grid first
@@ -260,8 +286,6 @@ private:
     wavenest::DipLayout layout;
 
     friend struct WavenestFrameProbe;
-    friend class HostedNetworkBackend;
-    friend class MobileHotspotBackend;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -60,21 +60,32 @@ const wavenest::MakerTable& WavenestFrame::Makers() {
 // Opens the details window, or closes the open one.
 void WavenestFrame::OnDetails(wxCommandEvent&) {
     if (hotspot.state != wavenest::HotspotState::running) return;
-    for (wxWindow* child : GetChildren()) {
-        if (child->GetId() == DetailsWindow::detailsWindowId && child->IsTopLevel() && !child->IsBeingDeleted()) {
-            child->Destroy();
-            return;
-        }
+    if (DetailsWindow* open = OpenDetailsWindow()) {
+        open->Destroy();
+        return;
     }
     auto* details = new DetailsWindow(this);  // owned by the frame until it destroys itself
     details->Move(GetPosition() + FromDIP(wxPoint(-20, 97)));
-    details->SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
-    details->Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress,
-                                        Backend().SharedConnection()));
+    FillDetails(*details);
+    details->Show();
+}
+
+DetailsWindow* WavenestFrame::OpenDetailsWindow() {
+    for (wxWindow* child : GetChildren()) {
+        if (child->GetId() == DetailsWindow::detailsWindowId && child->IsTopLevel() && !child->IsBeingDeleted())
+            return static_cast<DetailsWindow*>(child);
+    }
+    return nullptr;
+}
+
+// What the hotspot's state says now.
+void WavenestFrame::FillDetails(DetailsWindow& details) {
+    details.SetTitle(wxString::FromUTF8(wavenest::DetailsTitle(wavenest::currentLanguage, hotspot.status.ssid)));
+    details.Fill(wavenest::DetailsRows(hotspot.status, network.icsScopeAddress, network.icsDhcpAddress,
+                                       Backend().SharedConnection()));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
-        details->ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
-    details->Show();
+        details.ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
 }
 
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {

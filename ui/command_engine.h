@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/command_queue.h"
+#include "engine/command_runner.h"
 #include "engine/timing_log.h"
 #include "ui/command_process_owner.h"
 
@@ -20,7 +21,7 @@ namespace wavenest {
 class CommandProcess;
 class PipedCommandProcess;
 
-class CommandEngine : public CommandProcessOwner {
+class CommandEngine : public CommandProcessOwner, public CommandRunner {
 public:
     using SleepFunction = std::function<void(unsigned long milliseconds)>;
 
@@ -52,20 +53,22 @@ public:
     // (EnqueueWhole), the output and errors of the last result cleared, the
     // head started if the queue is idle. On the clients queue the refresh is
     // busy from here. Returns whether the sequences were queued.
-    bool QueueAndLaunch(CommandQueue& queue, const CommandList& sequences);
+    bool QueueAndLaunch(CommandQueue& queue, const CommandList& sequences) override;
+    CommandQueue& MainQueue() override { return mainQueue; }
+    CommandQueue& ClientsQueue() override { return clientsQueue; }
 
     // The window is closing: no queue starts anything more.
-    void HoldLaunches() { launchesHeld_ = true; }
+    void HoldLaunches() override { launchesHeld_ = true; }
 
     // Starts the line now, whatever the queues hold or run, and never looks
     // at its end: the stop at exit, which outlives the program. False when
     // it could not be started.
-    bool StartUnattended(const std::string& commandLine);
+    bool StartUnattended(const std::string& commandLine) override;
 
     // From a command's end until its follow-ups, pauses and result are
     // handled and the next head is launched. Those can wait while the
     // window's events go on; the queue launches nothing meanwhile.
-    bool HandlingEnd(const CommandQueue& queue) const { return ProcessesOf(queue).handlingEnd; }
+    bool HandlingEnd(const CommandQueue& queue) const override { return ProcessesOf(queue).handlingEnd; }
 
     std::size_t RunningProcessCount(const CommandQueue& queue) const;
     std::size_t StartedProcessCount(const CommandQueue& queue) const;

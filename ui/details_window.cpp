@@ -50,6 +50,7 @@ DetailsWindow::DetailsWindow(wxWindow* parent) {
 
 void DetailsWindow::Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows) {
     closeButton->SetLabel(RowText(wavenest::rowClose));
+    if (valuesGrid->GetNumberRows() > 0) valuesGrid->DeleteRows(0, valuesGrid->GetNumberRows());
     for (const auto& row : rows) {
         valuesGrid->AppendRows(1);
         const int r = valuesGrid->GetNumberRows() - 1;

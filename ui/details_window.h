@@ -2,7 +2,8 @@
 // The hotspot's details in a small window of their own, opened and closed by
 // the main window's Details button. It has no close box: its Close button, a
 // second click on Details or the end of the program closes it. The values are
-// a copy taken when it opens; it is never updated.
+// a copy taken when it opens, taken again when the hotspot's security answer
+// comes while it is open (it may open before that answer).
 #include <array>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ public:
     // Built hidden at (0, 0); the caller moves, titles and shows it.
     explicit DetailsWindow(wxWindow* parent);
 
-    // Labels in the current language and the nine values.
+    // Labels in the current language and the nine values, in place of any before.
     void Fill(const std::array<wavenest::DetailsRow, wavenest::detailsRowCount>& rows);
 
     // The QR code of `joinText` below the rows, the button moved below it and

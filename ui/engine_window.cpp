@@ -14,5 +14,6 @@ bool WavenestFrame::ClientsRefreshBusy() const {
 // At exit: lets go of the process objects still listed; children still running
 // go on by themselves and their ends are never processed.
 void WavenestFrame::ReleaseProcessObjects() {
+    hotspotOwner.ReleaseRunner();
     engine.reset();
 }

@@ -1,12 +1,11 @@
-// Start and Stop from the window, handed to the backend of the way chosen,
-// and the one picture of a hotspot that starts, fails to, or stops, whichever
-// way ran it.
+// Start and Stop from the window, handed to the hotspot, and the one picture
+// of a hotspot that starts, fails to, or stops, whichever way ran it: the
+// window renders the hotspot's state when the hotspot tells it.
 #include <wx/button.h>
 
 #include "ui/WavenestMain.h"
-#include "ui/hosted_network_backend.h"
-#include "ui/mobile_hotspot_backend.h"
 #include "language/text_rows.h"
+#include "ui/window_text.h"
 
 void WavenestFrame::OnStartClicked(wxCommandEvent&) {
     StartHotspot();
@@ -17,45 +16,21 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
     StopHotspot();
 }
 
-void WavenestFrame::CreateBackends() {
-    HotspotEvents& sink = *this;
-    hostedNetwork = std::make_unique<HostedNetworkBackend>(*this, sink);
-    mobileHotspot = std::make_unique<MobileHotspotBackend>(*this, sink);
-}
-
-HotspotBackend& WavenestFrame::Backend() {
-    if (hotspot.way == wavenest::HotspotWay::mobileHotspot) return *mobileHotspot;
-    return *hostedNetwork;
-}
-
-HostedNetworkBackend& WavenestFrame::HostedNetwork() {
-    return static_cast<HostedNetworkBackend&>(*hostedNetwork);
-}
-
-MobileHotspotBackend& WavenestFrame::MobileHotspot() {
-    return static_cast<MobileHotspotBackend&>(*mobileHotspot);
-}
-
 // The start-up inspection of the wireless driver and the hosted network,
 // which decides the way.
 void WavenestFrame::QueueInspection() {
+    ShowStatus(wavenest::rowCheckingWireless, wavenest::StatusKind::kept);  // not redrawn on a change of language
     HostedNetwork().QueueInspection();
 }
 
-// Validates the inputs, then starts the hotspot.
-// The sharing step can wait for a script while the window's events go on; a
-// second click on Start, or a tick, arriving then must not start a second one.
+// A click while another Start or Stop waits for the system runs after it.
 void WavenestFrame::StartHotspot() {
-    if (hotspot.starting) return;
-    const wavenest::FlagHeld held(hotspot.starting);
-    const auto inputs = CheckStartInputs();
-    if (!inputs) return;
-    Backend().Start(*inputs);
+    hotspotOwner.Start();
 }
 
 void WavenestFrame::StopHotspot() {
     if (!engine) return;  // the window is being destroyed
-    Backend().Stop();
+    hotspotOwner.Stop();
 }
 
 // No hotspot runs (any more): the inputs, the label, and no details to show.
@@ -74,6 +49,14 @@ void WavenestFrame::ShowHotspotRunning() {
     clientsPage->ShowHotspotRuns();
 }
 
+// ---- What the hotspot announces ----
+
+// Nothing the user could change may move under the running start.
+void WavenestFrame::HotspotStarting(int row) {
+    configurationPage->LockStartInputs();
+    ShowStatus(row, wavenest::StatusKind::progress);
+}
+
 void WavenestFrame::HotspotStarted() {
     ShowStatus(wavenest::rowHotspotRunning, wavenest::StatusKind::ready);
     ShowHotspotRunning();
@@ -82,11 +65,17 @@ void WavenestFrame::HotspotStarted() {
 void WavenestFrame::HotspotStartFailed(int row) {
     configurationPage->UnlockStartInputs();
     ShowStatus(row, wavenest::StatusKind::error);
-    hotspot.state = wavenest::HotspotState::none;
+}
+
+void WavenestFrame::HotspotStartRefused() {
+    ShowStatus(Backend().ReadyRow(), wavenest::StatusKind::ready);
+}
+
+void WavenestFrame::HotspotStopping() {
+    configurationPage->stopButton->Disable();
 }
 
 void WavenestFrame::HotspotStopped() {
-    Pause(750);
     ShowStatus(wavenest::rowReadyToActivate, wavenest::StatusKind::ready);
     // Stop goes too: a refresh may have offered it again while the stop ran.
     ShowHotspotStopped();
@@ -94,4 +83,55 @@ void WavenestFrame::HotspotStopped() {
 
 void WavenestFrame::HotspotStopFailed() {
     ShowStatus(wavenest::rowCouldNotStop, wavenest::StatusKind::error);
+}
+
+void WavenestFrame::HotspotSeen(wavenest::HostedNetworkState state, bool mayChangeStartStop) {
+    if (mayChangeStartStop) ApplyHostedNetworkState(state);
+}
+
+void WavenestFrame::HotspotRunsOn() {
+    configurationPage->LockStartInputs();
+    configurationPage->stopButton->Enable();
+}
+
+void WavenestFrame::HotspotClientsChanged() {
+    if (hotspot.state == wavenest::HotspotState::running)
+        ShowConnectedClients();
+    else
+        ShowNoClients();
+}
+
+// What shows the way (the ready row) is drawn by the next change it brings.
+void WavenestFrame::HotspotWayChanged() {}
+
+// ---- The waits and the steps around a Start ----
+
+void WavenestFrame::During(const std::function<void()>& step) {
+    const WaitScope waiting(*this);
+    step();
+}
+
+void WavenestFrame::Later(std::function<void()> work) {
+    CallAfter(std::move(work));
+}
+
+void WavenestFrame::Tell(int textRow, int captionRow) {
+    ShowMessageBox(RowText(textRow), RowText(captionRow));
+}
+
+// Greyed out: the close was taken, and no click can start more.
+void WavenestFrame::ExitBegins() {
+    Disable();
+}
+
+wavenest::HostedNetworkHandlers WavenestFrame::HostedNetworkReaders() {
+    using Result = wavenest::CommandResult;
+    wavenest::HostedNetworkHandlers readers;
+    // What the queries read is the window's picture of the hosted network.
+    readers.driversRead = [this](const Result& r) { OnWlanInfoResult(r.output, r.errors, r.exitStatus); };
+    readers.statusRead = [this](const Result& r) { OnWlanStatusResult(r.output, r.errors, r.exitStatus); };
+    readers.securityRead = [this](const Result& r) { OnWlanSecurityResult(r.output, r.errors, r.exitStatus); };
+    readers.refreshStatusRead = [this](const Result& r) { OnRefreshStatusResult(r.output, r.errors, r.exitStatus); };
+    readers.clientsListed = [this](const Result& r) { OnLoadClientsResult(r.output, r.errors, r.exitStatus); };
+    return readers;
 }

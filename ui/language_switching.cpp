@@ -115,7 +115,8 @@ void WavenestFrame::ApplyLanguage() {
     // The buttons in the language's sizes, and the two choices and the client
     // count resized to its texts: only for a known language.
     const auto geometry = wavenest::GeometryForLanguage(language);
-    if (!geometry) return;
+    if (!geometry || buttonsLanguage == language) return;
+    buttonsLanguage = language;
     configurationPage->startButton = Recreate(layout, configurationPage->startButton, configurationPage,
                                               RowText(wavenest::rowStartButton), geometry->button1);
     configurationPage->stopButton = Recreate(layout, configurationPage->stopButton, configurationPage,

@@ -16,9 +16,9 @@
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
-// The start-up sequence: the autostart box, the language list, the
-// connection list, the saved settings (or the first-run defaults), the
-// language's texts and the version.
+// The start-up sequence after the first picture: the autostart box, the
+// language list, the connection list and the saved choice in it, and the
+// version.
 void WavenestFrame::LoadStartupState() {
     // The autostart box from the system's autostart entry.
     settingsPage->runAtStartupBox->SetValue(!wavenest::ReadAutostart().empty());
@@ -34,17 +34,29 @@ void WavenestFrame::LoadStartupState() {
     RunConnectionScript(50);
     LoadConnectionFile();
     FillSharedConnectionChoice();
-    // The saved settings, or the first-run defaults.
-    if (wavenest::FileExists(files.SettingsFile())) {
-        LoadSettings();
-        if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled())
-            configurationPage->startWithProgramBox->Enable();
-    } else {
-        ApplyDefaultSettings();
+    if (settings.savedConnection) {
+        const int item = wavenest::DecodeSharedChoice(*settings.savedConnection, ConnectionChoiceItems());
+        if (item >= 0) configurationPage->sharedConnection->SetSelection(item);
     }
+    // The inspection enables "Remember" and may have done so while the
+    // script ran.
+    if (configurationPage->rememberBox->GetValue() && configurationPage->rememberBox->IsThisEnabled())
+        configurationPage->startWithProgramBox->Enable();
     // The language's texts, and the version beside the status line.
     ApplyLanguage();
     statusBar->SetStatusText(wxString("v") + wavenest::programVersion, 1);
+}
+
+// Before the window is first shown, since reading them takes milliseconds:
+// the saved settings (or the first-run defaults) and the language's texts.
+// What is typed after the first picture is never replaced by them. The saved
+// connection is chosen once the connection list is read.
+void WavenestFrame::ApplySavedSettings() {
+    if (wavenest::FileExists(files.SettingsFile()))
+        LoadSettings();
+    else
+        ApplyDefaultSettings();
+    ApplyLanguage();
 }
 
 void WavenestFrame::LoadSettings() {
@@ -56,10 +68,7 @@ void WavenestFrame::LoadSettings() {
     const wavenest::LoadedSettings& s = read.settings;
     if (s.networkName) configurationPage->networkName->ChangeValue(wxString::FromUTF8(*s.networkName));
     if (s.password) configurationPage->password->ChangeValue(wxString::FromUTF8(*s.password));
-    if (s.sharedConnection) {
-        const int item = wavenest::DecodeSharedChoice(*s.sharedConnection, ConnectionChoiceItems());
-        if (item >= 0) configurationPage->sharedConnection->SetSelection(item);
-    }
+    if (s.sharedConnection) settings.savedConnection = *s.sharedConnection;
     if (s.remember) configurationPage->rememberBox->SetValue(*s.remember);
     if (s.startWithProgram) {
         configurationPage->startWithProgramBox->SetValue(*s.startWithProgram);
@@ -80,7 +89,7 @@ void WavenestFrame::LoadSettings() {
 void WavenestFrame::ApplyDefaultSettings() {
     configurationPage->networkName->ChangeValue(wavenest::defaultNetworkName);
     configurationPage->password->ChangeValue(wavenest::DefaultPassword());
-    if (configurationPage->sharedConnection->GetCount() > 0) configurationPage->sharedConnection->SetSelection(0);
+    settings.savedConnection = wavenest::autoConnectionField;
     configurationPage->rememberBox->SetValue(true);
     configurationPage->startWithProgramBox->SetValue(false);
     settingsPage->updateCheckBox->SetValue(true);
@@ -111,8 +120,17 @@ void WavenestFrame::SaveSettingsAtExit() {
 }
 
 void WavenestFrame::OnRunAtStartupChecked(wxCommandEvent&) {
-    if (settingsPage->runAtStartupBox->GetValue())
-        wavenest::EnableAutostart(wavenest::ExecutablePath());
-    else
+    if (!settingsPage->runAtStartupBox->GetValue()) {
         wavenest::DisableAutostart();
+        return;
+    }
+    // What starts in every session, elevated, may be changed by the
+    // administrators alone.
+    const std::string program = wavenest::ExecutablePath();
+    if (wavenest::ProgramWritableByOthers(files, program)) {
+        settingsPage->runAtStartupBox->SetValue(false);
+        ShowMessageBox(RowText(wavenest::rowFolderWritableByOthers), RowText(wavenest::rowError));
+        return;
+    }
+    wavenest::EnableAutostart(program);
 }

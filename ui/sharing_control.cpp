@@ -50,9 +50,11 @@ const wavenest::ExitSharingPlan& WavenestFrame::ExitPlan(bool hotspotRuns) {
 }
 
 // At exit: the hotspot and the sharing as planned. A hotspot still being
-// created counts as running: its first start may already have succeeded.
+// created counts as running: its first start may already have succeeded; so
+// does one whose Start or Stop is under way or waits its turn.
 void WavenestFrame::StopSharingAtExit() {
-    const wavenest::ExitSharingPlan plan = ExitPlan(hotspot.state != wavenest::HotspotState::none);
+    const wavenest::ExitSharingPlan plan =
+        ExitPlan(hotspotOwner.MayRun());
     if (plan.stopHotspot) Backend().StopAtExit();
     if (plan.removeSharing)
         wavenest::RemoveSharingAtExit(network.sharing, files.dataFolder, network.hostedConnectionName);

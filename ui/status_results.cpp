@@ -14,15 +14,14 @@
 #include "hotspot/system_facts.h"
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
-#include "ui/hosted_network_backend.h"
-#include "ui/mobile_hotspot_backend.h"
+#include "ui/details_window.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
 // The driver report: the start-up verdict in the status line.
 void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::string&, int) {
     const wavenest::DriverCheck driverCheck = wavenest::CheckDriverOutput(
-        output, hotspot.mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
+        output, HostedNetwork().Own().mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
     std::optional<wavenest::TetheringFacts> mobileHotspot;
     bool asked = false;
     const wavenest::HotspotVerdict verdict =
@@ -36,12 +35,13 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     // asked wherever it can be, so that it shows and can be stopped.
     if (!asked) mobileHotspot = MobileHotspot().Ask();
     const wavenest::DriverCheck& check = verdict.check;
-    hotspot.way = hotspot.verdictWay = verdict.way;
+    hotspot.verdictWay = verdict.way;
+    ChooseHotspotWay(false);
     hotspot.unavailableReasonRow = verdict.reasonRow;
     ShowStatus(check.statusRow, check.statusKind);
     ShowHotspotLabel(statusLine.hotspotLabelRow);
-    if (check.verdict == wavenest::DriverVerdict::startService) hotspot.mayStartWirelessService = false;
-    if (check.recordOutput) hotspot.lastDriversOutput = output;
+    if (check.verdict == wavenest::DriverVerdict::startService) HostedNetwork().Own().mayStartWirelessService = false;
+    if (check.recordOutput) HostedNetwork().Own().lastDriversOutput = output;
     if (check.replaceQueueWith) {
         // The status and security queries still waiting go; the engine
         // launches the new head once this result has been handled.
@@ -62,9 +62,8 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     // A Mobile hotspot kept active at the last exit runs on: Stop, the refresh
     // and the exit reach it, until it stops.
     if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
-        hotspot.way = wavenest::HotspotWay::mobileHotspot;
-        hotspot.state = wavenest::HotspotState::running;
-        MobileHotspot().ApplyFacts(*mobileHotspot, true);
+        ChooseHotspotWay(true);
+        MobileHotspot().ApplyFacts(*mobileHotspot, true);  // the hotspot's state: running
     }
 }
 
@@ -92,7 +91,7 @@ void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::str
 // before it, and is dropped whole.
 void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
     if (wavenest::CommandFailed(errors, exitStatus) || !Backend().ReadsHostedNetworkStatus()) return;
-    if (hotspot.refreshAskedAtChange != hotspot.startStopChanges) return;
+    if (HostedNetwork().Own().refreshAskedAtChange != HostedNetwork().Own().startStopChanges) return;
     const auto state =
         wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
     if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue) && !engine->HandlingEnd(engine->mainQueue))
@@ -131,5 +130,7 @@ void WavenestFrame::ShowHotspotLabel(int row) {
 void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
     if (!errors.empty() || !Backend().ReadsHostedNetworkStatus()) return;
     wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
+    // Details opened on the status answer, before this one, fill in now.
+    if (DetailsWindow* details = OpenDetailsWindow()) FillDetails(*details);
     if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();
 }

@@ -43,9 +43,18 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Claim() {
-    state_->semaphore = std::make_unique<InstanceSemaphore>(semaphoreName);
-    if (DecideInstance(state_->semaphore->Result()) == InstanceDecision::alreadyRunning) {
+    state_->semaphore = std::make_unique<InstanceSemaphore>(semaphoreName, IsElevated() || !IsWindowsVistaOrLater());
+    const InstanceObjectResult result = state_->semaphore->Result();
+    if (DecideInstance(result) == InstanceDecision::alreadyRunning) {
         Release();
+        // Without elevation an object closed to us is an elevated copy's or a
+        // squatter's: only a copy's window tells. Without one, this copy goes
+        // on to start again elevated, where the object says whose it is.
+        if (result == InstanceObjectResult::accessDenied) {
+            HWND found = nullptr;
+            ::EnumWindows(FindMarked, reinterpret_cast<LPARAM>(&found));
+            return found == nullptr;
+        }
         return false;
     }
     return true;

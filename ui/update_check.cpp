@@ -1,6 +1,5 @@
 #include "ui/update_check.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include <wx/button.h>
@@ -11,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "app/constants.h"
+#include "system/test_hooks.h"
 #include "system/system_operations.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
@@ -28,8 +28,7 @@ namespace wavenest {
 namespace {
 
 std::string FromEnvironmentOr(const char* name, const char* fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::string(value) : std::string(fallback);
+    return TestHookValue(name).value_or(fallback);
 }
 
 wxString Row(int row) { return wxString::FromUTF8(Text(row)); }

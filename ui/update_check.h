@@ -24,8 +24,9 @@ inline constexpr std::chrono::seconds updateCheckTime{10};
 
 // The update centre's address and the connectivity probe's: build settings
 // (https:// addresses), which the environment variables
-// WAVENEST_UPDATE_CENTRE_URL and WAVENEST_UPDATE_PROBE_URL replace when set.
-// Only such a setting can name a plain http:// address.
+// WAVENEST_UPDATE_CENTRE_URL and WAVENEST_UPDATE_PROBE_URL replace when set,
+// in a build with the test hooks only (system/test_hooks.h). Only such a setting
+// can name a plain http:// address.
 std::string UpdateCentreUrl();
 std::string UpdateProbeUrl();
 

@@ -30,6 +30,7 @@
 #include "simhost/display_language.h"
 #include "simhost/mobile_hotspot.h"
 #include "simhost/wlan_facts.h"
+#include "simhost/wlan_settings.h"
 
 extern char** environ;
 
@@ -378,6 +379,23 @@ std::optional<HostedNetworkFacts> QueryHostedNetworkFacts() {
     const auto machine = simhost::ReadMachine(*host, nullptr);
     if (!machine || simhost::Switch(*machine, "wlanApiMissing")) return std::nullopt;
     return simhost::WlanFactsOf(*machine, simhost::NowMs());
+}
+
+HostedNetworkSetupResult SetUpHostedNetwork(const std::string& ssid, const std::string& key) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return {};
+    const auto machine = simhost::ReadMachine(*host, nullptr);
+    if (!machine || simhost::Switch(*machine, "wlanApiMissing")) return {};
+    const auto refused = [](const simhost::WlanChange& change) {
+        return HostedNetworkSetupResult{HostedNetworkSetup::refused, change.error, change.reason};
+    };
+    const auto facts = simhost::WlanFactsOf(*machine, simhost::NowMs());
+    const unsigned maxPeers =
+        facts.configured && facts.maxClients > 0 ? static_cast<unsigned>(facts.maxClients) : hostedNetworkDefaultPeers;
+    if (const auto c = simhost::WlanSetHostedNetworkEnabled(*host, true); c.error) return refused(c);
+    if (const auto c = simhost::WlanSetHostedNetworkConnection(*host, ssid, maxPeers); c.error) return refused(c);
+    if (const auto c = simhost::WlanSetHostedNetworkKey(*host, key, true, true); c.error) return refused(c);
+    return {HostedNetworkSetup::done, 0, 0};
 }
 
 // ---- The Mobile hotspot ------------------------------------------------------

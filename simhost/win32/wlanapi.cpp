@@ -16,6 +16,7 @@
 #include "system/system_wlan_win32.h"
 #include "simhost/machine.h"
 #include "simhost/wlan_facts.h"
+#include "simhost/wlan_settings.h"
 #include "simhost/win32/contract.h"
 
 namespace {
@@ -287,6 +288,90 @@ DWORD WINAPI WlanHostedNetworkQuerySecondaryKey(HANDLE handle, PDWORD length, PU
     });
 }
 
+// The changes: the contract first (each broken rule reported), then the
+// machine, changed as netsh changes it (simhost/wlan_settings.h).
+DWORD WINAPI WlanHostedNetworkSetProperty(HANDLE handle, int opcode, DWORD size, PVOID data, int* reason,
+                                          PVOID reserved) {
+    return Guarded([&]() -> DWORD {
+        const char* call = "WlanHostedNetworkSetProperty";
+        if (reason) *reason = reasonSuccess;
+        const auto badParameter = [&](const char* rule) {
+            simhost::ContractBroken(call, rule);
+            if (reason) *reason = simhost::wlanReasonBadParameters;
+            return static_cast<DWORD>(ERROR_INVALID_PARAMETER);
+        };
+        if (!handle) return badParameter("called with a NULL handle");
+        if (reserved) return badParameter("pvReserved is not NULL");
+        if (!data || size == 0) return badParameter("no data (pvData NULL or dwDataSize zero)");
+        if (const DWORD refused = CheckHandle(call, handle)) return refused;
+        const std::string dir = simhost::MachineDirFromEnvironment();
+        if (dir.empty()) return machineUnreadable;
+        simhost::WlanChange change;
+        switch (opcode) {
+            case opcodeConnectionSettings: {
+                if (size < sizeof(HostedConnectionSettings))
+                    return badParameter("connection settings smaller than WLAN_HOSTED_NETWORK_CONNECTION_SETTINGS");
+                const auto* settings = static_cast<const HostedConnectionSettings*>(data);
+                if (settings->ssid.length == 0 || settings->ssid.length > sizeof settings->ssid.ssid)
+                    return badParameter("an SSID length outside 1 to 32");
+                if (settings->maxNumberOfPeers == 0) return badParameter("dwMaxNumberOfPeers is zero");
+                change = simhost::WlanSetHostedNetworkConnection(
+                    dir, std::string(reinterpret_cast<const char*>(settings->ssid.ssid), settings->ssid.length),
+                    settings->maxNumberOfPeers);
+                break;
+            }
+            case opcodeEnable:
+                if (size < sizeof(BOOL)) return badParameter("enable data smaller than a BOOL");
+                change = simhost::WlanSetHostedNetworkEnabled(dir, *static_cast<const BOOL*>(data) != FALSE);
+                break;
+            case opcodeSecuritySettings:
+            case opcodeStationProfile:
+                return ERROR_NOT_SUPPORTED;  // read-only properties, as documented
+            default:
+                return badParameter("an OpCode outside WLAN_HOSTED_NETWORK_OPCODE");
+        }
+        if (reason) *reason = change.reason;
+        return change.error;
+    });
+}
+
+DWORD WINAPI WlanHostedNetworkSetSecondaryKey(HANDLE handle, DWORD length, PUCHAR key, BOOL passPhrase,
+                                              BOOL persistent, int* reason, PVOID reserved) {
+    return Guarded([&]() -> DWORD {
+        const char* call = "WlanHostedNetworkSetSecondaryKey";
+        if (reason) *reason = reasonSuccess;
+        const auto badParameter = [&](const char* rule) {
+            simhost::ContractBroken(call, rule);
+            if (reason) *reason = simhost::wlanReasonBadParameters;
+            return static_cast<DWORD>(ERROR_INVALID_PARAMETER);
+        };
+        if (!handle) return badParameter("called with a NULL handle");
+        if (reserved) return badParameter("pvReserved is not NULL");
+        if ((key == nullptr) != (length == 0)) return badParameter("pucKeyData NULL with a length, or a length of zero with data");
+        std::string text;
+        if (key) {
+            if (passPhrase) {
+                // 8 to 63 ASCII characters and the closing NUL, counted in the length.
+                if (length < 9 || length > 64) return badParameter("a pass phrase length outside 9 to 64 (NUL counted)");
+                if (key[length - 1] != 0) return badParameter("a pass phrase without its closing NUL in dwKeyLength");
+                text.assign(reinterpret_cast<const char*>(key), length - 1);
+                for (char c : text)
+                    if (c < 0x20 || c > 0x7E) return badParameter("a pass phrase with a character outside printable ASCII");
+            } else {
+                if (length != 32) return badParameter("a binary key that is not 32 bytes");
+                text.assign(reinterpret_cast<const char*>(key), length);
+            }
+        }
+        if (const DWORD refused = CheckHandle(call, handle)) return refused;
+        const std::string dir = simhost::MachineDirFromEnvironment();
+        if (dir.empty()) return machineUnreadable;
+        const simhost::WlanChange change =
+            simhost::WlanSetHostedNetworkKey(dir, text, passPhrase != FALSE, persistent != FALSE);
+        if (reason) *reason = change.reason;
+        return change.error;
+    });
+}
+
 }  // extern "C"
 
 // The exports are the program's own declarations, signature for signature.
@@ -297,3 +382,5 @@ static_assert(std::is_same_v<decltype(&WlanEnumInterfaces), EnumInterfacesFn>);
 static_assert(std::is_same_v<decltype(&WlanHostedNetworkQueryProperty), QueryPropertyFn>);
 static_assert(std::is_same_v<decltype(&WlanHostedNetworkQueryStatus), QueryStatusFn>);
 static_assert(std::is_same_v<decltype(&WlanHostedNetworkQuerySecondaryKey), QuerySecondaryKeyFn>);
+static_assert(std::is_same_v<decltype(&WlanHostedNetworkSetProperty), SetPropertyFn>);
+static_assert(std::is_same_v<decltype(&WlanHostedNetworkSetSecondaryKey), SetSecondaryKeyFn>);

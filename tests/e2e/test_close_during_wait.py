@@ -172,6 +172,31 @@ def exit_while_a_query_runs_still_stops_the_hotspot(s):
     wait_until(lambda: hotspot_stopped(s), timeout=30, what="the hosted network stopped")
 
 
+def typing_during_the_start_up_connection_script(s):
+    """The first picture holds the saved inputs; what is typed while the
+    start-up's connection script still runs stays, and a Start clicked then
+    runs with it once the saved connection is chosen."""
+    if not simhost_path():
+        skip("the simulated host is not built")
+    s.fresh_machine()
+    saved_settings(s)
+    s.simhost("answer", "wscript", "--delay", "8000", "--times", "1")
+    program = s.start_program()
+    frame = s.find_frame(TITLE)
+    name = s.find(frame, "text")
+    check(name.queryText().getText(0, -1) == "Cafe_Net", "the saved name in the first picture")
+    start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=40, what="Start enabled")
+    check(tool_running("lconn.vbs"), "Start offered while the connection script runs")
+    name.queryEditableText().setTextContents("Typed_Net")
+    s.click(start)
+    wait_until(lambda: RUNNING in s.labels(frame), timeout=40, what="the hotspot running")
+    hosted = json.loads(s.simhost("show"))["hostedNetwork"]
+    check(hosted["ssid"] == "Typed_Net", f"started as {hosted['ssid']!r}")
+    check("Typed_Net is active" in s.labels(frame), f"{s.labels(frame)}")
+    s.close_window(TITLE)
+    program.communicate(timeout=60)
+
+
 def toplevels(s):
     found = []
     for app in s.applications():
@@ -188,4 +213,5 @@ if __name__ == "__main__":
               during_the_mobile_hotspot_configuration,
               during_the_fixed_address_tools,
               during_the_update_check,
-              exit_while_a_query_runs_still_stops_the_hotspot)
+              exit_while_a_query_runs_still_stops_the_hotspot,
+              typing_during_the_start_up_connection_script)

@@ -27,7 +27,6 @@ def expected_tool_lines(name):
         "netsh wlan show drivers",
         "netsh wlan show hostednetwork",
         "netsh wlan show hostednetwork setting=security",
-        f'netsh wlan set hostednetwork mode=allow ssid="{name}" key="a&b|c(d)e!"',
         "netsh wlan start hostednetwork",
         "netsh wlan stop hostednetwork",
         "arp -a ",  # the rest of "cmd /c arp -a |  findstr ..." as cmd hands it on

@@ -164,11 +164,15 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
     # with the security query after it.
     wait_until(lambda: security_asked_after_start(s), timeout=30, what="the Start's security query")
     # The tools' own lines (cmd hands each to netsh; the scripts run under cscript).
-    rows = [r for r in journal(s) if r[3].startswith("netsh wlan") or "ics.vbs" in r[3]]
+    rows = [r for r in journal(s) if r[3].startswith(("netsh wlan", "WlanHostedNetwork")) or "ics.vbs" in r[3]]
     lines = [r[3] for r in rows]
-    create = f'netsh wlan set hostednetwork mode=allow ssid="{NAME}" key="{KEY}"'
+    # The network is set up through the wireless interface: the key reaches
+    # the machine in memory, and no line the machine ran or journaled holds it.
+    check(not any(KEY in r[3] for r in journal(s)), "no journal line holds the key:\n" + "\n".join(lines))
     order = subsequence_positions(lines, [
-        lambda l: l == create,
+        lambda l: l == "WlanHostedNetworkSetProperty enable TRUE",
+        lambda l: l == f"WlanHostedNetworkSetProperty connection_settings ssid={NAME} peers=100",
+        lambda l: l == "WlanHostedNetworkSetSecondaryKey passphrase persistent",
         lambda l: l == "netsh wlan start hostednetwork",
         lambda l: "ics.vbs" in l and '"Ethernet"' in l and l.rstrip().endswith("true"),
         lambda l: l == "netsh wlan stop hostednetwork",
@@ -176,10 +180,10 @@ def start_with_ethernet_runs_the_hotspot_and_lists_its_clients(s):
         lambda l: l == "netsh wlan show hostednetwork",
         lambda l: l == SECURITY_QUERY,
     ])
-    check(order is not None, "create, start, sharing, stop, start, status, security in order:\n" + "\n".join(lines))
-    between = lines[order[0]:order[4] + 1]
+    check(order is not None, "set-up, start, sharing, stop, start, status, security in order:\n" + "\n".join(lines))
+    between = lines[order[0]:order[6] + 1]
     check(sum(1 for l in between if l.endswith("start hostednetwork")) == 2, f"two starts: {between}")
-    stop_end, second_start = rows[order[3]][1], rows[order[4]][0]
+    stop_end, second_start = rows[order[5]][1], rows[order[6]][0]
     check(second_start - stop_end >= 3950, f"{second_start - stop_end} ms after the stop, not 4000")
 
     state = machine_state(s)

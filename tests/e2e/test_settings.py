@@ -99,7 +99,8 @@ def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
     name = s.find(frame, "text")
     wait_until(lambda: name.queryText().getText(0, -1) == "my.Hotspot", what="the default name")
     password = s.find(frame, "password text")
-    check(len(password.queryText().getText(0, -1)) == 8, "an eight-character default password")
+    # Masked: only its length shows (four groups of four and three dashes).
+    check(len(password.queryText().getText(0, -1)) == 19, "a random default password in four groups")
     for label in ("Remember filled information", "Automatically check for updates",
                   "Keep hotspot active when exit", "Enable auto-refresh of connected clients list"):
         check(s.is_checked(box(s, frame, label)), f"{label} ticked")
@@ -172,6 +173,27 @@ def run_on_windows_startup_writes_and_removes_the_run_value(s):
     program = s.start_program()
     frame = s.find_frame(TITLE)
     check(s.is_checked(box(s, frame, "Run on Windows Startup")), "the box ticked from the Run value")
+    s.close_window(TITLE)
+    program.wait(timeout=20)
+
+
+def run_on_windows_startup_is_refused_for_a_folder_others_can_change(s):
+    """A program folder that users other than the administrators may change
+    (a portable copy under C:\\ or in Downloads): what the Run value would
+    start elevated in every session is not written, and the user is told why."""
+    machine(s)
+    s.simhost("set", "programFolderWritableByOthers", "true")
+    program = s.start_program()
+    frame = s.find_frame(TITLE)
+    s.select_page(frame, "Settings")
+    autostart = box(s, frame, "Run on Windows Startup")
+    mouse_click(s, autostart)
+    wait_until(lambda: any("can be changed by users who are not administrators" in window_text(s, w)
+                           for w in toplevels(s)), what="the reason")
+    press_in_window(s, "alert", "OK")
+    wait_until(lambda: not s.is_checked(autostart), what="the box cleared")
+    check(registry_value(s, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Wavenest") is None,
+          "no Run value")
     s.close_window(TITLE)
     program.wait(timeout=20)
 
@@ -306,6 +328,7 @@ def an_announced_update_is_offered_once_and_can_be_silenced(s):
 if __name__ == "__main__":
     run_cases(settings_survive_a_restart_and_the_password_is_never_in_clear,
               run_on_windows_startup_writes_and_removes_the_run_value,
+              run_on_windows_startup_is_refused_for_a_folder_others_can_change,
               fixed_address_asks_first_and_no_leaves_everything,
               fixed_address_yes_backs_up_then_changes_and_clearing_restores,
               the_reset_runs_once_per_run,

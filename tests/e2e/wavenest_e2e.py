@@ -412,7 +412,8 @@ class Session:
 def serve_update_centre(s, announcement):
     """An update centre on 127.0.0.1 whose file holds `announcement`, stopped
     with the session; returns the environment that points the program at it
-    (plain http, as only such a setting may)."""
+    (plain http, as only such a setting may, in a build with the test hooks).
+    The requests it answered are in update-centre-requests.log in s.tmp."""
     import socket
 
     www = os.path.join(s.tmp, "www")
@@ -423,9 +424,12 @@ def serve_update_centre(s, announcement):
     probe.bind(("127.0.0.1", 0))
     port = probe.getsockname()[1]
     probe.close()
+    # The server writes a line for each request it answers.
+    requests = open(os.path.join(s.tmp, "update-centre-requests.log"), "w")
     s.children.append(subprocess.Popen(["python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
                                         "--directory", www], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL))
+                                       stderr=requests))
+    requests.close()
     wait_until(lambda: socket.socket().connect_ex(("127.0.0.1", port)) == 0, what="the update centre")
     return {"WAVENEST_UPDATE_CENTRE_URL": f"http://127.0.0.1:{port}/wavenest/updatescenter.txt",
             "WAVENEST_UPDATE_PROBE_URL": f"http://127.0.0.1:{port}/robots.txt"}

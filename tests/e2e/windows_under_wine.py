@@ -24,9 +24,15 @@ each system library it used to import or loads (planted-libraries/, each
 leaving a mark when loaded), with Windows' search order for those names
 (native first): the program, which runs elevated, must load none of them.
 
+Every case runs wavenest.exe as shipped, which reads no test hook from the
+environment, except the update check's second half: the update centre on
+127.0.0.1 can only be named through the environment, so that half runs
+wavenest-test-hooks.exe, the test build of the same program that reads the
+hooks (after the shipped program has been shown to ignore them).
+
 Environment:
   WAVENEST_WINDOWS_BUILD_DIR  the cross-build folder with wavenest.exe,
-                              wlanapi.dll, winrt_tethering.dll,
+                              wavenest-test-hooks.exe, wlanapi.dll, winrt_tethering.dll,
                               window_texts.exe and planted-libraries/ (build-win)
   WAVENEST_WINDOWS_TOOLS      folder with the simulated tools built as .exe
   WAVENEST_SIMHOST            the Linux simhost, to create the machine and read its journal
@@ -58,6 +64,10 @@ CLIENTS = {"8C:85:90:12:34:56": "192.168.137.23", "A4:C3:F0:AA:BB:CC": "192.168.
 DEVICES = {"8C:85:90:12:34:56": ("192.168.137.23", "Pixel-7"), "A4:C3:F0:AA:BB:CC": ("192.168.137.88", "DESKTOP-4QK2")}
 NO_HOSTED_NETWORK = "Wireless adapter doesn't support hosted networks"
 READY_MOBILE_HOTSPOT = "Ready: the hotspot will use Windows Mobile hotspot"
+# The program as shipped (no test hooks), and the test build that reads them
+# (only for the cases that steer the program through the environment).
+SHIPPED = "wavenest.exe"
+WITH_TEST_HOOKS = "wavenest-test-hooks.exe"
 TETHERING_CLASSES = ("Windows.Networking.Connectivity.NetworkInformation",
                      "Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager")
 
@@ -210,18 +220,18 @@ def remember_settings(folder, settings):
         f.write(settings)
 
 
-def install_program(s):
-    """wavenest.exe and its resources in a folder of the test's own, named
-    like a download in the profile of a user whose name is outside the ANSI
-    code page."""
+def install_program(s, exe=SHIPPED):
+    """wavenest.exe (or the test build `exe`) and its resources in a folder of
+    the test's own, named like a download in the profile of a user whose name
+    is outside the ANSI code page."""
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     folder = os.path.join(s.tmp, "Łukasz", "Downloads", "wavenest")
-    os.makedirs(folder)
-    shutil.copy2(os.path.join(build_dir, "wavenest.exe"), folder)
+    os.makedirs(folder, exist_ok=True)
+    shutil.copy2(os.path.join(build_dir, exe), folder)
     # The run-time files (icon, reset script) the build put in resources/,
     # without the build system's own files there.
     resources = os.path.join(build_dir, "resources")
-    os.makedirs(os.path.join(folder, "resources"))
+    os.makedirs(os.path.join(folder, "resources"), exist_ok=True)
     for name in os.listdir(resources):
         if os.path.isfile(os.path.join(resources, name)) and not name.startswith("cmake"):
             shutil.copy2(os.path.join(resources, name), os.path.join(folder, "resources", name))
@@ -260,6 +270,9 @@ def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
     simhost, machine = simulated_machine(s)
     env = wine_env(s, machine, tools)
+    # A test hook that the program as shipped must not take.
+    engine_log = os.path.join(s.tmp, "engine-log.txt")
+    env["WAVENEST_ENGINE_LOG"] = windows_path(engine_log)
     install_tools_in_system_folder(env, tools)
     program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -290,6 +303,7 @@ def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
         program.wait(timeout=10)
         check(os.path.exists(report), "wlan_info.txt written at exit")
         check(os.path.isfile(os.path.join(folder, "settings.dat")), "settings.dat written at exit")
+        check(not os.path.exists(engine_log), "the shipped program wrote no file named by WAVENEST_ENGINE_LOG")
         with open(report, "rb") as f:
             text = f.read().decode("latin-1")
         expected = subprocess.run([simhost, "run", machine, "cmd /c " + DRIVERS], check=True,
@@ -311,23 +325,39 @@ def program_runs_and_writes_the_report_at_exit(s, folder, reset=False):
 
 def the_update_check_reaches_the_centre_through_winhttp(s):
     """A saved run that asks for the update check, against an update centre on
-    127.0.0.1 (plain http, named by the environment as the tests may): the
-    toolkit's WinHTTP request answers and the update dialog appears."""
+    127.0.0.1 (plain http, named by the environment as the tests may). The
+    program as shipped takes no such order: it never asks that centre and
+    writes no engine log. The test build does: the toolkit's WinHTTP request
+    answers, the update dialog appears and the log is written."""
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
     _, machine = simulated_machine(s)
-    folder = install_program(s)
-    remember_settings(folder, "Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
     env = wine_env(s, machine, tools)
     env.update(serve_update_centre(s, "# WNH_App2.9.5-->3-->3.0.0-->https://127.0.0.1:9/download-->\r\n"))
+    requests = os.path.join(s.tmp, "update-centre-requests.log")
+    engine_log = os.path.join(s.tmp, "engine-log.txt")
+    env["WAVENEST_ENGINE_LOG"] = windows_path(engine_log)
     install_tools_in_system_folder(env, tools)
-    program = subprocess.Popen(["wine", os.path.join(folder, "wavenest.exe")], cwd=folder, env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    try:
-        wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
-        wait_until(lambda: s.x_windows("Update confirmation"), timeout=60, interval=0.5,
-                   what="the update dialog")
-    finally:
-        stop_wine(env, program)
+    for exe in (SHIPPED, WITH_TEST_HOOKS):
+        folder = install_program(s, exe)
+        remember_settings(folder, "Cafe-Net$$#abcd2024$$#_auto*$$#1$$#0$$#0$$#1$$#1$$#1$$#")
+        program = subprocess.Popen(["wine", os.path.join(folder, exe)], cwd=folder, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
+            if exe == SHIPPED:
+                # The check ends within 10 s, whatever the network says.
+                time.sleep(15)
+                check(not s.x_windows("Update confirmation"), "no update dialog from the environment's centre")
+                with open(requests) as f:
+                    asked = f.read()
+                check("GET" not in asked, f"the shipped program never asked the environment's centre: {asked!r}")
+                check(not os.path.exists(engine_log), "the shipped program wrote no engine log")
+            else:
+                wait_until(lambda: s.x_windows("Update confirmation"), timeout=60, interval=0.5,
+                           what="the update dialog")
+                check(os.path.exists(engine_log), "the test build writes the engine log it is told to")
+        finally:
+            stop_wine(env, program)
 
 
 class Control:
@@ -528,7 +558,8 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
     """On a machine whose display language is French, the verdict, the
     running hotspot and its clients' addresses come through wlanapi.dll and
     the ARP table: the window reaches "Application is ready to manage WiFi
-    Hotspots", and after a Start shows the hotspot active and both clients.
+    Hotspots", and after a Start (its name and key set through wlanapi.dll,
+    never on a command line) shows the hotspot active and both clients.
     The program imports no library statically that Windows would look for in
     its folder, and loads none of those planted there."""
     started = time.monotonic()
@@ -559,6 +590,13 @@ def french_machine_runs_the_hotspot_through_the_wlan_api(s):
                    what="Start enabled")
         wait_for_texts(env, {RUNNING, NAME + " is active"}, timeout=60)
         check({"Stop Wi-Fi", "Details"} <= enabled_buttons(env), f"Stop and Details enabled: {enabled_buttons(env)}")
+        # The name and the key went through wlanapi.dll: the machine has
+        # them, and no line of the Start's journal holds the key.
+        hosted = machine_state(simhost, machine).get("hostedNetwork", {})
+        check(hosted.get("ssid") == NAME and hosted.get("key") == KEY, f"the machine's hosted network: {hosted}")
+        lines = journal(simhost, machine)
+        check("WlanHostedNetworkSetSecondaryKey passphrase persistent" in lines, f"the key set: {lines}")
+        check(not any(KEY in line for line in lines), f"no journal line holds the key: {lines}")
 
         # The clients page, refreshed until both clients have their addresses.
         check(window_texts(env, "page", "1")[0] == 0, "the clients page selected")

@@ -66,7 +66,7 @@ protected:
         Probe(frame).engine().sleep = [](unsigned long) {};
         Probe(frame).messageBox() = [](const wxString&, const wxString&) {};
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-        Probe(frame).hotspot().lastDriversOutput = "the last driver report\n";
+        Probe(frame).hostedNetwork().Own().lastDriversOutput = "the last driver report\n";
     }
 
     // Runs `handler` with a close of the window arriving 50 ms into it, and

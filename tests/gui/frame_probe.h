@@ -8,13 +8,19 @@
 #include <wx/timer.h>
 
 #include "ui/WavenestMain.h"
-#include "ui/hosted_network_backend.h"
+#include "hotspot/hosted_network_backend.h"
+#include "hotspot/hotspot.h"
 
 struct WavenestFrameProbe {
     WavenestFrame& frame;
 
     MainWindowControls& ui() const { return frame; }
     wavenest::HotspotWindowState& hotspot() const { return frame.hotspot; }
+    const wavenest::HotspotWorkOrder& hotspotWork() const { return frame.hotspotOwner.Work(); }
+    // The one owner of the hotspot, which a test listens to as a view does.
+    wavenest::Hotspot& hotspotOwner() const { return frame.hotspotOwner; }
+    // The start-up inspection as the first showing queues it.
+    void QueueInspection() const { frame.QueueInspection(); }
     wavenest::NetworkWindowState& network() const { return frame.network; }
     wavenest::StatusLineState& statusLine() const { return frame.statusLine; }
     wavenest::TickState& tick() const { return frame.tick; }
@@ -32,7 +38,7 @@ struct WavenestFrameProbe {
     // The exit's step that waits for the system, as the close runs it.
     void StopMobileHotspotAtExit() const { frame.Backend().StopAtClose(); }
     // The hosted network's way, whose sequences' results the tests deliver.
-    HostedNetworkBackend& hostedNetwork() const { return frame.HostedNetwork(); }
+    wavenest::HostedNetworkBackend& hostedNetwork() const { return frame.HostedNetwork(); }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };

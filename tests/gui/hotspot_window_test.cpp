@@ -20,6 +20,7 @@
 #include "frame_fixture.h"
 #include "simulated_host.h"
 #include "ui/details_window.h"
+#include "language/text_rows.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/start_stop_state.h"
 #include "../unit/command_list_eq.h"
@@ -51,7 +52,16 @@ protected:
         };
         // Nothing left of the start-up inspection.
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+        // The system takes the network's set-up as asked, unless a test says otherwise.
+        Probe(frame).hostedNetwork().setUp = [this](const std::string& ssid, const std::string& key) {
+            setUps.push_back(ssid + "|" + key);
+            return setUpAnswer;
+        };
     }
+
+    // What the Starts asked the system to set up ("ssid|key"), and its answer.
+    std::vector<std::string> setUps;
+    wavenest::HostedNetworkSetupResult setUpAnswer{wavenest::HostedNetworkSetup::done, 0, 0};
 
     wxString Status() const { return Ui(frame).statusText->GetLabel(); }
 
@@ -95,15 +105,15 @@ protected:
 
 }  // namespace
 
-TEST_F(HotspotWindowTest, StartLocksTheInputsAndQueuesTheNineEntriesWithTheKeyAsTyped) {
+TEST_F(HotspotWindowTest, StartLocksTheInputsSetsTheKeyUpAsTypedAndQueuesTheStart) {
     FillValidInputs("Cafe", "a&b|c(d)e!");
     for (wxWindow* w : Inputs()) w->Enable();
 
     frame->StartHotspot();
 
-    EXPECT_EQ(MainEntries(), *wavenest::CreateAndStartSequence("Cafe", "a&b|c(d)e!"));
-    EXPECT_EQ(MainEntries()[0].commandLine,
-              R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="a&b|c(d)e!")");
+    EXPECT_EQ(setUps, std::vector<std::string>{"Cafe|a&b|c(d)e!"});
+    EXPECT_EQ(MainEntries(), wavenest::CreateAndStartSequence());
+    for (const auto& entry : MainEntries()) EXPECT_EQ(entry.commandLine.find("a&b"), std::string::npos);
     EXPECT_EQ(Status(), "Creating virtual hotspot");
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), *wxBLACK);
     EXPECT_EQ(Probe(frame).statusLine().row, 53);
@@ -124,7 +134,7 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
 
     frame->StartHotspot();
 
-    const auto start = *wavenest::CreateAndStartSequence("Cafe", "secret123");
+    const auto start = wavenest::CreateAndStartSequence();
     expected.insert(expected.end(), start.begin(), start.end());
     EXPECT_EQ(MainEntries(), expected);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
@@ -157,7 +167,7 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
         "The group or resource is not in the correct state to perform the requested operation.\n";
     struct Case {
         const char* name;
-        void (HostedNetworkBackend::*branch)(const std::string&, const std::string&, int);
+        void (wavenest::HostedNetworkBackend::*branch)(const std::string&, const std::string&, int);
         std::string output;
         const char* status;
         int row;
@@ -166,13 +176,13 @@ TEST_F(HotspotWindowTest, FailedCreationAndFailedFirstStartGiveTheInputsBack) {
     const std::string box =
         "box Error: " + wavenest::LanguageText(0, 104);
     const Case cases[] = {
-        {"create", &HostedNetworkBackend::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
-        {"first start, adapter not ready", &HostedNetworkBackend::OnStartWifi1Result, notReady,
+        {"create", &wavenest::HostedNetworkBackend::OnCreateWifiResult, "", "Hotspot couldn't be created", 63, {}},
+        {"first start, adapter not ready", &wavenest::HostedNetworkBackend::OnStartWifi1Result, notReady,
          "Hotspot couldn't be started", 64, {box, "pause 700"}},
-        {"first start, other failure", &HostedNetworkBackend::OnStartWifi1Result, "Access is denied.\n",
+        {"first start, other failure", &wavenest::HostedNetworkBackend::OnStartWifi1Result, "Access is denied.\n",
          "Hotspot couldn't be started", 64, {"pause 700"}},
         // The text counts only on a complete line.
-        {"first start, answer without line end", &HostedNetworkBackend::OnStartWifi1Result,
+        {"first start, answer without line end", &wavenest::HostedNetworkBackend::OnStartWifi1Result,
          "The group or resource is not in the correct state to perform the requested operation.",
          "Hotspot couldn't be started", 64, {"pause 700"}},
     };
@@ -272,7 +282,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     frame->StartHotspot();
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     // The refreshes below were asked after the Start began.
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
         frame->OnRefreshStatusResult(*output, "", 0);
@@ -299,7 +309,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
 TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     LockInputs();
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     Probe(frame).hostedNetwork().OnStopWifiButtonResult("", "", 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the Stop's sequence has ended
@@ -315,7 +325,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, -1);
 
     // Running again after a Start; a "Not started" asked before it arrives late.
-    Probe(frame).hotspot().refreshAskedAtChange = Probe(frame).hotspot().startStopChanges;
+    Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
     FillValidInputs("Cafe", "secret123");
     frame->StartHotspot();
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
@@ -371,7 +381,7 @@ TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
 
 TEST_F(HotspotWindowTest, InspectionQueuesSixEntriesAndSaysItChecks) {
     Probe(frame).statusLine().row = 41;
-    Probe(frame).hostedNetwork().QueueInspection();
+    Probe(frame).QueueInspection();
     EXPECT_EQ(MainEntries(), wavenest::InspectionSequence());
     EXPECT_EQ(Status(), "Checking wireless configuration");
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), blue);
@@ -634,6 +644,25 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
     EXPECT_EQ(details->closeButton->GetPosition().y, below);
 }
 
+// Details is offered once the status says running, before the security
+// answer: opened then, it fills in when that answer comes, key and code.
+TEST_F(HotspotWindowTest, DetailsOpenedBeforeTheSecurityAnswerFillInWhenItComes) {
+    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    ASSERT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
+    Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
+    DetailsWindow* details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->JoinCode, nullptr);
+
+    frame->OnWlanSecurityResult("    Authentication         : WPA2-Personal\n"
+                                "    User security key      : secret123\n", "", 0);
+    ASSERT_EQ(OpenDetails(), details);
+    ASSERT_EQ(details->valuesGrid->GetNumberRows(), 9);
+    EXPECT_EQ(details->valuesGrid->GetCellValue(0, 1), "Cafe");
+    EXPECT_EQ(details->valuesGrid->GetCellValue(8, 1), "secret123");
+    EXPECT_NE(details->JoinCode, nullptr);
+}
+
 // Every row and every value shows whole: the grid as tall as its rows, the
 // value column as wide as its longest value, the window around grid, code and
 // button, none over another.
@@ -702,12 +731,13 @@ TEST_F(HotspotWindowTest, TickStartsTheSavedHotspotOnceAndAsksForTheUpdateCheckO
     EXPECT_FALSE(Probe(frame).settings().startHotspotWithProgram);
     EXPECT_FALSE(Probe(frame).settings().checkForUpdates);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
-    EXPECT_EQ(MainEntries(), *wavenest::CreateAndStartSequence("Cafe", "secret123"));
+    EXPECT_EQ(MainEntries(), wavenest::CreateAndStartSequence());
     EXPECT_EQ(Probe(frame).tick().elapsedSeconds, 0);
     EXPECT_EQ(Probe(frame).tick().tickCount, 1u);
 
     frame->OnSecondTick(tick);
-    EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, 8) << "started once";
+    EXPECT_EQ(setUps.size(), 1u) << "started once";
+    EXPECT_EQ(Probe(frame).engine().mainQueue.lastIndex, 7) << "started once";
     EXPECT_EQ(Probe(frame).tick().elapsedSeconds, 1);
 }
 
@@ -783,6 +813,28 @@ void DrainMainQueue(WavenestFrame* frame) {
 
 }  // namespace
 
+// A system that refuses the set-up, or cannot take a key but on a command
+// line: no hotspot, nothing queued, and the row says which.
+TEST_F(HotspotWindowTest, AStartWhoseSetUpFailsQueuesNothingAndSaysWhy) {
+    const struct {
+        wavenest::HostedNetworkSetup outcome;
+        int row;
+    } cases[] = {
+        {wavenest::HostedNetworkSetup::refused, wavenest::rowCouldNotCreate},
+        {wavenest::HostedNetworkSetup::unavailable, wavenest::rowCannotSetKeySafely},
+    };
+    for (const auto& c : cases) {
+        FillValidInputs("Cafe", "secret123");
+        for (wxWindow* w : Inputs()) w->Enable();
+        setUpAnswer = {c.outcome, 1062, 0};
+        frame->StartHotspot();
+        EXPECT_TRUE(MainEntries().empty());
+        EXPECT_EQ(Probe(frame).statusLine().row, c.row);
+        EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
+        EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
+    }
+}
+
 // The saved start runs a Start whose sharing step waits for a script while
 // the window's events go on. A tick arriving inside that wait must not start
 // the saved hotspot a second time.
@@ -802,7 +854,7 @@ TEST_F(HotspotWindowTest, ATickInsideTheSavedStartsWaitStartsNothingMore) {
     DrainMainQueue(frame);
 
     EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
-    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(setUps.size(), 1u);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
@@ -821,7 +873,7 @@ TEST_F(HotspotWindowTest, ASecondClickOnStartInsideItsWaitStartsNothingMore) {
     DrainMainQueue(frame);
 
     EXPECT_EQ(script.Runs("ics.vbs"), 1) << "one start removed the old sharing";
-    EXPECT_EQ(script.Runs("set hostednetwork"), 1);
+    EXPECT_EQ(setUps.size(), 1u);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_EQ(Status(), "A hotspot is currently running on this computer");
 }
@@ -843,7 +895,7 @@ TEST_F(HotspotWindowTest, TextTypedInsideTheStartsWaitIsNotWhatStarts) {
     EXPECT_FALSE(typing.IsRunning()) << "the typing came inside the wait";
     DrainMainQueue(frame);
 
-    EXPECT_EQ(script.Runs("set hostednetwork mode=allow ssid=\"Cafe\" key=\"secret123\""), 1);
+    EXPECT_EQ(setUps, std::vector<std::string>{"Cafe|secret123"});
     EXPECT_EQ(script.Runs("not checked"), 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
 }

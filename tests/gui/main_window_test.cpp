@@ -14,6 +14,8 @@
 #include <wx/tooltip.h>
 
 #include "frame_fixture.h"
+#include "hotspot/input_validation.h"
+#include "settings/settings_store.h"
 #include "ui/window_text.h"
 
 namespace {
@@ -71,6 +73,17 @@ TEST_F(FrameTest, ControlsStartWithTheirEnabledState) {
     for (wxCheckBox* box : {Ui(frame).configurationPage->startWithProgramBox, Ui(frame).settingsPage->runAtStartupBox,
                             Ui(frame).settingsPage->selfAssignBox})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
+}
+
+// A first run shows a password of its own, never one another machine has.
+TEST_F(FrameTest, EachFirstRunShowsItsOwnRandomPasswordThatPassesTheChecks) {
+    const wxString first = Ui(frame).configurationPage->password->GetValue();
+    auto* second = new WavenestFrame(nullptr);
+    const wxString other = Ui(second).configurationPage->password->GetValue();
+    delete second;
+    EXPECT_EQ(wavenest::CheckPassword(first.utf8_string()), 0) << first;
+    EXPECT_GE(first.length(), 12u);
+    EXPECT_NE(first, other);
 }
 
 TEST_F(FrameTest, WindowShowsTheEnglishTextsAndItsFixedParts) {
@@ -235,7 +248,8 @@ TEST_F(FrameTest, EachStatusKindShowsTheTextInItsColour) {
 // stays on the status bar: every row it shows, in every language.
 TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
     const int statusRows[] = {19, 20, 21, 22, 23, 24, 26, 41, 42, 53, 54, 55, 56, 57,
-                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125, 134, 135};
+                              58, 59, 63, 64, 65, 69, 70, 101, 102, 103, 125, 134, 135,
+                              wavenest::rowCannotSetKeySafely};
     for (int language = 0; language < wavenest::languageCount; ++language) {
         ChooseLanguage(language);
         // From the shortest text to the longest and back.
@@ -261,7 +275,7 @@ TEST_F(FrameTest, EveryStatusRowShowsWholeInEveryLanguage) {
 
 TEST_F(FrameTest, ClosingWritesTheLastDriverReport) {
     const std::string report = "Interface name: Wi-Fi\nHosted network supported  : Yes\n";
-    Probe(frame).hotspot().lastDriversOutput = report;
+    Probe(frame).hostedNetwork().Own().lastDriversOutput = report;
     const auto path = scratch / "wlan_info.txt";
     { std::ofstream(path) << "an older, longer report that must not survive\n"; }
     delete frame;
@@ -296,4 +310,27 @@ TEST_F(FrameTest, AChangeOfDpiPlacesEveryControlAgain) {
     for (const auto& [window, rect] : placed) EXPECT_EQ(window->GetRect(), rect) << window->GetName();
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetColSize(1), column);
     EXPECT_EQ(frame->GetClientSize(), client);
+}
+
+// A person who chose Polish sees Polish from the first paint: the saved
+// language is applied before the window is shown, not after.
+TEST_F(FrameTest, TheFirstPictureShowsTheSavedLanguage) {
+    wavenest::SavedSettings saved;
+    saved.remember = 1;
+    saved.language = wavenest::languagePolish;
+    auto* second = new WavenestFrame(nullptr);
+    Probe(second).files().programFolder = scratch.string() + "/";
+    ASSERT_TRUE(wavenest::SaveSettingsFile(Probe(second).files().SettingsFile(), saved));
+    wxString tabWhenShown, titleWhenShown;
+    second->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || !tabWhenShown.empty()) return;
+        tabWhenShown = Ui(second).notebook->GetPageText(1);
+        titleWhenShown = second->GetTitle();
+    });
+    second->Show();
+    EXPECT_EQ(tabWhenShown, wxString::FromUTF8(wavenest::LanguageText(wavenest::languagePolish, wavenest::rowFirstPageTitle + 1)));
+    EXPECT_EQ(titleWhenShown, wxString::FromUTF8(wavenest::LanguageText(wavenest::languagePolish, wavenest::rowTitle)));
+    delete second;
+    wavenest::currentLanguage = 0;
 }

@@ -18,6 +18,7 @@
 #include "frame_fixture.h"
 #include "ui/details_window.h"
 #include "hotspot/hotspot_commands.h"
+#include "hotspot/start_stop_state.h"
 #include "simulated_host.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
@@ -293,3 +294,127 @@ TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
     EXPECT_TRUE(InputsEnabled());
     EXPECT_EQ(Probe(frame).hotspot().way, wavenest::HotspotWay::hostedNetwork);
 }
+
+// Kept on at the last exit on a machine whose driver hosts networks, then
+// turned off in the system's settings: the refresh that shows it off gives
+// the way back to the hosted network, which a Start then uses.
+TEST_F(MobileHotspotWindowTest, OneFoundRunningAndTurnedOffInTheSystemGivesTheWayBack) {
+    host = std::make_unique<SimulatedHost>();
+    ASSERT_TRUE(host->ok);
+    TurnOnInTheSystem();
+    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    ASSERT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
+
+    nlohmann::json machine = host->Machine();
+    machine["mobileHotspot"]["state"] = "off";
+    std::ofstream(host->folder + "/machine.json") << machine.dump();
+    frame->LoadClients();
+    EXPECT_EQ(Probe(frame).hotspot().way, wavenest::HotspotWay::hostedNetwork);
+    EXPECT_EQ(Status(), RowText(wavenest::rowReadyToManage));
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowNoHotspotActive));
+    EXPECT_TRUE(InputsEnabled());
+
+    Fill(RowText(wavenest::rowAdHocItem));
+    ClickStart();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
+    EXPECT_TRUE(wavenest::StartQueued(Probe(frame).engine().mainQueue)) << "the hosted network's Start";
+    EXPECT_EQ(MobileState(), "off");
+}
+
+// A click inside a wait of the other's work, on the Mobile hotspot: it runs
+// after that work has ended, never inside it; the window ends showing what
+// the machine runs, and the exit leaves nothing on.
+struct ClickCase {
+    const char* name;
+    bool foundRunning;    // kept on at the last exit, on a driver that hosts networks
+    char first, during;   // 'S' Start, 'P' Stop
+    unsigned long pause;  // the designed pause the second click lands in; 0: the system's answer
+    const char* mobileAfter;
+    wavenest::HotspotState stateAfter;
+    wavenest::HotspotWay wayAfter;
+};
+
+class MobileHotspotClickTest : public MobileHotspotWindowTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(MobileHotspotClickTest, AClickDuringTheOthersWaitRunsAfterIt) {
+    const ClickCase& c = GetParam();
+    if (c.foundRunning) {
+        host = std::make_unique<SimulatedHost>();
+        ASSERT_TRUE(host->ok);
+        TurnOnInTheSystem();
+        frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+        wavenest::ResetQueue(Probe(frame).engine().mainQueue);
+    } else {
+        Inspect();
+        if (c.first == 'P') {
+            Fill("Ethernet");
+            ClickStart();
+            ASSERT_EQ(MobileState(), "on");
+        }
+    }
+    Fill("Ethernet");
+    const auto click = [this](char what) {
+        wxWindow* button = what == 'S' ? static_cast<wxWindow*>(Ui(frame).configurationPage->startButton)
+                                       : Ui(frame).configurationPage->stopButton;
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    bool clicked = false;
+    std::unique_ptr<OneShot> during;
+    if (c.pause) {
+        Probe(frame).engine().sleep = [&](unsigned long ms) {
+            if (ms != c.pause || clicked) return;
+            clicked = true;
+            click(c.during);
+        };
+    } else {
+        ASSERT_EQ(host->Set("mobileHotspotAnswerMs", "300"), 0);
+        during = std::make_unique<OneShot>([&] {
+            clicked = true;
+            click(c.during);
+        });
+        during->StartOnce(50);
+    }
+    click(c.first);
+    // Until both clicks' work has ended and the queries behind a hosted
+    // network's Start have answered.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& engine = Probe(frame).engine();
+        return clicked && !Probe(frame).hotspotWork().Busy() && engine.mainQueue.lastIndex < 0 &&
+               engine.mainQueue.Idle() && !engine.HandlingEnd(engine.mainQueue);
+    }));
+    ASSERT_EQ(host->Set("mobileHotspotAnswerMs", "0"), 0);
+
+    EXPECT_EQ(MobileState(), c.mobileAfter);
+    EXPECT_EQ(Probe(frame).hotspot().state, c.stateAfter);
+    EXPECT_EQ(Probe(frame).hotspot().way, c.wayAfter);
+    const bool running = c.stateAfter == wavenest::HotspotState::running;
+    EXPECT_EQ(Status(), RowText(running ? wavenest::rowHotspotRunning : wavenest::rowReadyToActivate));
+    EXPECT_EQ(Ui(frame).configurationPage->stopButton->IsEnabled(), running);
+    const bool hosted = c.wayAfter == wavenest::HotspotWay::hostedNetwork;
+    if (running && !hosted) {
+        EXPECT_EQ(RunningSsid(), "Cafe_Net");
+    }
+    EXPECT_EQ(host->Machine()["hostedNetwork"].value("status", ""), hosted ? "Started" : "Not started");
+
+    Ui(frame).settingsPage->keepActiveBox->SetValue(false);
+    Probe(frame).StopMobileHotspotAtExit();
+    EXPECT_EQ(MobileState(), "off");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMoment, MobileHotspotClickTest,
+    ::testing::Values(
+        // Stop, then Start in the Stop's pause: the Mobile hotspot is off, and
+        // the way is the hosted network's again, which starts.
+        ClickCase{"StartInTheStopsPause", true, 'P', 'S', 750, "off", wavenest::HotspotState::running,
+                  wavenest::HotspotWay::hostedNetwork},
+        // Start, then Stop while the system answers: the Stop after the Start.
+        ClickCase{"StopInTheStartsAnswer", false, 'S', 'P', 0, "off", wavenest::HotspotState::none,
+                  wavenest::HotspotWay::mobileHotspot},
+        ClickCase{"StartInTheStopsAnswer", false, 'P', 'S', 0, "on", wavenest::HotspotState::running,
+                  wavenest::HotspotWay::mobileHotspot}),
+    [](const auto& info) { return std::string(info.param.name); });

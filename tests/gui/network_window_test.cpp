@@ -160,13 +160,18 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
     EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), queuedBefore));
 
     // All checks passed: the connection the choice names is the one to share.
+    // Each Start is let end (its creation failing) before the next: a Start
+    // clicked while one is under way adds nothing.
+    const auto startEnds = [this] { Probe(frame).hostedNetwork().OnCreateWifiResult("", "", 1); };
     Ui(frame).configurationPage->sharedConnection->SetSelection(1);
     Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Ethernet");
     EXPECT_TRUE(Probe(frame).network().sharing.shareOnStart);
+    startEnds();
     Ui(frame).configurationPage->sharedConnection->SetSelection(0);
     Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "Wi-Fi");  // the automatic pick
+    startEnds();
     Ui(frame).configurationPage->sharedConnection->SetSelection(3);
     Click(Ui(frame).configurationPage->startButton, wxEVT_BUTTON);
     EXPECT_EQ(Probe(frame).network().sharing.chosenConnection, "");
@@ -180,7 +185,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
     EXPECT_EQ(Probe(frame).statusLine().row, 41);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
-    EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, drivers);
+    EXPECT_EQ(Probe(frame).hostedNetwork().Own().lastDriversOutput, drivers);
     for (wxWindow* w : std::initializer_list<wxWindow*>{
              Ui(frame).configurationPage->networkNameLabel, Ui(frame).configurationPage->networkName,
              Ui(frame).configurationPage->password, Ui(frame).configurationPage->sharedConnection,
@@ -201,7 +206,7 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
     EXPECT_EQ(Probe(frame).statusLine().row, 102);
     EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), wavenest::ServiceStopSequence()));
-    EXPECT_EQ(Probe(frame).hotspot().lastDriversOutput, unsupported)
+    EXPECT_EQ(Probe(frame).hostedNetwork().Own().lastDriversOutput, unsupported)
         << "a missing interface is not the report written at exit";
 
     // The stopped service is started once; still stopped, it cannot be started.

@@ -40,7 +40,7 @@ protected:
         Probe(frame).settings().autoRefreshClients = false;
         Probe(frame).messageBox() = [](const wxString&, const wxString&) {};
         Probe(frame).showNotice() = [](const wxString&, const wxString&) {};
-        Probe(frame).hotspot().lastDriversOutput = "the last driver report\n";
+        Probe(frame).hostedNetwork().Own().lastDriversOutput = "the last driver report\n";
         host = std::make_unique<SimulatedHost>();
         ASSERT_TRUE(host->ok);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the start-up inspection, without a machine
@@ -246,3 +246,54 @@ INSTANTIATE_TEST_SUITE_P(EachPause, CloseDuringPauseTest,
                                            CloseCase{"StopsResult", true, 'p', 750},
                                            CloseCase{"RefreshsStatus", true, 'r', 1000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Each creation names the network through the wireless interface once.
+std::size_t CreateCommandsIn(const std::string& journal) {
+    const std::string naming = "WlanHostedNetworkSetProperty connection_settings";
+    std::size_t count = 0;
+    for (std::size_t at = journal.find(naming); at != std::string::npos; at = journal.find(naming, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A hosted network found running offers Start and Stop. Stop, then Start
+// inside the Stop's last pause: the Start waits for the Stop to end, then
+// restarts the network once; while it runs the window says so, and a second
+// Start adds nothing. The exit then stops what runs.
+TEST_F(PauseInterleavingTest, StartDuringTheStopOfANetworkFoundRunningRestartsItOnce) {
+    StartRunning();
+    Probe(frame).QueueInspection();  // as at the next start of the program
+    ASSERT_TRUE(RunUntil([this] { return Settled(wavenest::HotspotState::running); }));
+    ASSERT_TRUE(Ui(frame).configurationPage->startButton->IsEnabled());
+    ASSERT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
+    const std::size_t createsBefore = CreateCommandsIn(host->Journal());
+
+    bool startOfferedDuringStart = true;
+    wavenest::HotspotState stateDuringStart = wavenest::HotspotState::none;
+    Inside(750, [&] {
+        ClickStart();
+        Inside(4000, [&] {
+            startOfferedDuringStart = Ui(frame).configurationPage->startButton->IsEnabled();
+            stateDuringStart = Probe(frame).hotspot().state;
+            Press(Ui(frame).configurationPage->startButton);
+        });
+    });
+    Press(Ui(frame).configurationPage->stopButton);
+    ASSERT_TRUE(RunUntil([this] { return !action && actionRan && Settled(wavenest::HotspotState::running); }));
+    EXPECT_FALSE(startOfferedDuringStart);
+    EXPECT_EQ(stateDuringStart, wavenest::HotspotState::creating);
+    ExpectRunning(true);
+    EXPECT_EQ(CreateCommandsIn(host->Journal()) - createsBefore, 1u);
+    EXPECT_EQ(HostedNetworkCommands().back(), startCommand);
+
+    Ui(frame).settingsPage->keepActiveBox->SetValue(false);
+    wxWeakRef<WavenestFrame> alive(frame);
+    frame->Close();
+    ASSERT_TRUE(RunUntil([&] { return !alive; }));
+    frame = nullptr;
+    EXPECT_TRUE(RunUntil([this] { return host->Machine()["hostedNetwork"].value("status", "") == "Not started"; }));
+}

@@ -89,6 +89,33 @@ TEST(DeviceNames, MissingFileIsAnEmptyTable) {
     EXPECT_EQ(MakerTable::FromFile(missing.string()).size(), 0u);
 }
 
+// A name a client sends is shown without anything that breaks the line or
+// turns the text around, and cut short.
+TEST(DeviceNames, ASentNameIsShownWithoutControlsAndCutShort) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pixel-7", "Pixel-7"},
+        {"Łukasz's Phone 📱", "Łukasz's Phone 📱"},
+        {"evil\ngoes\tthere\x7f\xc2\x85", "evilgoesthere"},  // C0, DEL and C1 (U+0085)
+        // "invoice" spelt backwards behind a right-to-left override, and the other bidi controls.
+        {"phone\u202Eexe.txt", "phoneexe.txt"},
+        {"\u061C\u200E\u200Fa\u202A\u202B\u202C\u202Db\u2066\u2067\u2068\u2069", "ab"},
+        {"line\u2028para\u2029", "linepara"},
+        {"  padded\u00A0 ", "padded"},
+        {"\xff\xfe bad \xc0\xaf \xed\xa0\x80", "\uFFFD\uFFFD bad \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD"},
+        {"\u202E\n ", ""},
+    };
+    for (const auto& [sent, shown] : cases) EXPECT_EQ(ShowableDeviceName(sent), shown) << sent;
+
+    // Cut on a code point, whatever its width in bytes: 63 kept and the ellipsis.
+    std::string longName;
+    for (int i = 0; i < 100; ++i) longName += "é";
+    std::string expected;
+    for (int i = 0; i < 63; ++i) expected += "é";
+    EXPECT_EQ(ShowableDeviceName(longName), expected + "\u2026");
+    const std::string exactly(longestDeviceName, 'x');
+    EXPECT_EQ(ShowableDeviceName(exactly), exactly);
+}
+
 #ifdef WAVENEST_MAKERS_TABLE
 // The table the build made from Debian's registry: the makers the simulated
 // machine's clients come from, and the blocks it must leave out.

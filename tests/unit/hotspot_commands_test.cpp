@@ -1,59 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/windows_command_line.h"
 #include "command_list_eq.h"
 #include "engine/operation_ids.h"
 #include "hotspot/hotspot_commands.h"
 
 using namespace wavenest;
 
-TEST(HotspotCommands, CreateCommandQuotesNameAndKey) {
-    EXPECT_EQ(BuildCreateCommand("Cafe", "secret123"),
-              R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")");
-
-    // Every character a password may hold reaches netsh as one argument, as typed.
-    const std::string key = "a&b|c(d)e!f$g@h*i;j,k=l~m?n+o-p_q.r:s";
-    const auto line = BuildCreateCommand("my.Hotspot", key);
-    ASSERT_TRUE(line);
-    const auto words = SplitArguments(SplitProgram(*line).rest);
-    ASSERT_EQ(words.size(), 6u);
-    EXPECT_EQ(words[4], "ssid=my.Hotspot");
-    EXPECT_EQ(words[5], "key=" + key);
-}
-
-// netsh is started directly and splits its line by the C runtime's rules: a
-// trailing backslash must not swallow the closing quote and merge the key
-// into the name, and nothing is left for a command interpreter to expand.
-TEST(HotspotCommands, CreateCommandKeepsEachValueOneArgument) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Cafe\\", "12345678"},
-        {"a\\\\", "b\\\"c\\"},
-        {"x\" key=\"evil", "Secret!PATH!1"},
-        {"100%PATH%", "%CMDCMDLINE:#=%#&calc &"},
-    };
-    for (const auto& [ssid, key] : cases) {
-        const auto line = BuildCreateCommand(ssid, key);
-        ASSERT_TRUE(line) << ssid;
-        EXPECT_EQ(SplitProgram(*line).program, "netsh");
-        EXPECT_EQ(SplitArguments(SplitProgram(*line).rest),
-                  (std::vector<std::string>{"wlan", "set", "hostednetwork", "mode=allow", "ssid=" + ssid, "key=" + key}))
-            << *line;
-    }
-}
-
-TEST(HotspotCommands, CreateCommandRefusesControlCharacters) {
-    for (const char* bad : {"line\nbreak", "tab\tx", "cr\r"}) {
-        EXPECT_FALSE(BuildCreateCommand("Cafe", bad)) << bad;
-        EXPECT_FALSE(BuildCreateCommand(bad, "secret123")) << bad;
-        EXPECT_FALSE(CreateAndStartSequence("Cafe", bad)) << bad;
-    }
-}
-
 TEST(HotspotCommands, SequencesInQueueOrder) {
-    const auto create = CreateAndStartSequence("Cafe", "secret123");
-    ASSERT_TRUE(create);
+    // The network is set up through the system's interface before: no
+    // command line of a Start names it or holds its key.
+    const CommandList create = CreateAndStartSequence();
     const CommandList expectedCreate = {
-        {R"(netsh wlan set hostednetwork mode=allow ssid="Cafe" key="secret123")", "CREATE_WIFI"},
         {"cmd /d /v:off /c netsh wlan start hostednetwork", "START_WIFI_1"},
         {"cmd /d /v:off /c netsh wlan stop hostednetwork", "STOP_WIFI"},
         {"cmd /d /v:off /c netsh wlan start hostednetwork", "START_WIFI_2"},
@@ -63,7 +20,7 @@ TEST(HotspotCommands, SequencesInQueueOrder) {
         {"netsh wlan show hostednetwork setting=security", "WLAN_SECURITY"},
         {"WLAN_SECURITY", "END"},
     };
-    EXPECT_EQ(*create, expectedCreate);
+    EXPECT_EQ(create, expectedCreate);
 
     const CommandList expectedInspection = {
         {"cmd /d /v:off /c netsh wlan show drivers", "WLAN_INFO"},
@@ -95,9 +52,9 @@ CommandList Entries(const CommandQueue& q) {
 }  // namespace
 
 TEST(HotspotCommands, AStartIsQueuedWholeOrNotAtAll) {
-    const CommandList start = *CreateAndStartSequence("Cafe", "secret123");
+    const CommandList start = CreateAndStartSequence();
 
-    // Into an empty queue the nine entries go in order.
+    // Into an empty queue the eight entries go in order.
     CommandQueue empty;
     EXPECT_TRUE(EnqueueWhole(empty, start));
     EXPECT_EQ(Entries(empty), start);
@@ -136,7 +93,6 @@ struct RecordedHandlers {
                 calls.push_back(std::string(name) + "|" + r.output + "|" + r.errors + "|" + std::to_string(r.exitStatus));
             };
         };
-        handlers.createFailed = note("createFailed");
         handlers.firstStartFailed = note("firstStartFailed");
         handlers.shareAfterFirstStart = [this] { calls.push_back("sharing"); };
         handlers.started = note("started");
@@ -179,8 +135,8 @@ TEST(HotspotCommands, EachSequenceHandsEachResultToItsHandler) {
     };
     const Case cases[] = {
         {"start",
-         *CreateAndStartSequence("Cafe", "secret123", h),
-         {"createFailed", "firstStartFailed", "", "", "started", "statusRead", "statusRead", "securityRead",
+         CreateAndStartSequence(h),
+         {"firstStartFailed", "", "", "started", "statusRead", "statusRead", "securityRead",
           "securityRead"}},
         {"inspection", InspectionSequence(h),
          {"driversRead", "driversRead", "statusRead", "statusRead", "securityRead", "securityRead"}},
@@ -205,7 +161,7 @@ TEST(HotspotCommands, EachSequenceHandsEachResultToItsHandler) {
 // stop between the starts pauses 4 s either way. Nothing else pauses or hooks.
 TEST(HotspotCommands, OnlyTheStartsStepsHaveFollowUps) {
     RecordedHandlers r;
-    const CommandList start = *CreateAndStartSequence("Cafe", "secret123", r.handlers);
+    const CommandList start = CreateAndStartSequence(r.handlers);
     for (const CommandList& list : {start, InspectionSequence(r.handlers), StopSequence(r.handlers),
                                     ClientRefreshSequence(r.handlers), ServiceStartSequence(r.handlers),
                                     ServiceStopSequence(r.handlers)}) {

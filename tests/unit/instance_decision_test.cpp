@@ -12,6 +12,8 @@ TEST(InstanceDecision, AnObjectThatExistsOrRefusesUsMeansACopyIsRunning) {
         {InstanceObjectResult::accessDenied, InstanceDecision::alreadyRunning},
         // No object at all: run rather than refuse to start.
         {InstanceObjectResult::failed, InstanceDecision::first},
+        // Made first by another process to keep the program out: it runs all the same.
+        {InstanceObjectResult::squatted, InstanceDecision::first},
     };
     for (const auto& [result, decision] : cases)
         EXPECT_EQ(DecideInstance(result), decision) << static_cast<int>(result);

@@ -97,7 +97,7 @@ TEST(MobileHotspotClients, HostNamesSplitIntoAddressAndDeviceName) {
     facts.maxClientCount = 8;
     facts.clientCount = 4;
     facts.clients = {
-        {"aa:bb:cc:00:00:01", {"192.168.137.20", "Pixel-7"}},
+        {"aa:bb:cc:00:00:01", {"192.168.137.20", "Pixel\u202E-7\n"}},  // shown without its controls
         {"aa:bb:cc:00:00:02", {"fe80::1c2d:3e4f", "DESKTOP-4QK2", "192.168.137.21"}},  // an IPv6 address is no name
         {"aa:bb:cc:00:00:03", {}},                                   // still getting its address
         {"aa:bb:cc:00:00:04", {"10.0.0.4", "192.168.137.22", "999.1.1.1"}},  // two addresses, one bogus name

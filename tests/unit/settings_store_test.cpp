@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdlib.h>
 
+#include "hotspot/input_validation.h"
 #include "settings/settings_store.h"
 #include "system/system_protect.h"
 
@@ -161,11 +163,26 @@ TEST_F(SettingsStore, AFullDiskLeavesTheOldFileWhole) {
 }
 #endif
 
-TEST(DefaultPassword, PrefixOfFourLettersAndTheYear) {
-    const std::string p = DefaultPassword(2026);
-    ASSERT_EQ(p.size(), 8u);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(p[i] >= 'a' && p[i] <= 'z') << p;
-    EXPECT_EQ(p.substr(4), "2026");
-    EXPECT_EQ(DefaultPassword(987).substr(4), "0987");
-    EXPECT_EQ(DefaultPassword().size(), 8u);
+// The first-run password is random, readable aloud and accepted by the
+// start's own checks.
+TEST(DefaultPassword, RandomGroupsOfUnambiguousCharactersThatPassTheChecks) {
+    std::set<std::string> seen;
+    std::set<char> used;
+    for (int i = 0; i < 200; ++i) {
+        const std::string p = DefaultPassword();
+        ASSERT_EQ(p.size(), 19u) << p;
+        EXPECT_EQ(CheckPassword(p), 0) << p;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            if (k % 5 == 4) {
+                EXPECT_EQ(p[k], '-') << p;
+                continue;
+            }
+            EXPECT_EQ(std::string_view("0Oo1lIi5Ss2Zz8BbgqQ").find(p[k]), std::string_view::npos) << p;
+            used.insert(p[k]);
+        }
+        seen.insert(p);
+    }
+    EXPECT_EQ(seen.size(), 200u);  // 72 bits: a repeat means the source is not random
+    // Every character of the alphabet turns up: none is cut off by the draw.
+    EXPECT_EQ(used.size(), DefaultPasswordAlphabet.size());
 }

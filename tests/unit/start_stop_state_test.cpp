@@ -24,7 +24,7 @@ TEST(StartStopState, OnlyTheMainQueuesOwnWorkDecidesWhileItChangesTheHotspot) {
     for (const auto& entry : StopSequence()) statusThenStop.push_back(entry);
     const CommandQueue stoppingLater = Holding(statusThenStop);
     const CommandQueue inspecting = Holding(inspection);
-    const CommandQueue starting = Holding(*CreateAndStartSequence("Cafe", "secret123"));
+    const CommandQueue starting = Holding(CreateAndStartSequence());
 
     struct Case {
         const char* name;
@@ -49,7 +49,7 @@ TEST(StartStopState, OnlyTheMainQueuesOwnWorkDecidesWhileItChangesTheHotspot) {
     // The start-up status query answers for the time before a Start queued
     // behind it; the Start's own query, after the creation, decides.
     CommandQueue startBehindInspection = inspecting;
-    ASSERT_TRUE(EnqueueWhole(startBehindInspection, *CreateAndStartSequence("Cafe", "secret123")));
+    ASSERT_TRUE(EnqueueWhole(startBehindInspection, CreateAndStartSequence()));
     EXPECT_FALSE(MainStatusMaySetStartStop(startBehindInspection));
     EXPECT_FALSE(MainStatusMaySetStartStop(starting));
     EXPECT_TRUE(MainStatusMaySetStartStop(inspecting));

@@ -1,6 +1,8 @@
 // The Win32 shell runs and file test, under Wine in the cross-build.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "app/instance_decision.h"
 #include "system/system_instance_win32.h"
 #include "system/system_operations.h"
+#include "system/system_security.h"
 #include "network/sharing.h"
 
 namespace {
@@ -85,31 +88,65 @@ TEST(Win32Shell, ADirectlyStartedScriptHostGetsPathsAndNamesAsTheyAre) {
     EXPECT_EQ(answer.find("injected\r"), std::string::npos) << answer;
 }
 
-// A copy started without elevation while the elevated one runs is refused
-// the elevated copy's semaphore, and must still know a copy is running.
-TEST(Win32Instance, ASemaphoreThatRefusesUsMeansACopyIsRunning) {
+// The single-instance semaphore: a copy's own is made so that only copies
+// can make it; one that another process made first under the name, owned by
+// a user or closed to administrators, keeps nobody from starting. A copy
+// without elevation cannot open a copy's own and must still know one runs.
+TEST(Win32Instance, OnlyACopysOwnSemaphoreMeansACopyIsRunning) {
     using wavenest::InstanceObjectResult;
     const std::wstring name = L"wavenest-instance-test-" + std::to_wstring(GetCurrentProcessId());
     {
-        const wavenest::InstanceSemaphore first(name.c_str());
+        const wavenest::InstanceSemaphore first(name.c_str(), true);
         EXPECT_EQ(first.Result(), InstanceObjectResult::created);
-        const wavenest::InstanceSemaphore second(name.c_str());
+        const wavenest::InstanceSemaphore second(name.c_str(), true);
         EXPECT_EQ(second.Result(), InstanceObjectResult::alreadyExists);
+        const wavenest::InstanceSemaphore unelevated(name.c_str(), false);
+        EXPECT_EQ(unelevated.Result(), InstanceObjectResult::alreadyExists);
     }
-    // An elevated process's default rights leave out other users' tokens; a
-    // list of rights without entries stands for that here: it lets no one in.
-    SECURITY_DESCRIPTOR descriptor{};
-    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+    {
+        const wavenest::InstanceSemaphore none(name.c_str(), false);
+        EXPECT_EQ(none.Result(), InstanceObjectResult::created) << "nothing there for a copy without elevation";
+    }
+
+    // The squatters: owned by this user with everyone let in, and closed to all.
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE userBytes[256];
+    DWORD size = 0;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, userBytes, sizeof userBytes, &size));
+    CloseHandle(token);
+    const PSID user = reinterpret_cast<TOKEN_USER*>(userBytes)->User.Sid;
+    SECURITY_DESCRIPTOR open{};
+    ASSERT_TRUE(InitializeSecurityDescriptor(&open, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorOwner(&open, user, FALSE));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&open, TRUE, nullptr, FALSE));  // no list: everyone in
+    SECURITY_DESCRIPTOR closed{};
+    ASSERT_TRUE(InitializeSecurityDescriptor(&closed, SECURITY_DESCRIPTOR_REVISION));
     ACL empty{};
     ASSERT_TRUE(InitializeAcl(&empty, sizeof empty, ACL_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, &empty, FALSE));
-    SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
-    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateSemaphoreW(&attributes, 1, 1, name.c_str()),
-                                                             &CloseHandle);
-    ASSERT_TRUE(held);
-    const wavenest::InstanceSemaphore refused(name.c_str());
-    EXPECT_EQ(refused.Result(), InstanceObjectResult::accessDenied);
-    EXPECT_EQ(wavenest::DecideInstance(refused.Result()), wavenest::InstanceDecision::alreadyRunning);
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&closed, TRUE, &empty, FALSE));
+    const struct {
+        const char* squatter;
+        SECURITY_DESCRIPTOR* descriptor;
+        InstanceObjectResult elevated, unelevated;
+    } cases[] = {
+        {"a user's, open to all", &open, InstanceObjectResult::squatted, InstanceObjectResult::squatted},
+        // Without elevation it cannot be told from a copy's own.
+        {"closed to all", &closed, InstanceObjectResult::squatted, InstanceObjectResult::accessDenied},
+    };
+    for (const auto& c : cases) {
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, c.descriptor, FALSE};
+        const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateSemaphoreW(&attributes, 1, 1, name.c_str()),
+                                                                 &CloseHandle);
+        ASSERT_TRUE(held) << c.squatter;
+        const wavenest::InstanceSemaphore elevated(name.c_str(), true);
+        EXPECT_EQ(elevated.Result(), c.elevated) << c.squatter;
+        EXPECT_EQ(wavenest::DecideInstance(elevated.Result()), wavenest::InstanceDecision::first) << c.squatter;
+        const wavenest::InstanceSemaphore unelevated(name.c_str(), false);
+        // Wine lets the owner open an object closed to all, which Windows refuses.
+        if (c.unelevated != InstanceObjectResult::accessDenied || unelevated.Result() != InstanceObjectResult::squatted)
+            EXPECT_EQ(unelevated.Result(), c.unelevated) << c.squatter;
+    }
 }
 
 // The connection script's list is in the system's ANSI code page.
@@ -120,4 +157,56 @@ TEST(Win32Text, TheAnsiCodePageIsReadAsTheSystemWritesIt) {
         EXPECT_EQ(wavenest::AnsiToUtf8("R\xe9seau"), "R\u00e9seau");
         EXPECT_EQ(wavenest::Utf8ToAnsi("R\u00e9seau"), "R\xe9seau");
     }
+}
+
+// Who may change the program's folder: an access list for the administrators
+// and SYSTEM alone (what the setup program sets) is safe; one that lets the
+// users change it, or none at all, is not.
+TEST(Win32Security, AFolderOthersMayChangeIsTold) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("wavenest-acl-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(root);
+    const struct {
+        const char* folder;
+        const wchar_t* security;  // SDDL
+        bool writable;
+    } cases[] = {
+        {"admins", L"O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)(A;OICI;0x1200a9;;;BU)", false},
+        {"users modify", L"O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;0x1301bf;;;AU)", true},
+        {"users append", L"O:BAD:PAI(A;OICI;FA;;;BA)(A;;0x4;;;BU)", true},
+        {"inherit only", L"O:BAD:PAI(A;OICI;FA;;;BA)(A;OICIIO;FA;;;BU)", false},
+        {"no list", L"O:BAD:NO_ACCESS_CONTROL", true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path folder = root / c.folder;
+        std::filesystem::create_directories(folder);
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(c.security, SDDL_REVISION_1, &descriptor,
+                                                                         nullptr))
+            << c.folder;
+        PSID owner = nullptr;
+        PACL dacl = nullptr;
+        BOOL present = FALSE, defaulted = FALSE;
+        GetSecurityDescriptorOwner(descriptor, &owner, &defaulted);
+        GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted);
+        const DWORD set = SetNamedSecurityInfoW(const_cast<wchar_t*>(folder.wstring().c_str()), SE_FILE_OBJECT,
+                                                OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION |
+                                                    PROTECTED_DACL_SECURITY_INFORMATION,
+                                                owner, nullptr, dacl, nullptr);
+        LocalFree(descriptor);
+        ASSERT_EQ(set, static_cast<DWORD>(ERROR_SUCCESS)) << c.folder;
+        // A file system that keeps no access lists (Wine's, without extended
+        // attributes) gives every file its Unix owner back: nothing to tell.
+        PSID readOwner = nullptr;
+        PSECURITY_DESCRIPTOR read = nullptr;
+        ASSERT_EQ(GetNamedSecurityInfoW(folder.wstring().c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                                        &readOwner, nullptr, nullptr, nullptr, &read),
+                  static_cast<DWORD>(ERROR_SUCCESS));
+        const bool kept = IsWellKnownSid(readOwner, WinBuiltinAdministratorsSid);
+        LocalFree(read);
+        if (!kept) GTEST_SKIP() << "the file system keeps no access lists here";
+        EXPECT_EQ(wavenest::WritableByOthers(folder.string()), c.writable) << c.folder;
+    }
+    EXPECT_TRUE(wavenest::WritableByOthers((root / "missing").string())) << "what cannot be read is not trusted";
+    std::filesystem::remove_all(root);
 }

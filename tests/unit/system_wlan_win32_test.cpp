@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,4 +181,104 @@ TEST(SimulatedWlanLibrary, MisuseIsRefusedAndReportedByTheCallsName) {
                                                "contract broken: WlanCloseHandle",
                                                "contract broken: WlanEnumInterfaces"}))
         << broken;
+}
+
+// A Start's set-up through the program's own code: the machine gets the name
+// and the key as netsh would set them, the most clients stay as they were,
+// and no journal line holds the key. The service stopped or the caller
+// without elevation: refused, nothing changed.
+TEST(SimulatedWlanLibrary, TheSetUpNamesAndKeysTheNetworkWithTheKeyInNoJournalLine) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    SimulatedMachine machine;
+    machine.Write(Machine(std::string(allOn) + R"(, "elevated": true)", "Disallowed", "Stopped"));
+    const wavenest::HostedNetworkSetupResult done = wavenest::SetUpHostedNetwork("Cafe_Net", "k7hx-9dme-a&b|c");
+    EXPECT_EQ(done.outcome, wavenest::HostedNetworkSetup::done) << done.error;
+    const auto facts = wavenest::QueryHostedNetworkFacts();
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->ssid, "Cafe_Net");
+    EXPECT_EQ(facts->userSecurityKey, "k7hx-9dme-a&b|c");
+    EXPECT_EQ(facts->maxClients, 50);
+    EXPECT_EQ(facts->phase, wavenest::HostedNetworkPhase::idle) << "allowed";
+    const std::string journal = machine.Journal();
+    EXPECT_NE(journal.find("WlanHostedNetworkSetSecondaryKey passphrase persistent"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("k7hx"), std::string::npos) << journal;
+
+    const struct {
+        const char* switches;
+        DWORD error;
+    } refusals[] = {
+        {R"("serviceRunning": false, "wirelessInterface": true, "hostedNetworkSupported": true, "elevated": true)",
+         1062},
+        {R"("serviceRunning": true, "wirelessInterface": true, "hostedNetworkSupported": true, "elevated": false)",
+         ERROR_ACCESS_DENIED},
+    };
+    for (const auto& r : refusals) {
+        machine.Write(Machine(r.switches, "Disallowed", "Stopped"));
+        const wavenest::HostedNetworkSetupResult refused = wavenest::SetUpHostedNetwork("Other", "secret123");
+        EXPECT_EQ(refused.outcome, wavenest::HostedNetworkSetup::refused) << r.switches;
+        EXPECT_EQ(refused.error, r.error) << r.switches;
+    }
+}
+
+// The set calls' contract: each broken rule refused with Windows' error and
+// reported by the call's name.
+TEST(SimulatedWlanLibrary, TheSetCallsRefuseWhatWindowsRefuses) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated wlanapi.dll is not installed";
+    SimulatedMachine machine;
+    machine.Write(Machine(allOn, "Allowed", "Stopped"));
+    const wavenest::UniqueLibrary library = wavenest::LoadSystemLibrary(L"wlanapi.dll");
+    ASSERT_TRUE(library);
+    using namespace wavenest::wlanapi;
+    const auto open = wavenest::Entry<OpenHandleFn>(library.get(), "WlanOpenHandle");
+    const auto close = wavenest::Entry<CloseHandleFn>(library.get(), "WlanCloseHandle");
+    const auto setProperty = wavenest::Entry<SetPropertyFn>(library.get(), "WlanHostedNetworkSetProperty");
+    const auto setKey = wavenest::Entry<SetSecondaryKeyFn>(library.get(), "WlanHostedNetworkSetSecondaryKey");
+    ASSERT_TRUE(open && close && setProperty && setKey);
+    DWORD negotiated = 0;
+    HANDLE handle = nullptr;
+    ASSERT_EQ(open(clientVersion, nullptr, &negotiated, &handle), static_cast<DWORD>(ERROR_SUCCESS));
+
+    HostedConnectionSettings settings{};
+    settings.maxNumberOfPeers = 8;  // and an SSID of no bytes
+    BOOL allow = TRUE;
+    UCHAR shortPhrase[] = "seven77";  // 7 characters and the NUL
+    UCHAR noNul[9] = {'s', 'e', 'c', 'r', 'e', 't', '1', '2', '3'};
+    UCHAR phrase[] = "secret123";
+    int reason = -1;
+    const struct {
+        const char* what;
+        DWORD got;
+        DWORD expected;
+    } cases[] = {
+        {"empty SSID", setProperty(handle, opcodeConnectionSettings, sizeof settings, &settings, &reason, nullptr),
+         ERROR_INVALID_PARAMETER},
+        {"no data", setProperty(handle, opcodeEnable, 0, &allow, &reason, nullptr), ERROR_INVALID_PARAMETER},
+        {"reserved", setProperty(handle, opcodeEnable, sizeof allow, &allow, &reason, &allow),
+         ERROR_INVALID_PARAMETER},
+        {"NULL handle", setKey(nullptr, sizeof phrase, phrase, TRUE, TRUE, &reason, nullptr), ERROR_INVALID_PARAMETER},
+        {"short pass phrase", setKey(handle, sizeof shortPhrase, shortPhrase, TRUE, TRUE, &reason, nullptr),
+         ERROR_INVALID_PARAMETER},
+        {"pass phrase without its NUL", setKey(handle, sizeof noNul, noNul, TRUE, TRUE, &reason, nullptr),
+         ERROR_INVALID_PARAMETER},
+        {"key without length", setKey(handle, 0, phrase, TRUE, TRUE, &reason, nullptr), ERROR_INVALID_PARAMETER},
+        {"binary key not 32 bytes", setKey(handle, sizeof phrase, phrase, FALSE, TRUE, &reason, nullptr),
+         ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(reason, 2) << "wlan_hosted_network_reason_bad_parameters";
+    EXPECT_EQ(setProperty(handle, opcodeSecuritySettings, sizeof allow, &allow, nullptr, nullptr),
+              static_cast<DWORD>(ERROR_NOT_SUPPORTED))
+        << "read-only";
+    // The well-formed calls go through, the reason out-parameter optional.
+    EXPECT_EQ(setKey(handle, sizeof phrase, phrase, TRUE, FALSE, nullptr, nullptr), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(close(handle, nullptr), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(setKey(handle, sizeof phrase, phrase, TRUE, TRUE, &reason, nullptr),
+              static_cast<DWORD>(ERROR_INVALID_HANDLE));
+
+    const std::string broken = machine.TakeBrokenContracts();
+    std::istringstream lines(broken);
+    std::size_t reported = 0;
+    for (std::string line; std::getline(lines, line);) ++reported;
+    EXPECT_EQ(reported, std::size(cases) + 1) << broken;  // each case and the closed handle
+    EXPECT_NE(machine.Journal().find("WlanHostedNetworkSetSecondaryKey passphrase temporary"), std::string::npos);
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/timing_log.h"
+#include "system/system_operations.h"
+#include "system/test_hooks.h"
 
 TEST(TimingLog, AppendsOneLinePerEventInTimeOrder) {
     const auto path = std::filesystem::temp_directory_path() / ("wavenest-timing-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -32,4 +34,21 @@ TEST(TimingLog, AFileThatCannotBeOpenedDisablesIt) {
     wavenest::TimingLog log("/nonexistent-dir/x/log");
     EXPECT_FALSE(log.Enabled());
     log.Record("start", "main", "X");  // no effect, no crash
+}
+
+// The program runs elevated: a file named in the user's environment is
+// written only by a build made for the tests, never by the shipped one.
+TEST(TimingLog, TheEnvironmentNamesTheFileOnlyInABuildWithTheTestHooks) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("wavenest-hook-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(wavenest::SetEnvironmentVariableTo(wavenest::engineLogVariable, path.string()));
+    {
+        wavenest::TimingLog log = wavenest::TimingLog::FromEnvironment();
+        log.Record("start", "main", "WLAN_INFO");
+        EXPECT_EQ(log.Enabled(), wavenest::TestHooksBuiltIn());
+    }
+    wavenest::SetEnvironmentVariableTo(wavenest::engineLogVariable, "");
+    EXPECT_EQ(std::filesystem::exists(path), wavenest::TestHooksBuiltIn());
+    std::filesystem::remove(path);
 }

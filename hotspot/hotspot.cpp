@@ -1,0 +1,125 @@
+#include "hotspot/hotspot.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "hotspot/input_validation.h"
+
+namespace wavenest {
+
+Hotspot::Hotspot(CommandRunner* runner, HotspotWait& wait, HotspotSurroundings& around,
+                 HostedNetworkHandlers readers)
+    : context_{state_, runner, wait, around, *this},
+      hostedNetwork_(context_, std::move(readers)),
+      mobileHotspot_(context_, [this](bool runs) { ChooseWay(runs); }) {}
+
+void Hotspot::AddListener(HotspotListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void Hotspot::RemoveListener(HotspotListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+HotspotBackend& Hotspot::Backend() {
+    if (state_.way == HotspotWay::mobileHotspot) return mobileHotspot_;
+    return hostedNetwork_;
+}
+
+// The one place that sets the way, from what runs and the start-up verdict.
+void Hotspot::ChooseWay(bool mobileHotspotRuns) {
+    const HotspotWay way = wavenest::ChooseWay({mobileHotspotRuns, state_.verdictWay});
+    if (way == state_.way) return;
+    state_.way = way;
+    HotspotWayChanged();
+}
+
+// Start and Stop take their turns: a click while the other (or the same)
+// waits for the system runs after it, never inside its wait.
+void Hotspot::Start() {
+    if (work_.Ask(HotspotAsk::start)) Run(HotspotAsk::start);
+}
+
+void Hotspot::Stop() {
+    if (!context_.runner) return;  // the program is letting go of its queues
+    if (work_.Ask(HotspotAsk::stop)) Run(HotspotAsk::stop);
+}
+
+// The inputs are checked as they are when the turn comes.
+void Hotspot::Run(HotspotAsk ask) {
+    std::weak_ptr<char> alive = alive_;
+    const auto done = [this, alive] {
+        if (!alive.expired()) WorkEnded();
+    };
+    if (ask == HotspotAsk::stop) {
+        Backend().Stop(done);
+        return;
+    }
+    const auto inputs = context_.around.CheckStartInputs();
+    if (!inputs) {
+        WorkEnded();
+        return;
+    }
+    Backend().Start(*inputs, done);
+}
+
+// The next turn runs from the event loop, so that it is never inside the
+// wait of the work that ended.
+void Hotspot::WorkEnded() {
+    RunLater(work_.Ended());
+}
+
+void Hotspot::ReleaseClicks() {
+    RunLater(work_.Release());
+}
+
+void Hotspot::RunLater(std::optional<HotspotAsk> next) {
+    if (!next || context_.wait.Closing()) return;
+    std::weak_ptr<char> alive = alive_;
+    context_.wait.Later([this, alive, ask = *next] {
+        if (alive.expired() || context_.wait.Closing() || !context_.runner) return;
+        Run(ask);
+    });
+}
+
+void Hotspot::Tell(const std::function<void(HotspotListener&)>& announce) {
+    // A copy: a view may leave while it hears.
+    const std::vector<HotspotListener*> listeners = listeners_;
+    for (HotspotListener* listener : listeners) announce(*listener);
+}
+
+void Hotspot::HotspotStarting(int row) {
+    Tell([row](HotspotListener& l) { l.HotspotStarting(row); });
+}
+void Hotspot::HotspotStarted() {
+    Tell([](HotspotListener& l) { l.HotspotStarted(); });
+}
+void Hotspot::HotspotStartFailed(int row) {
+    Tell([row](HotspotListener& l) { l.HotspotStartFailed(row); });
+}
+void Hotspot::HotspotStartRefused() {
+    Tell([](HotspotListener& l) { l.HotspotStartRefused(); });
+}
+void Hotspot::HotspotStopping() {
+    Tell([](HotspotListener& l) { l.HotspotStopping(); });
+}
+void Hotspot::HotspotStopped() {
+    Tell([](HotspotListener& l) { l.HotspotStopped(); });
+}
+void Hotspot::HotspotStopFailed() {
+    Tell([](HotspotListener& l) { l.HotspotStopFailed(); });
+}
+void Hotspot::HotspotSeen(HostedNetworkState state, bool mayChangeStartStop) {
+    Tell([=](HotspotListener& l) { l.HotspotSeen(state, mayChangeStartStop); });
+}
+void Hotspot::HotspotRunsOn() {
+    Tell([](HotspotListener& l) { l.HotspotRunsOn(); });
+}
+void Hotspot::HotspotClientsChanged() {
+    Tell([](HotspotListener& l) { l.HotspotClientsChanged(); });
+}
+void Hotspot::HotspotWayChanged() {
+    Tell([](HotspotListener& l) { l.HotspotWayChanged(); });
+}
+
+}  // namespace wavenest
