@@ -192,7 +192,7 @@ def typing_during_the_start_up_connection_script(s):
     wait_until(lambda: RUNNING in s.labels(frame), timeout=40, what="the hotspot running")
     hosted = json.loads(s.simhost("show"))["hostedNetwork"]
     check(hosted["ssid"] == "Typed_Net", f"started as {hosted['ssid']!r}")
-    check("Typed_Net is active" in s.labels(frame), f"{s.labels(frame)}")
+    wait_until(lambda: "Typed_Net is active" in s.labels(frame), timeout=30, what="the typed name active")
     s.close_window(TITLE)
     program.communicate(timeout=60)
 
