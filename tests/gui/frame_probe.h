@@ -15,7 +15,7 @@ struct WavenestFrameProbe {
     WavenestFrame& frame;
 
     MainWindowControls& ui() const { return frame; }
-    wavenest::HotspotWindowState& hotspot() const { return frame.hotspot; }
+    wavenest::HotspotWindowState& hotspot() const { return frame.hotspotOwner.State(); }
     const wavenest::HotspotWorkOrder& hotspotWork() const { return frame.hotspotOwner.Work(); }
     // The one owner of the hotspot, which a test listens to as a view does.
     wavenest::Hotspot& hotspotOwner() const { return frame.hotspotOwner; }

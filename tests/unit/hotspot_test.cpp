@@ -124,6 +124,9 @@ public:
     void HotspotRunsOn() override { heard.push_back("runs on"); }
     void HotspotClientsChanged() override { heard.push_back("clients"); }
     void HotspotWayChanged() override { heard.push_back("way"); }
+    void HotspotVerdictGiven() override { heard.push_back("verdict"); }
+    void HotspotKeyRead() override { heard.push_back("key"); }
+    void HotspotClientsUnread() override { heard.push_back("clients unread"); }
 
     std::vector<std::string> heard;
 };
@@ -152,7 +155,7 @@ protected:
     Waits waits;
     Around around;
     Recorder window, tray;
-    wavenest::Hotspot hotspot{&runner, waits, around, {}};
+    wavenest::Hotspot hotspot{&runner, waits, around};
 };
 
 using Heard = std::vector<std::string>;
