@@ -107,12 +107,6 @@ public:
     // The backend of the way chosen by the start-up verdict, or of a Mobile
     // hotspot found running.
     wavenest::HotspotBackend& Backend() { return hotspotOwner.Backend(); }
-    // Chooses the way again: at the verdict, and when what ran has gone.
-    void ChooseHotspotWay(bool mobileHotspotRuns) { hotspotOwner.ChooseWay(mobileHotspotRuns); }
-    // Each way's own, for what only that way does (the start-up inspection,
-    // the Mobile hotspot's question at the verdict).
-    wavenest::HostedNetworkBackend& HostedNetwork() { return hotspotOwner.HostedNetwork(); }
-    wavenest::MobileHotspotBackend& MobileHotspot() { return hotspotOwner.MobileHotspot(); }
 
     // ---- Hooks: sharing after the hosted network's first start (ui/sharing_control.cpp) ----
     void ApplySharingAfterStart() override;

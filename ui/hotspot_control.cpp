@@ -20,7 +20,7 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 // which decides the way.
 void WavenestFrame::QueueInspection() {
     ShowStatus(wavenest::rowCheckingWireless, wavenest::StatusKind::kept);  // not redrawn on a change of language
-    HostedNetwork().QueueInspection();
+    hotspotOwner.HostedNetwork().QueueInspection();
 }
 
 // A click while another Start or Stop waits for the system runs after it.

@@ -38,7 +38,7 @@ struct WavenestFrameProbe {
     // The exit's step that waits for the system, as the close runs it.
     void StopMobileHotspotAtExit() const { frame.Backend().StopAtClose(); }
     // The hosted network's way, whose sequences' results the tests deliver.
-    wavenest::HostedNetworkBackend& hostedNetwork() const { return frame.HostedNetwork(); }
+    wavenest::HostedNetworkBackend& hostedNetwork() const { return frame.hotspotOwner.HostedNetwork(); }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };
