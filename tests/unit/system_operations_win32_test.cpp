@@ -245,19 +245,28 @@ TEST(Win32Shell, TheWaitsOfferEachMessageToTheToolkitFirst) {
     windowClass.hInstance = module;
     windowClass.lpszClassName = L"WavenestWaitTest";
     ASSERT_NE(RegisterClassW(&windowClass), 0);
-    const HWND frame = CreateWindowExW(WS_EX_CONTROLPARENT, L"WavenestWaitTest", L"Wait", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                       0, 0, 200, 100, nullptr, nullptr, module, nullptr);
-    ASSERT_NE(frame, nullptr);
-    const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-    const HWND first = CreateWindowW(L"BUTTON", L"&Start", buttonStyle, 0, 0, 80, 30, frame, nullptr, module, nullptr);
-    const HWND second = CreateWindowW(L"BUTTON", L"S&top", buttonStyle, 90, 0, 80, 30, frame, nullptr, module, nullptr);
-
+    // A window of messages only, which any desktop gives.
+    const HWND receiver = CreateWindowExW(0, L"WavenestWaitTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module,
+                                          nullptr);
+    ASSERT_NE(receiver, nullptr);
     wavenest::SetWaitMessageFilter(&TakeTheFirstApplicationMessage);
-    PostMessageW(frame, WM_APP, 0, 0);
-    PostMessageW(frame, WM_APP + 1, 0, 0);
+    PostMessageW(receiver, WM_APP, 0, 0);
+    PostMessageW(receiver, WM_APP + 1, 0, 0);
     wavenest::PauseDispatching(50);
     EXPECT_EQ(offered, (std::vector<UINT>{WM_APP, WM_APP + 1}));
     EXPECT_EQ(dispatchedMessage, static_cast<UINT>(WM_APP + 1)) << "the one taken is not dispatched";
+    wavenest::SetWaitMessageFilter(nullptr);
+    DestroyWindow(receiver);
+
+    const HWND frame = CreateWindowExW(WS_EX_CONTROLPARENT, L"WavenestWaitTest", L"Wait", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                       0, 0, 200, 100, nullptr, nullptr, module, nullptr);
+    if (!frame) {
+        UnregisterClassW(L"WavenestWaitTest", module);
+        GTEST_SKIP() << "this desktop shows no windows";
+    }
+    const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    const HWND first = CreateWindowW(L"BUTTON", L"&Start", buttonStyle, 0, 0, 80, 30, frame, nullptr, module, nullptr);
+    const HWND second = CreateWindowW(L"BUTTON", L"S&top", buttonStyle, 90, 0, 80, 30, frame, nullptr, module, nullptr);
 
     wavenest::SetWaitMessageFilter(&NavigateLikeADialog);
     SetForegroundWindow(frame);
@@ -265,6 +274,7 @@ TEST(Win32Shell, TheWaitsOfferEachMessageToTheToolkitFirst) {
     if (GetFocus() != first) {
         wavenest::SetWaitMessageFilter(nullptr);
         DestroyWindow(frame);
+        UnregisterClassW(L"WavenestWaitTest", module);
         GTEST_SKIP() << "this desktop gives the test window no keyboard focus";
     }
     PostMessageW(first, WM_KEYDOWN, VK_TAB, 0);
