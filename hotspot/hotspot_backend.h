@@ -47,6 +47,12 @@ public:
     virtual void HotspotClientsChanged() = 0;
     // The way that runs it was chosen again.
     virtual void HotspotWayChanged() = 0;
+    // The start-up verdict on the wireless side (the state's verdict fields).
+    virtual void HotspotVerdictGiven() = 0;
+    // The security answer: the key is known (or known again).
+    virtual void HotspotKeyRead() = 0;
+    // The client list could not be read.
+    virtual void HotspotClientsUnread() = 0;
 
 protected:
     ~HotspotListener() = default;

@@ -42,7 +42,6 @@ void MobileHotspotBackend::StartSteps(const CheckedHotspotInputs& inputs) {
     }
     hotspot.state = HotspotState::creating;
     context_.events.HotspotStarting(rowCreatingHotspot);
-    hotspot.noticedClients.reset();  // the new network's first refresh is not a change
     own_.tetheringConnection = connection;
 
     // A Mobile hotspot already on (kept from the last exit, or turned on in

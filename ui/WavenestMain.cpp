@@ -305,7 +305,7 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     }
     clientsPage->ShowNoHotspot();
     tick.refreshInterval = 30;
-    hotspot.clientTable.lastClientIndex = -1;
+    hotspotOwner.ForgetClients();
     FillClientsGrid();
 }
 

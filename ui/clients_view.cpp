@@ -97,31 +97,17 @@ void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
         return;
     }
     clientsPage->ShowNoHotspot();
-    hotspot.clientTable.lastClientIndex = -1;
+    hotspotOwner.ForgetClients();
     FillClientsGrid();
 }
 
-// The ARP table's answer for the client list. Only an error text together
-// with a non-zero exit status is a failure: the filters exit 1 when they find
-// nothing, which is an empty table, not an error.
-void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (!Backend().ReadsHostedNetworkStatus()) return;  // asked before the verdict, of another way
-    const bool failed = !errors.empty() && exitStatus != 0;
-    if (failed) {
-        if (hotspot.state == wavenest::HotspotState::running)
-            clientsPage->ClearNotice();
-        else
-            clientsPage->ShowNoHotspot();
-        ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    } else if (hotspot.state == wavenest::HotspotState::running) {
-        if (wavenest::LeadingNumber(hotspot.status.clientCount) > 0)
-            wavenest::MergeClientAddresses(output, hotspot.clientTable, wavenest::SystemFacts());
-        ShowConnectedClients();
-        return;
-    } else {
-        ShowNoClients();
-        return;
-    }
+// The client list could not be read.
+void WavenestFrame::HotspotClientsUnread() {
+    if (hotspot.state == wavenest::HotspotState::running)
+        clientsPage->ClearNotice();
+    else
+        clientsPage->ShowNoHotspot();
+    ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     FillClientsGrid();
 }
 
@@ -133,7 +119,7 @@ void WavenestFrame::ShowConnectedClients() {
 }
 
 void WavenestFrame::ShowNoClients() {
-    hotspot.noticedClients.reset();
+    noticedClients.reset();
     if (statusLine.row == wavenest::rowHotspotRunning) {
         ShowStatus(Backend().ReadyRow(), wavenest::StatusKind::ready);
     }

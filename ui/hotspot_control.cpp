@@ -20,7 +20,7 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 // which decides the way.
 void WavenestFrame::QueueInspection() {
     ShowStatus(wavenest::rowCheckingWireless, wavenest::StatusKind::kept);  // not redrawn on a change of language
-    HostedNetwork().QueueInspection();
+    hotspotOwner.HostedNetwork().QueueInspection();
 }
 
 // A click while another Start or Stop waits for the system runs after it.
@@ -36,23 +36,23 @@ void WavenestFrame::StopHotspot() {
 // No hotspot runs (any more): the inputs, the label, and no details to show.
 void WavenestFrame::ShowHotspotStopped() {
     configurationPage->UnlockStartInputs();
-    hotspot.state = wavenest::HotspotState::none;
     ShowHotspotLabel(wavenest::rowNoHotspotActive);
     configurationPage->detailsButton->Disable();
 }
 
-// A hotspot runs: its state, and on the Clients page a count in place of "-"
-// and no "no hotspot" notice. The status line is the caller's: a Start says
-// so, a status read says so only when it does not already.
+// A hotspot runs: on the Clients page a count in place of "-" and no "no
+// hotspot" notice. The status line is the caller's: a Start says so, a status
+// read says so only when it does not already.
 void WavenestFrame::ShowHotspotRunning() {
-    hotspot.state = wavenest::HotspotState::running;
     clientsPage->ShowHotspotRuns();
 }
 
 // ---- What the hotspot announces ----
 
 // Nothing the user could change may move under the running start.
+// The new network's first refresh is no change to notice.
 void WavenestFrame::HotspotStarting(int row) {
+    noticedClients.reset();
     configurationPage->LockStartInputs();
     ShowStatus(row, wavenest::StatusKind::progress);
 }
@@ -122,16 +122,4 @@ void WavenestFrame::Tell(int textRow, int captionRow) {
 // Greyed out: the close was taken, and no click can start more.
 void WavenestFrame::ExitBegins() {
     Disable();
-}
-
-wavenest::HostedNetworkHandlers WavenestFrame::HostedNetworkReaders() {
-    using Result = wavenest::CommandResult;
-    wavenest::HostedNetworkHandlers readers;
-    // What the queries read is the window's picture of the hosted network.
-    readers.driversRead = [this](const Result& r) { OnWlanInfoResult(r.output, r.errors, r.exitStatus); };
-    readers.statusRead = [this](const Result& r) { OnWlanStatusResult(r.output, r.errors, r.exitStatus); };
-    readers.securityRead = [this](const Result& r) { OnWlanSecurityResult(r.output, r.errors, r.exitStatus); };
-    readers.refreshStatusRead = [this](const Result& r) { OnRefreshStatusResult(r.output, r.errors, r.exitStatus); };
-    readers.clientsListed = [this](const Result& r) { OnLoadClientsResult(r.output, r.errors, r.exitStatus); };
-    return readers;
 }

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(host->ok);
         ASSERT_EQ(host->Set("hostedNetworkSupported", "false"), 0);
         for (const auto& [key, value] : switches) ASSERT_EQ(host->Set(key, value), 0);
-        frame->OnWlanInfoResult(driverWithoutHostedNetworks, {}, 0);
+        Probe(frame).hotspotOwner().OnWlanInfoResult(driverWithoutHostedNetworks, {}, 0);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the inspection's own status queries
     }
 
@@ -145,7 +145,7 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_EQ(shown[8], "password1");
 
     // A hosted network status answering late says nothing of the Mobile hotspot.
-    frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
 
@@ -281,7 +281,7 @@ TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
     host = std::make_unique<SimulatedHost>();
     ASSERT_TRUE(host->ok);
     TurnOnInTheSystem();
-    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(),
               "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
@@ -302,7 +302,7 @@ TEST_F(MobileHotspotWindowTest, OneFoundRunningAndTurnedOffInTheSystemGivesTheWa
     host = std::make_unique<SimulatedHost>();
     ASSERT_TRUE(host->ok);
     TurnOnInTheSystem();
-    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     ASSERT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
 
@@ -344,7 +344,7 @@ TEST_P(MobileHotspotClickTest, AClickDuringTheOthersWaitRunsAfterIt) {
         host = std::make_unique<SimulatedHost>();
         ASSERT_TRUE(host->ok);
         TurnOnInTheSystem();
-        frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+        Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     } else {
         Inspect();

@@ -124,6 +124,9 @@ public:
     void HotspotRunsOn() override { heard.push_back("runs on"); }
     void HotspotClientsChanged() override { heard.push_back("clients"); }
     void HotspotWayChanged() override { heard.push_back("way"); }
+    void HotspotVerdictGiven() override { heard.push_back("verdict"); }
+    void HotspotKeyRead() override { heard.push_back("key"); }
+    void HotspotClientsUnread() override { heard.push_back("clients unread"); }
 
     std::vector<std::string> heard;
 };
@@ -152,7 +155,7 @@ protected:
     Waits waits;
     Around around;
     Recorder window, tray;
-    wavenest::Hotspot hotspot{&runner, waits, around, {}};
+    wavenest::Hotspot hotspot{&runner, waits, around};
 };
 
 using Heard = std::vector<std::string>;
@@ -260,3 +263,47 @@ TEST_F(HotspotTest, AMobileHotspotFoundRunningAndGoneGivesTheWayBack) {
 }
 
 }  // namespace
+
+// The exit's stop of the hosted network asks the system nothing: a network
+// counts as running until nothing since the last sign of one can have left
+// it on, whatever the state shows after a failure.
+TEST_F(HotspotTest, TheExitCountsAHostedNetworkOnUntilNothingCanHaveLeftItOn) {
+    auto& hosted = hotspot.HostedNetwork();
+    const std::string started = "    SSID name              : \"Cafe\"\n    Status                 : Started\n";
+    const std::string notStarted = "    SSID name              : \"Cafe\"\n    Status                 : Not started\n";
+    EXPECT_FALSE(hotspot.MayRun());
+
+    hosted.OnWlanStatusResult(started, "", 0);  // found running at start-up
+    EXPECT_EQ(hotspot.State().state, HotspotState::running);
+    hotspot.Stop();
+    hosted.OnStopWifiButtonResult("", "The hosted network couldn't be stopped.\n", 1);
+    EXPECT_EQ(hotspot.State().state, HotspotState::none) << "ready to start again, as shown";
+    EXPECT_TRUE(hotspot.MayRun()) << "a Stop the system refused may leave it on";
+
+    wavenest::ResetQueue(runner.main);
+    hosted.OnWlanStatusResult(notStarted, "", 0);
+    EXPECT_FALSE(hotspot.MayRun()) << "the system says none runs";
+
+    hosted.OnWlanStatusResult(started, "", 0);
+    hosted.setUp = [](const std::string&, const std::string&) {
+        return wavenest::HostedNetworkSetupResult{wavenest::HostedNetworkSetup::refused, 5, 0};
+    };
+    hotspot.Start();  // a new name for the network that runs, refused
+    EXPECT_EQ(hotspot.State().state, HotspotState::none);
+    EXPECT_FALSE(hotspot.Work().Busy());
+    EXPECT_TRUE(hotspot.MayRun()) << "the network found running was never stopped";
+
+    hosted.setUp = [](const std::string&, const std::string&) {
+        return wavenest::HostedNetworkSetupResult{wavenest::HostedNetworkSetup::done, 0, 0};
+    };
+    wavenest::ResetQueue(runner.main);
+    hotspot.Stop();
+    runner.End("STOP_WIFI_BUTTON");
+    EXPECT_FALSE(hotspot.MayRun()) << "stopped";
+    waits.RunLater();
+    hotspot.Start();
+    ASSERT_TRUE(runner.Holds("CREATE_AND_START"));
+    hosted.OnStartWifi1Result("", "", 1);
+    EXPECT_FALSE(hotspot.Work().Busy());
+    EXPECT_FALSE(hotspot.MayRun()) << "a network that runs starts again without fault: none runs";
+}
