@@ -121,5 +121,8 @@ void Hotspot::HotspotClientsChanged() {
 void Hotspot::HotspotWayChanged() {
     Tell([](HotspotListener& l) { l.HotspotWayChanged(); });
 }
+void Hotspot::MobileHotspotFactsSeen(const TetheringFacts& facts) {
+    Tell([&facts](HotspotListener& l) { l.MobileHotspotFactsSeen(facts); });
+}
 
 }  // namespace wavenest

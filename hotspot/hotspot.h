@@ -74,6 +74,7 @@ private:
     void HotspotRunsOn() override;
     void HotspotClientsChanged() override;
     void HotspotWayChanged() override;
+    void MobileHotspotFactsSeen(const TetheringFacts& facts) override;
     void Tell(const std::function<void(HotspotListener&)>& announce);
 
     HotspotWindowState state_;

@@ -221,11 +221,13 @@ private:
     void HotspotRunsOn() override;
     void HotspotClientsChanged() override;
     void HotspotWayChanged() override;
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts& facts) override;
     // The waits and the steps around a Start the hotspot is given (ui/hotspot_control.cpp).
     void During(const std::function<void()>& step) override;
     bool Closing() const override { return CloseRequested(); }
     void Later(std::function<void()> work) override;
     void Tell(int textRow, int captionRow) override;
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override;
     void ExitBegins() override;
     // The readers of the hosted network's query answers (ui/status_results.cpp, ui/clients_view.cpp).
     wavenest::HostedNetworkHandlers HostedNetworkReaders();
