@@ -78,6 +78,8 @@ void Hotspot::OnWlanInfoResult(const std::string& output, const std::string&, in
         ResetQueue(queue);
         for (auto& command : check.replaceQueueWith(hostedNetwork_.Handlers())) Enqueue(queue, std::move(command));
     }
+    // The Mobile hotspot's own choices show where it is the way.
+    if (mobileHotspot && verdict.way == HotspotWay::mobileHotspot) MobileHotspotFactsSeen(*mobileHotspot);
     HotspotVerdictGiven();
     if (!verdict.Ready()) return;
     // A Mobile hotspot kept active at the last exit runs on: Stop, the refresh
@@ -183,6 +185,9 @@ void Hotspot::HotspotKeyRead() {
 }
 void Hotspot::HotspotClientsUnread() {
     Tell([](HotspotListener& l) { l.HotspotClientsUnread(); });
+}
+void Hotspot::MobileHotspotFactsSeen(const TetheringFacts& facts) {
+    Tell([&facts](HotspotListener& l) { l.MobileHotspotFactsSeen(facts); });
 }
 
 }  // namespace wavenest

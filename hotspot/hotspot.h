@@ -84,6 +84,7 @@ private:
     void HotspotVerdictGiven() override;
     void HotspotKeyRead() override;
     void HotspotClientsUnread() override;
+    void MobileHotspotFactsSeen(const TetheringFacts& facts) override;
     void Tell(const std::function<void(HotspotListener&)>& announce);
 
     HotspotWindowState state_;

@@ -211,11 +211,13 @@ private:
     void HotspotVerdictGiven() override;   // ui/status_results.cpp
     void HotspotKeyRead() override;        // ui/status_results.cpp
     void HotspotClientsUnread() override;  // ui/clients_view.cpp
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts& facts) override;
     // The waits and the steps around a Start the hotspot is given (ui/hotspot_control.cpp).
     void During(const std::function<void()>& step) override;
     bool Closing() const override { return CloseRequested(); }
     void Later(std::function<void()> work) override;
     void Tell(int textRow, int captionRow) override;
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override;
     void ExitBegins() override;
     bool FrameHoldsFocus() const;         // ui/timers.cpp
 

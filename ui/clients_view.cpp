@@ -11,6 +11,7 @@
 #include "ui/details_window.h"
 #include "hotspot/hotspot_details.h"
 #include "hotspot/join_code.h"
+#include "hotspot/tethering_choices.h"
 #include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "language/language_table.h"
@@ -85,7 +86,8 @@ void WavenestFrame::FillDetails(DetailsWindow& details) {
                                        Backend().SharedConnection()));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
-        details.ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
+        details.ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey,
+                                                    wavenest::JoinSecurityType(hotspot.status.authentication)));
 }
 
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {

@@ -4,6 +4,8 @@
 #include <wx/button.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
@@ -104,6 +106,12 @@ void WavenestFrame::HotspotClientsChanged() {
 // What shows the way (the ready row) is drawn by the next change it brings.
 void WavenestFrame::HotspotWayChanged() {}
 
+// Its settings are offered where it is the way chosen, not for one kept on
+// beside the hosted network.
+void WavenestFrame::MobileHotspotFactsSeen(const wavenest::TetheringFacts& facts) {
+    if (hotspot.verdictWay == wavenest::HotspotWay::mobileHotspot) settingsPage->mobileHotspotOptions->ShowFacts(facts);
+}
+
 // ---- The waits and the steps around a Start ----
 
 void WavenestFrame::During(const std::function<void()>& step) {
@@ -117,6 +125,12 @@ void WavenestFrame::Later(std::function<void()> work) {
 
 void WavenestFrame::Tell(int textRow, int captionRow) {
     ShowMessageBox(RowText(textRow), RowText(captionRow));
+}
+
+// The band and security chosen on the Settings page.
+wavenest::TetheringAccessPoint WavenestFrame::MobileHotspotAccessPoint(
+    const wavenest::CheckedHotspotInputs& inputs) const {
+    return settingsPage->mobileHotspotOptions->AccessPoint(inputs.ssid, inputs.key);
 }
 
 // Greyed out: the close was taken, and no click can start more.

@@ -15,6 +15,9 @@
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
 #include "ui/details_window.h"
+#include "hotspot/tethering_choices.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
@@ -53,6 +56,13 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 // user's and is shown as typed: an "&" in it is no mnemonic.
 void WavenestFrame::ShowHotspotLabel(int row) {
     statusLine.hotspotLabelRow = row;
+    // A reason why the Mobile hotspot cannot run says what to do when pointed at.
+    const auto advice = row == wavenest::rowNoHotspotActive ? wavenest::ReasonAdviceRow(hotspot.unavailableReasonRow)
+                                                            : std::nullopt;
+    if (advice)
+        configurationPage->hotspotLabel->SetToolTip(RowText(*advice));
+    else
+        configurationPage->hotspotLabel->UnsetToolTip();
     if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
         configurationPage->hotspotLabel->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) +
                                                       RowText(wavenest::rowIsActive));

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,9 @@ public:
     bool ShareOnStart() const override { return false; }
     void DeleteWirelessProfiles() override {}
     void Tell(int textRow, int) override { told.push_back(textRow); }
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override {
+        return {inputs.ssid, inputs.key, band, {}};
+    }
     const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns) override {
         plan.stopHotspot = hotspotRuns;
         return plan;
@@ -105,6 +110,7 @@ public:
 
     std::vector<int> told;
     wavenest::ExitSharingPlan plan;
+    std::optional<wavenest::TetheringBand> band;  // the one the view offers as chosen
 };
 
 // A view that writes down what it hears.
@@ -127,8 +133,10 @@ public:
     void HotspotVerdictGiven() override { heard.push_back("verdict"); }
     void HotspotKeyRead() override { heard.push_back("key"); }
     void HotspotClientsUnread() override { heard.push_back("clients unread"); }
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts&) override { ++factsSeen; }
 
     std::vector<std::string> heard;
+    int factsSeen = 0;
 };
 
 class HotspotTest : public ::testing::Test {
@@ -260,6 +268,40 @@ TEST_F(HotspotTest, AMobileHotspotFoundRunningAndGoneGivesTheWayBack) {
     EXPECT_EQ(hotspot.State().state, HotspotState::none);
     EXPECT_EQ(window.heard, (Heard{"way", "seen off", "clients"}));
     EXPECT_TRUE(hotspot.Backend().ReadsHostedNetworkStatus());
+}
+
+// The Mobile hotspot's Start configures what the surroundings choose, every
+// view hears the system's facts, and a refusal goes to the surroundings' box
+// as its own row after the views heard the failure.
+TEST_F(HotspotTest, TheMobileHotspotsChoicesFactsAndRefusalsGoOut) {
+    ASSERT_TRUE(simhost::UpdateMachine(machine.Folder(), [](simhost::Json& m) {
+        m["switches"]["windowsBuild"] = "24H2";
+        return true;
+    }, nullptr));
+    MobileHotspotWay();
+    around.band = wavenest::TetheringBand::twoPointFourGigahertz;
+    hotspot.Start();
+    ASSERT_EQ(MobileState(), "on");
+    EXPECT_EQ((*simhost::ReadMachine(machine.Folder(), nullptr))["mobileHotspot"].value("band", ""),
+              "twoPointFourGigahertz");
+    EXPECT_GT(window.factsSeen, 0);
+    EXPECT_EQ(tray.factsSeen, window.factsSeen);
+    EXPECT_TRUE(around.told.empty());
+    hotspot.Stop();
+    ASSERT_EQ(MobileState(), "off");
+
+    ASSERT_TRUE(simhost::UpdateMachine(machine.Folder(), [](simhost::Json& m) {
+        m["switches"]["mobileHotspotNextStart"] = "wiFiDeviceOff";
+        return true;
+    }, nullptr));
+    window.heard.clear();
+    hotspot.Start();
+    EXPECT_EQ(MobileState(), "off");
+    EXPECT_EQ(window.heard.front(), "starting " + std::to_string(wavenest::rowCreatingHotspot));
+    EXPECT_NE(std::find(window.heard.begin(), window.heard.end(),
+                        "start failed " + std::to_string(wavenest::rowCouldNotStart)),
+              window.heard.end());
+    EXPECT_EQ(around.told, std::vector<int>{wavenest::rowTetheringWifiOff});
 }
 
 }  // namespace
