@@ -14,6 +14,10 @@ inline constexpr const char* valueSelfAssignIPAddress = "SelfAssignIPAddress";
 inline constexpr const char* valueBackupTcpipHostedNetwork = "BackupTcpipHostedNetwork";
 // "0": no notices when a device joins or leaves; anything else, or none: notices.
 inline constexpr const char* valueNotifyClients = "NotifyClients";
+// The Mobile hotspot's band and security chosen on the Settings page (the
+// system's names of them); apart from settings.dat, which older versions read.
+inline constexpr const char* valueMobileHotspotBand = "MobileHotspotBand";
+inline constexpr const char* valueMobileHotspotSecurity = "MobileHotspotSecurity";
 
 inline constexpr const char* runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr const char* runValueName = "Wavenest";

@@ -3,6 +3,7 @@
 // whether it may run, whether it runs, its network name and passphrase, and
 // the devices connected to it. The second way to run the hotspot, for
 // adapters whose driver hosts no network.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,44 @@ enum class TetheringState {
     inTransition = 3,
 };
 
+// The band the access point runs on (the system's TetheringWiFiBand codes);
+// `automatic` leaves the choice to the adapter.
+enum class TetheringBand {
+    automatic = 0,
+    twoPointFourGigahertz = 1,
+    fiveGigahertz = 2,
+    sixGigahertz = 3,
+};
+inline constexpr TetheringBand allTetheringBands[] = {TetheringBand::automatic, TetheringBand::twoPointFourGigahertz,
+                                                      TetheringBand::fiveGigahertz, TetheringBand::sixGigahertz};
+
+// How devices authenticate (the system's TetheringWiFiAuthenticationKind
+// codes): WPA2 only, WPA3 with WPA2 for the devices that lack it, WPA3 only.
+enum class TetheringSecurity {
+    wpa2 = 0,
+    wpa3Transition = 1,
+    wpa3 = 2,
+};
+inline constexpr TetheringSecurity allTetheringSecurities[] = {TetheringSecurity::wpa2, TetheringSecurity::wpa3Transition,
+                                                               TetheringSecurity::wpa3};
+
+// The system's TetheringOperationStatus codes, each its own outcome.
+enum class TetheringStatus {
+    success = 0,
+    unknown = 1,
+    mobileBroadbandDeviceOff = 2,
+    wiFiDeviceOff = 3,
+    entitlementCheckTimeout = 4,
+    entitlementCheckFailure = 5,
+    operationInProgress = 6,
+    bluetoothDeviceOff = 7,
+    networkLimitedConnectivity = 8,
+    alreadyOn = 9,
+    radioRestriction = 10,
+    bandInterference = 11,
+};
+inline constexpr int lastTetheringStatus = static_cast<int>(TetheringStatus::bandInterference);
+
 struct TetheringClient {
     std::string mac;  // lower case with colons
     // The names the system knows the device by, in its order: its IPv4
@@ -49,6 +88,25 @@ struct TetheringFacts {
     // from), as the connection list names it; empty when the system does not
     // tell.
     std::string sharedConnection;
+    // What the system's access point configuration offers beyond the name
+    // and passphrase, each empty where this Windows has no such setting: the
+    // band and the security in effect, and those the adapter supports.
+    std::optional<TetheringBand> band;
+    std::vector<TetheringBand> bands;
+    std::optional<TetheringSecurity> security;
+    std::vector<TetheringSecurity> securities;
+    // Windows' own switch that turns the hotspot off when no device has been
+    // connected for a while; empty where this Windows has none.
+    std::optional<bool> noConnectionsTimeout;
+};
+
+// An access point configuration to apply: the name and passphrase, and the
+// band and security where the system offers them (empty: left as they are).
+struct TetheringAccessPoint {
+    std::string ssid;
+    std::string passphrase;
+    std::optional<TetheringBand> band;
+    std::optional<TetheringSecurity> security;
 };
 
 // How a configure, start or stop ended. `status` is the system's

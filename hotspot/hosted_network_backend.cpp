@@ -2,8 +2,11 @@
 // results make of the hotspot.
 #include "hotspot/hosted_network_backend.h"
 
+#include "app/leading_number.h"
 #include "engine/command_runner.h"
 #include "hotspot/start_failure.h"
+#include "hotspot/start_stop_state.h"
+#include "hotspot/system_facts.h"
 #include "language/text_rows.h"
 #include "system/system_operations.h"
 
@@ -27,7 +30,6 @@ void HostedNetworkBackend::QueueCreateAndStart(const CheckedHotspotInputs& input
     HotspotWindowState& hotspot = context_.state;
     hotspot.state = HotspotState::creating;
     ++own_.startStopChanges;
-    hotspot.noticedClients.reset();  // the new network's first refresh is not a change
 
     CommandQueue& queue = context_.runner->MainQueue();
     const CommandList sequence = CreateAndStartSequence(Handlers());
@@ -54,6 +56,7 @@ void HostedNetworkBackend::QueueCreateAndStart(const CheckedHotspotInputs& input
         OnCreateWifiResult("", "", static_cast<int>(setup.error));
         return;
     }
+    own_.mayRun = true;  // from here the system may start it, whatever answers come
     context_.runner->QueueAndLaunch(queue, sequence);
 }
 
@@ -92,7 +95,14 @@ void HostedNetworkBackend::QueueInspection() {
 }
 
 HostedNetworkHandlers HostedNetworkBackend::Handlers() {
-    HostedNetworkHandlers handlers = readers_;
+    HostedNetworkHandlers handlers;
+    handlers.driversRead = driversRead_;
+    handlers.statusRead = [this](const CommandResult& r) { OnWlanStatusResult(r.output, r.errors, r.exitStatus); };
+    handlers.securityRead = [this](const CommandResult& r) { OnWlanSecurityResult(r.output, r.errors, r.exitStatus); };
+    handlers.refreshStatusRead = [this](const CommandResult& r) {
+        OnRefreshStatusResult(r.output, r.errors, r.exitStatus);
+    };
+    handlers.clientsListed = [this](const CommandResult& r) { OnLoadClientsResult(r.output, r.errors, r.exitStatus); };
     handlers.firstStartFailed = [this](const CommandResult& r) {
         OnStartWifi1Result(r.output, r.errors, r.exitStatus);
     };
@@ -125,7 +135,8 @@ void HostedNetworkBackend::OnCreateWifiResult(const std::string&, const std::str
 
 // The stop command ended, whatever it reported: after a pause that lets the
 // network go, ready again. Sharing stays as it is.
-void HostedNetworkBackend::OnStopWifiButtonResult(const std::string&, const std::string&, int) {
+void HostedNetworkBackend::OnStopWifiButtonResult(const std::string&, const std::string& errors, int exitStatus) {
+    if (!CommandFailed(errors, exitStatus)) own_.mayRun = false;
     context_.wait.Pause(750);
     context_.state.state = HotspotState::none;
     context_.events.HotspotStopped();
@@ -134,12 +145,80 @@ void HostedNetworkBackend::OnStopWifiButtonResult(const std::string&, const std:
 
 // The first start failed (its sequence has already paused 1000 ms).
 void HostedNetworkBackend::OnStartWifi1Result(const std::string& output, const std::string&, int) {
+    // Starting a network that runs succeeds: none runs.
+    own_.mayRun = false;
     context_.state.state = HotspotState::none;
     context_.events.HotspotStartFailed(rowCouldNotStart);
     if (StartFailedForAdapterState(output, SystemErrorText(errorInvalidState)))
         context_.around.Tell(rowAdapterNotReady, rowError);
     context_.wait.Pause(700);
     Finish();
+}
+
+// The status of the main queue (start-up, Start). netsh prints its refusals
+// on standard output and exits 1: such an answer changes nothing.
+void HostedNetworkBackend::OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (CommandFailed(errors, exitStatus)) return;
+    if (!InUse()) {
+        // The hosted network, asked before the verdict, says nothing of the
+        // way that runs the hotspot.
+        context_.wait.Pause(1000);
+        return;
+    }
+    HotspotWindowState& hotspot = context_.state;
+    const auto state = ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, SystemFacts());
+    Seen(state, context_.runner && MainStatusMaySetStartStop(context_.runner->MainQueue()));
+    context_.wait.Pause(1000);
+}
+
+// The client refresh's status: the same values and client addresses, but the
+// started or stopped state only when no Start or Stop is under way, nor the
+// end of one of their commands (a Stop's pauses come after its END entry went).
+// An answer asked for before the last Start or Stop began tells of the time
+// before it, and is dropped whole.
+void HostedNetworkBackend::OnRefreshStatusResult(const std::string& output, const std::string& errors,
+                                                 int exitStatus) {
+    if (CommandFailed(errors, exitStatus) || !InUse()) return;
+    if (own_.refreshAskedAtChange != own_.startStopChanges) return;
+    HotspotWindowState& hotspot = context_.state;
+    const auto state = ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, SystemFacts());
+    const bool mayChange = context_.runner && RefreshMaySetStartStop(hotspot.state, context_.runner->MainQueue()) &&
+                           !context_.runner->HandlingEnd(context_.runner->MainQueue());
+    Seen(state, mayChange);
+    context_.wait.Pause(1000);
+}
+
+void HostedNetworkBackend::Seen(HostedNetworkState state, bool mayChangeStartStop) {
+    if (mayChangeStartStop && state == HostedNetworkState::started) {
+        context_.state.state = HotspotState::running;
+        own_.mayRun = true;
+    } else if (mayChangeStartStop && state == HostedNetworkState::stopped) {
+        context_.state.state = HotspotState::none;
+        own_.mayRun = false;
+    }
+    context_.events.HotspotSeen(state, mayChangeStartStop);
+}
+
+// The security settings: the key.
+void HostedNetworkBackend::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
+    if (!errors.empty() || !InUse()) return;
+    ReadSecurityKeys(output, context_.state.status, SystemFacts());
+    context_.events.HotspotKeyRead();
+}
+
+// The ARP table's answer for the client list. Only an error text together
+// with a non-zero exit status is a failure: the filters exit 1 when they find
+// nothing, which is an empty table, not an error.
+void HostedNetworkBackend::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
+    if (!InUse()) return;  // asked before the verdict, of another way
+    if (!errors.empty() && exitStatus != 0) {
+        context_.events.HotspotClientsUnread();
+        return;
+    }
+    HotspotWindowState& hotspot = context_.state;
+    if (hotspot.state == HotspotState::running && LeadingNumber(hotspot.status.clientCount) > 0)
+        MergeClientAddresses(output, hotspot.clientTable, SystemFacts());
+    context_.events.HotspotClientsChanged();
 }
 
 }  // namespace wavenest

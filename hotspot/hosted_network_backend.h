@@ -21,13 +21,21 @@ struct HostedNetworkWayState {
     unsigned refreshAskedAtChange = 0;
     bool mayStartWirelessService = true;  // the one start of the wireless service this run may try
     std::string lastDriversOutput;        // written to "wlan_info.txt" at exit
+    // A network may run: a Start reached the system, or the system said one
+    // runs, and since then neither a stop succeeded, nor a first start was
+    // refused, nor a status answer said none runs. Failures the system may
+    // have carried out all the same (a refused set-up, a stop that ended
+    // otherwise) leave it as it was: the exit then stops rather than leaves
+    // a network on.
+    bool mayRun = false;
 };
 
 class HostedNetworkBackend final : public HotspotBackend {
 public:
-    // `readers` take the answers of the queries its sequences carry.
-    HostedNetworkBackend(HotspotContext& context, HostedNetworkHandlers readers)
-        : context_(context), readers_(std::move(readers)) {}
+    // `driversRead` takes the driver report, whose verdict chooses between
+    // the ways (Hotspot::OnWlanInfoResult).
+    HostedNetworkBackend(HotspotContext& context, ResultHandler driversRead)
+        : context_(context), driversRead_(std::move(driversRead)) {}
 
     void Start(const CheckedHotspotInputs& inputs, std::function<void()> done) override;
     void Stop(std::function<void()> done) override;
@@ -51,6 +59,14 @@ public:
     void OnCreateWifiResult(const std::string& output, const std::string& errors, int exitStatus);
     void OnStopWifiButtonResult(const std::string& output, const std::string& errors, int exitStatus);
     void OnStartWifi1Result(const std::string& output, const std::string& errors, int exitStatus);
+    // The answers of its queries: the status of the main queue (start-up,
+    // Start) and of the client refresh, the security settings, the ARP table.
+    void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus);
+    void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus);
+    // Whether the exit is to count a network as running (HostedNetworkWayState::mayRun).
+    bool MayRun() const { return own_.mayRun; }
 
     HostedNetworkWayState& Own() { return own_; }
 
@@ -61,9 +77,14 @@ public:
 
 private:
     void Finish();  // the Start or Stop under way ended
+    // Its answers describe the hotspot only while it is the way in use.
+    bool InUse() const { return context_.state.way == HotspotWay::hostedNetwork; }
+    // What a status answer says, taken as the hotspot's state when
+    // `mayChangeStartStop`, and told.
+    void Seen(HostedNetworkState state, bool mayChangeStartStop);
 
     HotspotContext& context_;
-    HostedNetworkHandlers readers_;
+    ResultHandler driversRead_;
     HostedNetworkWayState own_;
     std::function<void()> done_;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hotspot/hosted_network_backend.h"
@@ -19,8 +20,7 @@ namespace wavenest {
 
 class Hotspot final : private HotspotListener {
 public:
-    // `readers` take the answers of the hosted network's queries.
-    Hotspot(CommandRunner* runner, HotspotWait& wait, HotspotSurroundings& around, HostedNetworkHandlers readers);
+    Hotspot(CommandRunner* runner, HotspotWait& wait, HotspotSurroundings& around);
     Hotspot(const Hotspot&) = delete;
     Hotspot& operator=(const Hotspot&) = delete;
 
@@ -42,8 +42,15 @@ public:
     void StopAtClose() { Backend().StopAtClose(); }
     void StopAtExit() { Backend().StopAtExit(); }
     // Whether the exit is to count a hotspot as running: one runs or is being
-    // created, or a Start or Stop is under way or waits its turn.
-    bool MayRun() const { return state_.state != HotspotState::none || work_.Busy(); }
+    // created, a Start or Stop is under way or waits its turn, or the way
+    // cannot rule out that the system runs one (HostedNetworkWayState::mayRun).
+    bool MayRun() const;
+    // The client table is let go of (a view shows no hotspot).
+    void ForgetClients() { state_.clientTable.lastClientIndex = -1; }
+
+    // The driver report, answered to the start-up inspection: the verdict,
+    // the way it chooses, and a Mobile hotspot kept on at the last exit.
+    void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus);
     // The queues are let go of (at exit): nothing more is queued.
     void ReleaseRunner() { context_.runner = nullptr; }
 
@@ -74,6 +81,10 @@ private:
     void HotspotRunsOn() override;
     void HotspotClientsChanged() override;
     void HotspotWayChanged() override;
+    void HotspotVerdictGiven() override;
+    void HotspotKeyRead() override;
+    void HotspotClientsUnread() override;
+    void MobileHotspotFactsSeen(const TetheringFacts& facts) override;
     void Tell(const std::function<void(HotspotListener&)>& announce);
 
     HotspotWindowState state_;

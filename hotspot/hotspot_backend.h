@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/tethering_facts.h"
 #include "hotspot/hosted_network_status.h"
 #include "hotspot/input_validation.h"
 #include "hotspot/hotspot_state.h"
@@ -47,6 +48,15 @@ public:
     virtual void HotspotClientsChanged() = 0;
     // The way that runs it was chosen again.
     virtual void HotspotWayChanged() = 0;
+    // The start-up verdict on the wireless side (the state's verdict fields).
+    virtual void HotspotVerdictGiven() = 0;
+    // The security answer: the key is known (or known again).
+    virtual void HotspotKeyRead() = 0;
+    // The client list could not be read.
+    virtual void HotspotClientsUnread() = 0;
+    // What the system reports of the Mobile hotspot itself: the bands and
+    // security kinds it offers, the one in effect, its no-device switch.
+    virtual void MobileHotspotFactsSeen(const TetheringFacts& facts) = 0;
 
 protected:
     ~HotspotListener() = default;
@@ -87,6 +97,9 @@ public:
     virtual void DeleteWirelessProfiles() = 0;
     // A modal box with row `textRow` under the caption row `captionRow`.
     virtual void Tell(int textRow, int captionRow) = 0;
+    // The Mobile hotspot's configuration for a Start with `inputs`: the name,
+    // the passphrase, and the band and security chosen where the system offers them.
+    virtual TetheringAccessPoint MobileHotspotAccessPoint(const CheckedHotspotInputs& inputs) const = 0;
     // The exit's plan for the hotspot and sharing, decided once.
     virtual const ExitSharingPlan& ExitPlan(bool hotspotRuns) = 0;
     // The exit stops the hotspot: no click reaches the program any more.

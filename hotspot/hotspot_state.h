@@ -3,13 +3,11 @@
 // way runs it, what the system last said about it and its clients. Each way
 // keeps what only it needs (hotspot/hosted_network_backend.h,
 // hotspot/mobile_hotspot_backend.h).
-#include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "hotspot/client_table.h"
 #include "hotspot/hosted_network_status.h"
+#include "language/status_line.h"
 
 namespace wavenest {
 
@@ -51,14 +49,13 @@ struct HotspotWindowState {
     // (a row of language/text_rows.h), shown in the hotspot label in place of "No
     // HotSpot is active"; -1 when there is nothing to say.
     int unavailableReasonRow = -1;
+    // The start-up verdict as the views show it: its status row and colour,
+    // and whether the inputs are offered (-1: no verdict yet).
+    int verdictStatusRow = -1;
+    StatusKind verdictStatusKind = StatusKind::kept;
+    bool verdictReady = false;
     HotspotStatus status;                 // the values last read from the status and security output
     ClientTable clientTable;              // the connected clients
-    // The clients of the last refresh since the hotspot started; nothing until
-    // the first refresh after a start, which is not noticed.
-    std::optional<std::vector<std::string>> noticedClients;
-    // Their names where the system told them (the Mobile hotspot does), by MAC
-    // address: a device that left is still called by its name.
-    std::map<std::string, std::string> noticedNames;
 };
 
 }  // namespace wavenest

@@ -32,8 +32,8 @@ std::string NameField(std::string_view ssid) {
 
 }  // namespace
 
-std::string WifiJoinText(std::string_view ssid, std::string_view key) {
-    return "WIFI:T:WPA;S:" + NameField(ssid) + ";P:" + EscapeJoinField(key) + ";;";
+std::string WifiJoinText(std::string_view ssid, std::string_view key, std::string_view type) {
+    return "WIFI:T:" + std::string(type) + ";S:" + NameField(ssid) + ";P:" + EscapeJoinField(key) + ";;";
 }
 
 }  // namespace wavenest

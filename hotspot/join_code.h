@@ -14,8 +14,9 @@ std::string EscapeJoinField(std::string_view field);
 
 // "WIFI:T:WPA;S:<name>;P:<password>;;", both escaped; a name made only of hex
 // digits is put in quotation marks (S:"12345678";), as scanners would
-// otherwise read it as hex bytes.
-std::string WifiJoinText(std::string_view ssid, std::string_view key);
+// otherwise read it as hex bytes. `type` is the T: field ("SAE" for a
+// network that runs WPA3 alone).
+std::string WifiJoinText(std::string_view ssid, std::string_view key, std::string_view type = "WPA");
 
 // The symbol's modules, without the quiet zone.
 struct JoinSymbol {

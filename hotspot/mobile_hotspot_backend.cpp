@@ -5,6 +5,7 @@
 #include "hotspot/input_validation.h"
 #include "hotspot/mobile_hotspot_view.h"
 #include "hotspot/start_stop_state.h"
+#include "hotspot/tethering_choices.h"
 #include "language/text_rows.h"
 #include "network/sharing.h"
 #include "system/system_operations.h"
@@ -16,6 +17,12 @@ namespace {
 // On, or on its way on or off: a network that a stop reaches.
 bool RunsOrTurns(const std::optional<TetheringFacts>& facts) {
     return facts && (facts->state == TetheringState::on || facts->state == TetheringState::inTransition);
+}
+
+// A configure, start or stop the system refused, said in words with what to
+// do, in a box (the status line has said that it failed).
+void TellRefusal(HotspotSurroundings& around, const TetheringOutcome& outcome) {
+    if (const auto row = TetheringRefusalRow(outcome.status)) around.Tell(*row, rowError);
 }
 
 }  // namespace
@@ -42,7 +49,6 @@ void MobileHotspotBackend::StartSteps(const CheckedHotspotInputs& inputs) {
     }
     hotspot.state = HotspotState::creating;
     context_.events.HotspotStarting(rowCreatingHotspot);
-    hotspot.noticedClients.reset();  // the new network's first refresh is not a change
     own_.tetheringConnection = connection;
 
     // A Mobile hotspot already on (kept from the last exit, or turned on in
@@ -58,12 +64,13 @@ void MobileHotspotBackend::StartSteps(const CheckedHotspotInputs& inputs) {
             return;
         }
     }
-    const TetheringOutcome configured =
-        Answer([&] { return ConfigureTethering(connection, inputs.ssid, inputs.key); });
+    const TetheringAccessPoint accessPoint = context_.around.MobileHotspotAccessPoint(inputs);
+    const TetheringOutcome configured = Answer([&] { return ConfigureTethering(connection, accessPoint); });
     if (context_.wait.Closing()) return;  // the exit decides about the hotspot
     if (!configured.Succeeded()) {
         hotspot.state = HotspotState::none;
         context_.events.HotspotStartFailed(rowCouldNotCreate);
+        TellRefusal(context_.around, configured);
         return;
     }
     const TetheringOutcome started = Answer([&] { return StartTethering(connection); });
@@ -73,6 +80,7 @@ void MobileHotspotBackend::StartSteps(const CheckedHotspotInputs& inputs) {
         hotspot.state = HotspotState::none;
         context_.events.HotspotStartFailed(rowCouldNotStart);
         ShowAsItIs(true);
+        TellRefusal(context_.around, started);
         return;
     }
 
@@ -113,6 +121,7 @@ void MobileHotspotBackend::StopSteps() {
     }
     // Refused, or no answer in time: what the system says now, with the failure.
     ShowAsItIs(false);
+    TellRefusal(context_.around, stopped);
 }
 
 // After a start or stop that failed or whose answer never came (the system
@@ -155,6 +164,7 @@ void MobileHotspotBackend::Refresh() {
 void MobileHotspotBackend::ApplyFacts(const TetheringFacts& facts, bool mayChangeStartStop) {
     HotspotWindowState& hotspot = context_.state;
     own_.tetheringShared = facts.sharedConnection;
+    context_.events.MobileHotspotFactsSeen(facts);
     // One found running and since turned off in the system's settings: the
     // way is chosen again before the views hear of it. Not while a Start or
     // Stop of its own is under way: that goes through off on purpose.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hotspot/device_names.h"
+#include "hotspot/tethering_choices.h"
 #include "network/ip_configuration.h"
 #include "language/text_rows.h"
 
@@ -48,7 +49,7 @@ HostedNetworkState StatusFromTethering(const TetheringFacts& facts, HotspotStatu
     status.ssid = facts.ssid;
     status.userSecurityKey = facts.passphrase;
     status.maxClients = std::to_string(facts.maxClientCount);
-    status.authentication = "WPA2-Personal";
+    status.authentication = AuthenticationText(facts.security);
     status.cipher = "CCMP";
     status.bssid.clear();
     status.channel.clear();

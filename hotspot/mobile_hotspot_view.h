@@ -47,8 +47,8 @@ HotspotVerdict VerdictWithMobileHotspot(const DriverCheck& driverCheck, AskCapab
 }
 
 // The Mobile hotspot's facts as the status and the client table the window
-// shows for a hosted network: the name, the passphrase as the key, WPA2 with
-// CCMP (what the system's access point runs), no BSSID or channel (the system
+// shows for a hosted network: the name, the passphrase as the key, the security
+// in effect (WPA2 where the system does not say) with CCMP, no BSSID or channel (the system
 // does not say), the count and, while it is on, each client's MAC, its IPv4
 // address(es) and its device's name. `started` while on, `stopped` while
 // off, `noStatusLine` while in transition or unknown, which changes nothing.

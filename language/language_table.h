@@ -5,7 +5,7 @@
 
 namespace wavenest {
 
-inline constexpr int languageCount = 5, languageRowCount = 138;
+inline constexpr int languageCount = 5, languageRowCount = 167;
 
 // Language indexes: 0 English, 1 Romanian, 2 French, 3 Polish, 4 Vietnamese.
 inline constexpr int languageEnglish = 0, languageRomanian = 1, languageFrench = 2,
@@ -24,7 +24,7 @@ int ClampLanguage(int language);
 void FillLanguageTable();
 
 // Row `row` of `language`. A language outside 0..4 reads as English; a row outside
-// 0..135 is an empty text.
+// 0..166 is an empty text.
 const std::string& LanguageText(int language, int row);
 
 // Row `row` in the current language.

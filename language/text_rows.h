@@ -92,6 +92,42 @@ inline constexpr int rowMobileHotspotAppMissing = 131;          // "Mobile hotsp
 inline constexpr int rowMobileHotspotUnknownCause = 132;        // "Mobile hotspot: unavailable for an unknown reason"
 inline constexpr int rowMobileHotspotSystemCapability = 133;    // "Mobile hotspot: not allowed by the system"
 
+// What to do about each of those reasons (the hotspot label's tooltip).
+inline constexpr int rowCapabilityAdviceGroupPolicy = 160;
+inline constexpr int rowCapabilityAdviceHardware = 161;
+inline constexpr int rowCapabilityAdviceOperator = 162;
+inline constexpr int rowCapabilityAdviceEdition = 163;
+inline constexpr int rowCapabilityAdviceAppMissing = 164;
+inline constexpr int rowCapabilityAdviceUnknownCause = 165;
+inline constexpr int rowCapabilityAdviceSystem = 166;
+
+// What a refusal of the Mobile hotspot means and what to do (a message box
+// beside row 64 or 134), one row per TetheringOperationStatus the system names.
+inline constexpr int rowTetheringUnknown = 138;
+inline constexpr int rowTetheringMobileBroadbandOff = 139;
+inline constexpr int rowTetheringWifiOff = 140;
+inline constexpr int rowTetheringEntitlementTimeout = 141;
+inline constexpr int rowTetheringEntitlementFailure = 142;
+inline constexpr int rowTetheringInProgress = 143;
+inline constexpr int rowTetheringBluetoothOff = 144;
+inline constexpr int rowTetheringLimitedConnectivity = 145;
+inline constexpr int rowTetheringAlreadyOn = 146;
+inline constexpr int rowTetheringRadioRestriction = 147;
+inline constexpr int rowTetheringBandInterference = 148;
+
+// The Mobile hotspot's own settings on the Settings page (shown only for it).
+inline constexpr int rowMobileHotspotBox = 149;  // "Mobile hotspot"
+inline constexpr int rowBandLabel = 150;  // "Band"
+inline constexpr int rowSecurityLabel = 151;  // "Security"
+inline constexpr int rowBandAuto = 152;  // "Auto"
+inline constexpr int rowBandTwoPointFour = 153;  // "2.4 GHz"
+inline constexpr int rowBandFive = 154;  // "5 GHz"
+inline constexpr int rowBandSix = 155;  // "6 GHz"
+inline constexpr int rowSecurityWpa2 = 156;  // "WPA2"
+inline constexpr int rowSecurityWpa3Transition = 157;  // "WPA2/WPA3"
+inline constexpr int rowSecurityWpa3 = 158;  // "WPA3"
+inline constexpr int rowNoConnectionsTimeoutBox = 159;  // "Turn off when no devices are connected"
+
 // Message boxes and their captions.
 inline constexpr int rowInformation = 61;           // "Information"
 inline constexpr int rowResetAlreadyDone = 88;      // "A reset has already been done"

@@ -36,15 +36,32 @@ constexpr std::array<std::pair<const char*, TetheringCapability>, 8> capabilityN
 }};
 
 // The system's TetheringOperationStatus values, by their codes.
-constexpr std::array<const char*, 9> statusNames{"success",
-                                                 "unknown",
-                                                 "mobileBroadbandDeviceOff",
-                                                 "wiFiDeviceOff",
-                                                 "entitlementCheckTimeout",
-                                                 "entitlementCheckFailure",
-                                                 "operationInProgress",
-                                                 "bluetoothDeviceOff",
-                                                 "networkLimitedConnectivity"};
+constexpr std::array<const char*, 12> statusNames{"success",
+                                                  "unknown",
+                                                  "mobileBroadbandDeviceOff",
+                                                  "wiFiDeviceOff",
+                                                  "entitlementCheckTimeout",
+                                                  "entitlementCheckFailure",
+                                                  "operationInProgress",
+                                                  "bluetoothDeviceOff",
+                                                  "networkLimitedConnectivity",
+                                                  "alreadyOn",
+                                                  "radioRestriction",
+                                                  "bandInterference"};
+
+// The system's TetheringWiFiBand and TetheringWiFiAuthenticationKind names, by code.
+constexpr std::array<const char*, 4> bandNames{"auto", "twoPointFourGigahertz", "fiveGigahertz", "sixGigahertz"};
+constexpr std::array<const char*, 3> securityNames{"wpa2", "wpa3TransitionMode", "wpa3"};
+
+// The simulated builds, oldest first, and the first that has each setting.
+constexpr std::array<const char*, 3> windowsBuilds{"1909", "2004", "24H2"};
+constexpr int defaultBuild = 1;  // 2004
+constexpr int firstBuildWithBand = 1, firstBuildWithTimeoutSwitch = 1, firstBuildWithSecurity = 2;
+
+// Windows turns a hotspot without devices off after five minutes.
+constexpr std::int64_t defaultNoConnectionsTimeoutMs = 300000;
+// The 6 GHz band needs a second radio beside the one the 2.4 and 5 GHz bands share.
+constexpr std::int64_t radiosForSixGigahertz = 2;
 
 bool SameAscii(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -60,6 +77,60 @@ std::int64_t Number(const Json& object, const char* key, std::int64_t otherwise)
     return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : otherwise;
 }
 
+
+int BuildOf(const Json& machine) {
+    const std::string build = Text(Member(machine, "switches"), "windowsBuild");
+    for (std::size_t i = 0; i < windowsBuilds.size(); ++i)
+        if (build == windowsBuilds[i]) return static_cast<int>(i);
+    return defaultBuild;
+}
+
+template <std::size_t N>
+std::optional<int> CodeNamed(const std::array<const char*, N>& names, const std::string& name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (SameAscii(name, names[i])) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// The names listed in switch `key` as codes, or `otherwise` when it lists none.
+template <std::size_t N>
+std::vector<int> CodesListed(const Json& machine, const char* key, const std::array<const char*, N>& names,
+                             std::vector<int> otherwise) {
+    const Json& switches = Member(machine, "switches");
+    const auto list = switches.find(key);
+    if (list == switches.end() || !list->is_array()) return otherwise;
+    std::vector<int> codes;
+    for (const Json& item : *list)
+        if (item.is_string())
+            if (auto code = CodeNamed(names, item.get<std::string>())) codes.push_back(*code);
+    return codes;
+}
+
+std::vector<int> AdapterBands(const Json& machine) { return CodesListed(machine, "mobileHotspotBands", bandNames, {0, 1, 2}); }
+std::vector<int> AdapterSecurities(const Json& machine) {
+    return CodesListed(machine, "mobileHotspotSecurities", securityNames, {0, 1, 2});
+}
+
+bool Listed(const std::vector<int>& codes, int code) {
+    for (const int each : codes)
+        if (each == code) return true;
+    return false;
+}
+
+// The configured band and security; the system's defaults (auto, WPA2) when none is.
+wavenest::TetheringBand BandOf(const Json& hotspot) {
+    const auto code = CodeNamed(bandNames, Text(hotspot, "band"));
+    return static_cast<wavenest::TetheringBand>(code.value_or(0));
+}
+wavenest::TetheringSecurity SecurityOf(const Json& hotspot) {
+    const auto code = CodeNamed(securityNames, Text(hotspot, "security"));
+    return static_cast<wavenest::TetheringSecurity>(code.value_or(0));
+}
+
+bool NoConnectionsTimeoutOn(const Json& hotspot) {
+    const auto value = hotspot.find("noConnectionsTimeout");
+    return value == hotspot.end() || !value->is_boolean() || value->get<bool>();
+}
 
 // The state object for editing; a damaged one starts afresh.
 Json& HotspotForEdit(Json& machine) {
@@ -100,12 +171,60 @@ int MaxClientsOf(const Json& hotspot) {
     return max < 0 ? 0 : max > 1000 ? 1000 : static_cast<int>(max);
 }
 
-TetheringState StateOf(const Json& hotspot) {
+TetheringState StoredStateOf(const Json& hotspot) {
     const std::string state = Text(hotspot, "state");
     if (state == "on") return TetheringState::on;
     if (state == "inTransition") return TetheringState::inTransition;
     if (state == "off" || state.empty()) return TetheringState::off;
     return TetheringState::unknown;
+}
+
+// A running hotspot that no device joined within the time-out, while the
+// switch is on, has been turned off by the system by `nowMs`. The simulated
+// clients only join (each after its delay from the start), so the hotspot
+// is without devices from its start until its first client joins.
+bool TimedOut(const Json& machine, std::int64_t nowMs) {
+    const Json& hotspot = Member(machine, "mobileHotspot");
+    if (StoredStateOf(hotspot) != TetheringState::on || !NoConnectionsTimeoutOn(hotspot)) return false;
+    const std::int64_t timeoutMs =
+        Number(Member(machine, "switches"), "noConnectionsTimeoutMs", defaultNoConnectionsTimeoutMs);
+    const std::int64_t startedAt = Number(hotspot, "startedAtMs", nowMs);
+    if (nowMs - startedAt < timeoutMs) return false;
+    return JoinedClients(machine, timeoutMs, static_cast<std::size_t>(MaxClientsOf(hotspot))).empty();
+}
+
+TetheringState StateOf(const Json& machine, std::int64_t nowMs) {
+    return TimedOut(machine, nowMs) ? TetheringState::off : StoredStateOf(Member(machine, "mobileHotspot"));
+}
+
+// Why a start with the configured band cannot run now, as the system says
+// it; nothing when it can.
+std::optional<TetheringOutcome> RadioRefusal(const Json& machine) {
+    const Json& switches = Member(machine, "switches");
+    if (Switch(machine, "airplaneMode"))
+        return TetheringOutcome{static_cast<int>(wavenest::TetheringStatus::wiFiDeviceOff), "airplane mode is on"};
+    if (Switch(machine, "wifiOff"))
+        return TetheringOutcome{static_cast<int>(wavenest::TetheringStatus::wiFiDeviceOff), "Wi-Fi is off"};
+    if (!HasBandSetting(machine)) return std::nullopt;
+    const wavenest::TetheringBand band = BandOf(Member(machine, "mobileHotspot"));
+    if (band == wavenest::TetheringBand::automatic) return std::nullopt;
+    if (band == wavenest::TetheringBand::sixGigahertz &&
+        Number(switches, "mobileHotspotRadios", radiosForSixGigahertz) < radiosForSixGigahertz)
+        return TetheringOutcome{static_cast<int>(wavenest::TetheringStatus::radioRestriction),
+                                "6 GHz needs a second radio"};
+    // One radio serves this computer's own Wi-Fi connection and the hotspot
+    // (6 GHz has a radio of its own): the hotspot keeps to the connection's band.
+    const auto connectionBand = CodeNamed(bandNames, Text(switches, "wifiConnectionBand"));
+    if (connectionBand && *connectionBand != 0 && band != wavenest::TetheringBand::sixGigahertz &&
+        *connectionBand != static_cast<int>(wavenest::TetheringBand::sixGigahertz) &&
+        *connectionBand != static_cast<int>(band))
+        return TetheringOutcome{static_cast<int>(wavenest::TetheringStatus::bandInterference),
+                                "the Wi-Fi connection runs on " + std::string(bandNames[*connectionBand])};
+    if (connectionBand && band == wavenest::TetheringBand::sixGigahertz &&
+        *connectionBand == static_cast<int>(wavenest::TetheringBand::fiveGigahertz))
+        return TetheringOutcome{static_cast<int>(wavenest::TetheringStatus::bandInterference),
+                                "6 GHz is not possible beside a Wi-Fi connection on 5 GHz"};
+    return std::nullopt;
 }
 
 // Asked through a connection's profile and allowed to run; else the outcome that says why not.
@@ -172,6 +291,8 @@ TetheringOutcome ChangeIn(const std::string& dir, const std::string& journalLine
                 return false;
             }
             try {
+                // What the system did meanwhile: a hotspot that timed out without devices is off.
+                if (TimedOut(machine, start)) TurnOffMobileHotspot(machine);
                 outcome = change(machine, line);
             } catch (const Json::exception& damage) {
                 outcome = {TetheringOutcome::cannotAsk, std::string("the machine is damaged: ") + damage.what()};
@@ -194,7 +315,7 @@ std::string NextChangeSwitch(const char* change) { return std::string("mobileHot
 
 std::string MobileHotspotRunningSsid(const Json& machine) {
     const Json& hotspot = Member(machine, "mobileHotspot");
-    if (StateOf(hotspot) != TetheringState::on) return {};
+    if (StateOf(machine, NowMs()) != TetheringState::on) return {};
     const auto running = hotspot.find(runningSsidKey);
     return running != hotspot.end() && running->is_string() ? running->get<std::string>() : Text(hotspot, "ssid");
 }
@@ -258,7 +379,8 @@ std::optional<std::string> MobileHotspotConnection(const Json& machine, const st
 
 std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t nowMs) {
     const Json& hotspot = Member(machine, "mobileHotspot");
-    if (CapabilityOf(machine) != TetheringCapability::enabled || StateOf(hotspot) != TetheringState::on) return {};
+    if (CapabilityOf(machine) != TetheringCapability::enabled || StateOf(machine, nowMs) != TetheringState::on)
+        return {};
     const std::int64_t since = nowMs - Number(hotspot, "startedAtMs", nowMs);
     return JoinedClients(machine, since, static_cast<std::size_t>(MaxClientsOf(hotspot)));
 }
@@ -270,7 +392,18 @@ TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t nowMs) {
     facts.ssid = Text(hotspot, "ssid");
     facts.passphrase = Text(hotspot, "passphrase");
     facts.maxClientCount = MaxClientsOf(hotspot);
-    facts.state = facts.capability == TetheringCapability::enabled ? StateOf(hotspot) : TetheringState::off;
+    facts.state = facts.capability == TetheringCapability::enabled ? StateOf(machine, nowMs) : TetheringState::off;
+    if (HasBandSetting(machine)) {
+        facts.band = BandOf(hotspot);
+        for (const wavenest::TetheringBand band : wavenest::allTetheringBands)
+            if (AdapterSupports(machine, band)) facts.bands.push_back(band);
+    }
+    if (HasSecuritySetting(machine)) {
+        facts.security = SecurityOf(hotspot);
+        for (const wavenest::TetheringSecurity security : wavenest::allTetheringSecurities)
+            if (AdapterSupports(machine, security)) facts.securities.push_back(security);
+    }
+    facts.noConnectionsTimeout = NoConnectionsTimeoutOf(machine);
     for (const ClientView& joined : MobileHotspotClients(machine, nowMs)) {
         TetheringClient client{joined.mac, {}};
         if (!joined.ip.empty()) client.hostNames.push_back(joined.ip);
@@ -281,23 +414,80 @@ TetheringFacts MobileHotspotFactsOf(const Json& machine, std::int64_t nowMs) {
     return facts;
 }
 
-TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::string& connection, const std::string& ssid,
-                                        const std::string& passphrase) {
+TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::string& connection,
+                                        const wavenest::TetheringAccessPoint& accessPoint) {
     if (auto refused = Refusal(machine, connection)) return *refused;
-    const std::string fault = ConfigurationFault(ssid, passphrase);
+    const std::string fault = ConfigurationFault(accessPoint.ssid, accessPoint.passphrase);
     if (!fault.empty()) return {statusUnknown, fault};
+    // A setting this build lacks cannot be asked for; one the adapter lacks is refused.
+    const bool band = accessPoint.band && HasBandSetting(machine);
+    const bool security = accessPoint.security && HasSecuritySetting(machine);
+    if (band && !AdapterSupports(machine, *accessPoint.band)) return {statusUnknown, "the adapter lacks this band"};
+    if (security && !AdapterSupports(machine, *accessPoint.security))
+        return {statusUnknown, "the adapter lacks this authentication kind"};
     Json& hotspot = HotspotForEdit(machine);
-    hotspot["ssid"] = ssid;
-    hotspot["passphrase"] = passphrase;
+    hotspot["ssid"] = accessPoint.ssid;
+    hotspot["passphrase"] = accessPoint.passphrase;
+    if (band) hotspot["band"] = TetheringBandName(*accessPoint.band);
+    if (security) hotspot["security"] = TetheringSecurityName(*accessPoint.security);
     return {TetheringOutcome::success, {}};
+}
+
+TetheringOutcome SetNoConnectionsTimeout(Json& machine, bool enabled) {
+    if (!HasNoConnectionsTimeoutSwitch(machine))
+        return {TetheringOutcome::cannotAsk, "no time-out switch before Windows 10 2004"};
+    HotspotForEdit(machine)["noConnectionsTimeout"] = enabled;
+    return {TetheringOutcome::success, {}};
+}
+
+bool HasBandSetting(const Json& machine) { return BuildOf(machine) >= firstBuildWithBand; }
+bool HasSecuritySetting(const Json& machine) { return BuildOf(machine) >= firstBuildWithSecurity; }
+bool HasNoConnectionsTimeoutSwitch(const Json& machine) { return BuildOf(machine) >= firstBuildWithTimeoutSwitch; }
+
+std::optional<bool> NoConnectionsTimeoutOf(const Json& machine) {
+    if (!HasNoConnectionsTimeoutSwitch(machine)) return std::nullopt;
+    return NoConnectionsTimeoutOn(Member(machine, "mobileHotspot"));
+}
+
+bool IsSimulatedWindowsBuild(const std::string& name) {
+    for (const char* build : windowsBuilds)
+        if (name == build) return true;
+    return false;
+}
+
+// Auto and WPA2 are what every adapter runs, whatever else it lists.
+bool AdapterSupports(const Json& machine, wavenest::TetheringBand band) {
+    return band == wavenest::TetheringBand::automatic || Listed(AdapterBands(machine), static_cast<int>(band));
+}
+bool AdapterSupports(const Json& machine, wavenest::TetheringSecurity security) {
+    return security == wavenest::TetheringSecurity::wpa2 ||
+           Listed(AdapterSecurities(machine), static_cast<int>(security));
+}
+
+std::optional<wavenest::TetheringBand> TetheringBandNamed(const std::string& name) {
+    const auto code = CodeNamed(bandNames, name);
+    return code ? std::optional(static_cast<wavenest::TetheringBand>(*code)) : std::nullopt;
+}
+std::string TetheringBandName(wavenest::TetheringBand band) {
+    const auto code = static_cast<std::size_t>(band);
+    return code < bandNames.size() ? bandNames[code] : bandNames[0];
+}
+std::optional<wavenest::TetheringSecurity> TetheringSecurityNamed(const std::string& name) {
+    const auto code = CodeNamed(securityNames, name);
+    return code ? std::optional(static_cast<wavenest::TetheringSecurity>(*code)) : std::nullopt;
+}
+std::string TetheringSecurityName(wavenest::TetheringSecurity security) {
+    const auto code = static_cast<std::size_t>(security);
+    return code < securityNames.size() ? securityNames[code] : securityNames[0];
 }
 
 TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection, std::int64_t nowMs) {
     if (auto refused = Refusal(machine, connection)) return *refused;
     Json& hotspot = HotspotForEdit(machine);
-    if (StateOf(hotspot) == TetheringState::on) return {TetheringOutcome::success, {}};
+    if (StateOf(machine, nowMs) == TetheringState::on) return {TetheringOutcome::success, {}};
     TetheringOutcome outcome = TakeScripted(machine, "Start");
     if (!outcome.Succeeded()) return outcome;
+    if (auto refused = RadioRefusal(machine)) return *refused;
     hotspot["state"] = "on";
     hotspot[runningSsidKey] = Text(hotspot, "ssid");
     hotspot[runningPassphraseKey] = Text(hotspot, "passphrase");
@@ -308,7 +498,7 @@ TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection
 
 TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection) {
     if (auto refused = Refusal(machine, connection)) return *refused;
-    if (StateOf(Member(machine, "mobileHotspot")) == TetheringState::off) return {TetheringOutcome::success, {}};
+    if (StateOf(machine, NowMs()) == TetheringState::off) return {TetheringOutcome::success, {}};
     TetheringOutcome outcome = TakeScripted(machine, "Stop");
     if (outcome.Succeeded()) TurnOffMobileHotspot(machine);
     return outcome;
@@ -337,10 +527,20 @@ std::optional<TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const
 }
 
 TetheringOutcome ConfigureMobileHotspotIn(const std::string& dir, const std::string& connection,
-                                          const std::string& ssid, const std::string& passphrase) {
-    return ChangeIn(dir, JournalLine("configure", ssid), [&](Json& machine, std::string&) {
-        return ConfigureMobileHotspot(machine, connection, ssid, passphrase);
+                                          const wavenest::TetheringAccessPoint& accessPoint) {
+    return ChangeIn(dir, JournalLine("configure", accessPoint.ssid), [&](Json& machine, std::string&) {
+        return ConfigureMobileHotspot(machine, connection, accessPoint);
     });
+}
+
+TetheringOutcome SetNoConnectionsTimeoutIn(const std::string& dir, bool enabled) {
+    return ChangeIn(dir, JournalLine("noConnectionsTimeout", enabled ? "on" : "off"),
+                    [&](Json& machine, std::string&) { return SetNoConnectionsTimeout(machine, enabled); });
+}
+
+bool MachineHas(const std::string& dir, bool (*setting)(const Json&)) {
+    const auto machine = dir.empty() ? std::nullopt : ReadMachine(dir, nullptr);
+    return machine && HasTetheringManager(*machine) && setting(*machine);
 }
 
 TetheringOutcome StartMobileHotspotIn(const std::string& dir, const std::string& connection) {

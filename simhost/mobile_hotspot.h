@@ -11,9 +11,22 @@
 //                                           ("wiFiDeviceOff") or number; used once
 //   switches.mobileHotspotNextStartMessage  the additional error message that goes with it
 //   switches.mobileHotspotNextStop[Message] the same for the next stop of a running one
-//   mobileHotspot  {state "on"|"off", ssid, passphrase (the configuration), runningSsid,
-//                   runningPassphrase (while on: what it was started with), connection,
-//                   startedAtMs, maxClients}
+//   switches.windowsBuild                   "1909", "2004" (the default) or "24H2": which
+//                                           access point settings the system has (below)
+//   switches.mobileHotspotBands             the bands the adapter supports (names as the
+//                                           system spells TetheringWiFiBand; default auto,
+//                                           twoPointFourGigahertz, fiveGigahertz)
+//   switches.mobileHotspotSecurities        the authentication kinds it supports (default
+//                                           all three: wpa2, wpa3TransitionMode, wpa3)
+//   switches.mobileHotspotRadios            the adapter's radios (default 2); 6 GHz needs two
+//   switches.wifiConnectionBand             the band this computer's own Wi-Fi connection
+//                                           runs on; the hotspot cannot take another one
+//   switches.wifiOff, switches.airplaneMode the Wi-Fi radio turned off, or every radio
+//   switches.noConnectionsTimeoutMs         how long a hotspot without devices stays on
+//                                           while the time-out is enabled (300000)
+//   mobileHotspot  {state "on"|"off", ssid, passphrase, band, security (the configuration),
+//                   runningSsid, runningPassphrase (while on: what it was started with),
+//                   connection, startedAtMs, maxClients, noConnectionsTimeout (true)}
 // The hosted network's state is apart: the two ways run independently.
 #include <cstdint>
 #include <optional>
@@ -38,7 +51,27 @@ std::vector<ClientView> MobileHotspotClients(const Json& machine, std::int64_t n
 // that reaches the Internet). Each returns the outcome the system would report and edits the
 // state only when it succeeds. Call inside UpdateMachine.
 wavenest::TetheringOutcome ConfigureMobileHotspot(Json& machine, const std::string& connection,
-                                                  const std::string& ssid, const std::string& passphrase);
+                                                  const wavenest::TetheringAccessPoint& accessPoint);
+// Windows' no-device time-out switched on or off; cannotAsk on a build without it.
+wavenest::TetheringOutcome SetNoConnectionsTimeout(Json& machine, bool enabled);
+
+// The simulated Windows builds and what each one's tethering manager offers:
+// 1909 neither the band nor the security nor the time-out switch; 2004 the
+// band and the switch; 24H2 the security as well.
+bool HasBandSetting(const Json& machine);
+bool HasSecuritySetting(const Json& machine);
+bool HasNoConnectionsTimeoutSwitch(const Json& machine);
+bool IsSimulatedWindowsBuild(const std::string& name);
+// Whether the time-out switch is on; nothing on a build without it.
+std::optional<bool> NoConnectionsTimeoutOf(const Json& machine);
+// Whether the adapter supports the band or the authentication kind (on any build).
+bool AdapterSupports(const Json& machine, wavenest::TetheringBand band);
+bool AdapterSupports(const Json& machine, wavenest::TetheringSecurity security);
+// The names of the bands and kinds as the system spells them; nothing when unknown.
+std::optional<wavenest::TetheringBand> TetheringBandNamed(const std::string& name);
+std::string TetheringBandName(wavenest::TetheringBand band);
+std::optional<wavenest::TetheringSecurity> TetheringSecurityNamed(const std::string& name);
+std::string TetheringSecurityName(wavenest::TetheringSecurity security);
 wavenest::TetheringOutcome StartMobileHotspot(Json& machine, const std::string& connection, std::int64_t nowMs);
 wavenest::TetheringOutcome StopMobileHotspot(Json& machine, const std::string& connection);
 
@@ -95,7 +128,12 @@ std::optional<int> TetheringStatusNamed(const std::string& name);  // also takes
 // connection has a profile to ask through.
 std::optional<wavenest::TetheringFacts> QueryMobileHotspotIn(const std::string& dir, const std::string& connection);
 wavenest::TetheringOutcome ConfigureMobileHotspotIn(const std::string& dir, const std::string& connection,
-                                                    const std::string& ssid, const std::string& passphrase);
+                                                    const wavenest::TetheringAccessPoint& accessPoint);
+// Journalled as "tethering noConnectionsTimeout on|off".
+wavenest::TetheringOutcome SetNoConnectionsTimeoutIn(const std::string& dir, bool enabled);
+// The machine's build's switches, read once from the folder (false when it
+// cannot be read), for the simulated runtime's QueryInterface.
+bool MachineHas(const std::string& dir, bool (*setting)(const Json&));
 wavenest::TetheringOutcome StartMobileHotspotIn(const std::string& dir, const std::string& connection);
 wavenest::TetheringOutcome StopMobileHotspotIn(const std::string& dir, const std::string& connection);
 

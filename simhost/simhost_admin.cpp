@@ -44,6 +44,9 @@ const char* const usage =
     "                                        ansiCodePage (1250, 1252),\n"
     "                                        mobileHotspot (enabled, disabledByGroupPolicy,\n"
     "                                        disabledByHardwareLimitation, disabledBySystemCapability, ...)\n"
+    "  set DIR windowsBuild 1909|2004|24H2  the Mobile hotspot's settings of that Windows build\n"
+    "  set DIR wifiOff|airplaneMode true|false, wifiConnectionBand BAND|none, mobileHotspotBands LIST,\n"
+    "          mobileHotspotSecurities LIST, mobileHotspotRadios N, noConnectionsTimeoutMs MS\n"
     "  set DIR mobileHotspotNextStart|mobileHotspotNextStop STATUS [MESSAGE]\n"
     "                                        the next Mobile hotspot start (stop of a running one) ends so,\n"
     "                                        once (a status name such as wiFiDeviceOff, or its number;\n"
@@ -219,6 +222,9 @@ int Show(const std::vector<std::string>& args) {
                     {"clientCount", facts.clientCount},
                     {"maxClientCount", facts.maxClientCount},
                     {"clients", Json::array()}};
+    if (facts.band) hotspot["band"] = TetheringBandName(*facts.band);
+    if (facts.security) hotspot["security"] = TetheringSecurityName(*facts.security);
+    if (facts.noConnectionsTimeout) hotspot["noConnectionsTimeout"] = *facts.noConnectionsTimeout;
     for (const auto& c : MobileHotspotClients(*machine, NowMs()))
         hotspot["clients"].push_back({{"mac", c.mac}, {"ip", c.ip}, {"name", c.name}});
     now["mobileHotspot"] = hotspot;
@@ -294,6 +300,36 @@ int Set(const std::vector<std::string>& args) {
         const auto capability = TetheringCapabilityNamed(args[2]);
         if (!capability) return Fail("mobileHotspot takes enabled or a disabledBy... capability name", 2);
         value = TetheringCapabilityName(*capability);
+    } else if (key == "windowsBuild") {
+        if (!IsSimulatedWindowsBuild(args[2])) return Fail("windowsBuild takes 1909, 2004 or 24H2", 2);
+        value = args[2];
+    } else if (key == "wifiConnectionBand") {
+        const auto band = TetheringBandNamed(args[2]);
+        if (!band && args[2] != "none") return Fail("wifiConnectionBand takes a band name or none", 2);
+        value = band ? Json(TetheringBandName(*band)) : Json(nullptr);
+    } else if (key == "mobileHotspotBands" || key == "mobileHotspotSecurities") {
+        // A comma-separated list of the system's names ("" for none).
+        value = Json::array();
+        std::string rest = args[2];
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string name = rest.substr(0, comma);
+            rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+            if (key == "mobileHotspotBands") {
+                const auto band = TetheringBandNamed(name);
+                if (!band) return Fail("unknown band " + name, 2);
+                value.push_back(TetheringBandName(*band));
+            } else {
+                const auto security = TetheringSecurityNamed(name);
+                if (!security) return Fail("unknown authentication kind " + name, 2);
+                value.push_back(TetheringSecurityName(*security));
+            }
+        }
+    } else if (key == "noConnectionsTimeoutMs" || key == "mobileHotspotRadios") {
+        char* end = nullptr;
+        const long number = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end || number < 0 || number > 3600000) return Fail(key + " takes a number", 2);
+        value = number;
     } else if (key == "windowsMajor") {
         char* end = nullptr;
         const long major = std::strtol(args[2].c_str(), &end, 10);
@@ -301,7 +337,8 @@ int Set(const std::vector<std::string>& args) {
         value = major;
     } else if (key == "elevated" || key == "hostedNetworkSupported" || key == "serviceRunning" ||
                key == "wirelessInterface" || key == "sharingInstalled" || key == "hostedAdapterDisabled" ||
-               key == "wlanApiMissing" || key == "programFolderWritableByOthers") {
+               key == "wlanApiMissing" || key == "programFolderWritableByOthers" || key == "wifiOff" ||
+               key == "airplaneMode") {
         const auto b = ParseBool(args[2]);
         if (!b) return Fail(key + " takes true or false", 2);
         value = *b;

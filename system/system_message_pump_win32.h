@@ -4,14 +4,17 @@
 
 namespace wavenest {
 
+// What the toolkit does with a message before it is translated and
+// dispatched (dialog navigation with Tab and the mnemonic keys, the
+// accelerators); true when it took the message. The program's main loop
+// does the same with every message, and the waits are to behave alike.
+using WaitMessageFilter = bool (*)(MSG& message);
+// Set once at start-up, before any wait; null: none.
+void SetWaitMessageFilter(WaitMessageFilter filter);
+
 // Every message waiting for this thread, so that timers, clicks, typing and
-// child completions run while something is waited for.
-inline void DispatchWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);  // keys become characters in the fields
-        DispatchMessageW(&message);
-    }
-}
+// child completions run while something is waited for; each offered to the
+// filter first.
+void DispatchWaitingMessages();
 
 }  // namespace wavenest

@@ -193,8 +193,18 @@ std::optional<TetheringFacts> QueryTethering(const std::string& connectionName);
 // These wait for the system's answer while the window's events keep being
 // dispatched, as RunAndWait does.
 // Sets the access point's network name and passphrase.
-TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
-                                    const std::string& passphrase);
+// The band and security are applied where given and where this Windows has
+// them; a band or security the adapter does not support is refused before
+// anything changes (status Unknown).
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const TetheringAccessPoint& accessPoint);
+inline TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
+                                           const std::string& passphrase) {
+    return ConfigureTethering(connectionName, TetheringAccessPoint{ssid, passphrase, {}, {}});
+}
+// Windows' switch that turns the Mobile hotspot off when no device has been
+// connected for a while (a system setting, not the connection's); cannotAsk
+// where this Windows has none.
+TetheringOutcome SetNoConnectionsTimeout(bool enabled);
 TetheringOutcome StartTethering(const std::string& connectionName);
 TetheringOutcome StopTethering(const std::string& connectionName);
 // How long those wait before giving the system's answer up (30 s; 0 puts

@@ -270,6 +270,25 @@ void RunDetached(const std::string& verb, const std::string& file, const std::st
 
 namespace {
 
+WaitMessageFilter waitMessageFilter = nullptr;
+
+}  // namespace
+
+void SetWaitMessageFilter(WaitMessageFilter filter) {
+    waitMessageFilter = filter;
+}
+
+void DispatchWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (waitMessageFilter && waitMessageFilter(message)) continue;
+        TranslateMessage(&message);  // keys become characters in the fields
+        DispatchMessageW(&message);
+    }
+}
+
+namespace {
+
 // Waits for the process while the thread's messages keep being dispatched,
 // pauses, and returns its exit code.
 int WaitDispatching(HANDLE handle, int pauseMs) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,70 @@ void AddClients(const Session& session, TetheringFacts& facts) {
     }
 }
 
+// The band and security of the configuration, and those the adapter
+// supports, where this Windows has them (E_NOINTERFACE: it has not).
+void AddAccessPointChoices(const Ref<ITetheringAccessPointConfiguration>& configuration, TetheringFacts& facts) {
+    Ref<ITetheringAccessPointConfiguration2> withBand;
+    if (configuration.As(withBand)) {
+        std::int32_t band = 0;
+        if (SUCCEEDED(withBand->get_Band(&band)) && band >= 0 && band <= static_cast<int>(TetheringBand::sixGigahertz))
+            facts.band = static_cast<TetheringBand>(band);
+        for (const TetheringBand each : allTetheringBands) {
+            Boolean supported = 0;
+            if (SUCCEEDED(withBand->IsBandSupported(static_cast<std::int32_t>(each), &supported)) && supported)
+                facts.bands.push_back(each);
+        }
+    }
+    Ref<ITetheringAccessPointConfiguration3> withSecurity;
+    if (configuration.As(withSecurity)) {
+        std::int32_t kind = 0;
+        if (SUCCEEDED(withSecurity->get_AuthenticationKind(&kind)) && kind >= 0 &&
+            kind <= static_cast<int>(TetheringSecurity::wpa3))
+            facts.security = static_cast<TetheringSecurity>(kind);
+        for (const TetheringSecurity each : allTetheringSecurities) {
+            Boolean supported = 0;
+            if (SUCCEEDED(withSecurity->IsAuthenticationKindSupported(static_cast<std::int32_t>(each), &supported)) &&
+                supported)
+                facts.securities.push_back(each);
+        }
+    }
+}
+
+// Puts the band and security asked for into the configuration; a problem in
+// words when the adapter supports either not (nothing is changed then).
+// Where this Windows has no such setting, the choice is left to it.
+std::string PutAccessPointChoices(const Ref<ITetheringAccessPointConfiguration>& configuration,
+                                  const TetheringAccessPoint& accessPoint) {
+    Ref<ITetheringAccessPointConfiguration2> withBand;
+    Ref<ITetheringAccessPointConfiguration3> withSecurity;
+    const bool hasBand = accessPoint.band && configuration.As(withBand);
+    const bool hasSecurity = accessPoint.security && configuration.As(withSecurity);
+    // Auto and WPA2 are what every adapter runs: asked for, they are not checked.
+    Boolean supported = 0;
+    if (hasBand && *accessPoint.band != TetheringBand::automatic &&
+        (FAILED(withBand->IsBandSupported(static_cast<std::int32_t>(*accessPoint.band), &supported)) || !supported))
+        return "The adapter does not support this band.";
+    if (hasSecurity && *accessPoint.security != TetheringSecurity::wpa2 &&
+        (FAILED(withSecurity->IsAuthenticationKindSupported(static_cast<std::int32_t>(*accessPoint.security),
+                                                            &supported)) ||
+         !supported))
+        return "The adapter does not support this security.";
+    if (hasBand && FAILED(withBand->put_Band(static_cast<std::int32_t>(*accessPoint.band))))
+        return "The system refused the band.";
+    if (hasSecurity && FAILED(withSecurity->put_AuthenticationKind(static_cast<std::int32_t>(*accessPoint.security))))
+        return "The system refused the security.";
+    return std::string();
+}
+
+// Windows' no-device time-out switch, asked of the manager's factory; nothing
+// where this Windows has none.
+std::optional<bool> NoConnectionsTimeoutOf(const Ref<ITetheringManagerStatics2>& statics) {
+    Ref<ITetheringManagerStatics4> timeout;
+    Boolean enabled = 0;
+    if (!statics.As(timeout) || FAILED(timeout->IsNoConnectionsTimeoutEnabled(&enabled))) return std::nullopt;
+    return enabled != 0;
+}
+
 }  // namespace
 
 void SetTetheringDeadline(int milliseconds) {
@@ -395,13 +460,16 @@ std::optional<TetheringFacts> QueryTethering(const std::string& connectionName) 
         HString text(session.runtime);
         if (SUCCEEDED(configuration->get_Ssid(text.Put()))) facts.ssid = text.Utf8();
         if (SUCCEEDED(configuration->get_Passphrase(text.Put()))) facts.passphrase = text.Utf8();
+        AddAccessPointChoices(configuration, facts);
     }
+    facts.noConnectionsTimeout = NoConnectionsTimeoutOf(session.statics);
     if (facts.state == TetheringState::on) AddClients(session, facts);
     return facts;
 }
 
-TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
-                                    const std::string& passphrase) {
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const TetheringAccessPoint& accessPoint) {
+    const std::string& ssid = accessPoint.ssid;
+    const std::string& passphrase = accessPoint.passphrase;
     Session session;
     if (!session.Open(connectionName) || !session.manager) return Outcome(TetheringOutcome::cannotAsk, std::string());
     Ref<ITetheringAccessPointConfiguration> configuration;
@@ -411,6 +479,8 @@ TetheringOutcome ConfigureTethering(const std::string& connectionName, const std
     if (!name.Assign(Wide(ssid)) || !key.Assign(Wide(passphrase)) ||
         FAILED(configuration->put_Ssid(name.Get())) || FAILED(configuration->put_Passphrase(key.Get())))
         return Outcome(operationUnknown, "The system refused the name or password.");
+    if (const std::string refused = PutAccessPointChoices(configuration, accessPoint); !refused.empty())
+        return Outcome(operationUnknown, refused);
     Ref<IAsyncAction> action;
     const HRESULT rc = session.manager->ConfigureAccessPointAsync(configuration.Get(), action.Put());
     if (FAILED(rc) || !action) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
@@ -419,6 +489,18 @@ TetheringOutcome ConfigureTethering(const std::string& connectionName, const std
     if (FAILED(end.Wait(action, problem))) return Outcome(operationUnknown, problem);
     const HRESULT ended = action->GetResults();
     if (FAILED(ended)) return Outcome(operationUnknown, "The system reported " + HresultText(ended) + ".");
+    return Outcome(operationSuccess, std::string());
+}
+
+TetheringOutcome SetNoConnectionsTimeout(bool enabled) {
+    Runtime runtime;
+    if (!runtime.Load()) return Outcome(TetheringOutcome::cannotAsk, std::string());
+    const Apartment apartment(runtime);
+    Ref<ITetheringManagerStatics4> timeout;
+    if (!apartment.Usable() || !Factory(runtime, tetheringManagerClass, timeout))
+        return Outcome(TetheringOutcome::cannotAsk, std::string());
+    const HRESULT rc = enabled ? timeout->EnableNoConnectionsTimeout() : timeout->DisableNoConnectionsTimeout();
+    if (FAILED(rc)) return Outcome(operationUnknown, "The system reported " + HresultText(rc) + ".");
     return Outcome(operationSuccess, std::string());
 }
 

@@ -133,6 +133,27 @@ struct ITetheringAccessPointConfiguration : IInspectable {
     virtual HRESULT STDMETHODCALLTYPE put_Passphrase(HSTRING value) = 0;
 };
 
+// INetworkOperatorTetheringAccessPointConfiguration2 (Windows 10 2004 and
+// later), another interface of the configuration: the band. The
+// asynchronous form keeps its slot.
+struct ITetheringAccessPointConfiguration2 : IInspectable {
+    static constexpr GUID iid = {0xb1809142, 0x7238, 0x59a0, {0x92, 0x8b, 0x74, 0xab, 0x46, 0xfd, 0x64, 0xb6}};
+    virtual HRESULT STDMETHODCALLTYPE IsBandSupported(std::int32_t band, Boolean* supported) = 0;  // TetheringWiFiBand
+    virtual HRESULT STDMETHODCALLTYPE IsBandSupportedAsync(std::int32_t band, Unused* operation) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Band(std::int32_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Band(std::int32_t value) = 0;
+};
+
+// INetworkOperatorTetheringAccessPointConfiguration3 (Windows 11), the
+// security: TetheringWiFiAuthenticationKind.
+struct ITetheringAccessPointConfiguration3 : IInspectable {
+    static constexpr GUID iid = {0xa9bb0081, 0x9eed, 0x5d18, {0xb6, 0x76, 0x24, 0xb7, 0x4a, 0x18, 0x2b, 0x8c}};
+    virtual HRESULT STDMETHODCALLTYPE IsAuthenticationKindSupported(std::int32_t kind, Boolean* supported) = 0;
+    virtual HRESULT STDMETHODCALLTYPE IsAuthenticationKindSupportedAsync(std::int32_t kind, Unused* operation) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AuthenticationKind(std::int32_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_AuthenticationKind(std::int32_t value) = 0;
+};
+
 // INetworkOperatorTetheringOperationResult
 struct ITetheringOperationResult : IInspectable {
     static constexpr GUID iid = {0xebd203a1, 0x01ba, 0x476d, {0xb4, 0xb3, 0xbf, 0x3d, 0x12, 0xc8, 0xf8, 0x0c}};
@@ -186,6 +207,19 @@ struct ITetheringManagerStatics2 : IInspectable {
                                                                                   std::int32_t* capability) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateFromConnectionProfile(IConnectionProfile* profile,
                                                                   ITetheringManager** manager) = 0;
+};
+
+// INetworkOperatorTetheringManagerStatics4 (of the manager's activation
+// factory, Windows 10 2004 and later): the system-wide switch that turns the
+// hotspot off when no device is connected. The synchronous forms are used;
+// the asynchronous ones keep their slots.
+struct ITetheringManagerStatics4 : IInspectable {
+    static constexpr GUID iid = {0xb3b9f9d0, 0xebff, 0x46a4, {0xa8, 0x47, 0xd6, 0x63, 0xd8, 0xb0, 0x97, 0x7e}};
+    virtual HRESULT STDMETHODCALLTYPE IsNoConnectionsTimeoutEnabled(Boolean* enabled) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnableNoConnectionsTimeout() = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnableNoConnectionsTimeoutAsync(Unused* operation) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DisableNoConnectionsTimeout() = 0;
+    virtual HRESULT STDMETHODCALLTYPE DisableNoConnectionsTimeoutAsync(Unused* operation) = 0;
 };
 
 // Every interface is one pointer to its table, whose slots 0-5 are

@@ -6,6 +6,7 @@
 #include <wx/wx.h>
 
 #include "ui/system_instance.h"
+#include "ui/system_process.h"
 #include "system/system_operations.h"
 #include "ui/WavenestMain.h"
 
@@ -41,6 +42,7 @@ bool WavenestApp::OnInit() {
 
     // The main window, shown, and the first copy's answer to a second one
     // asking for it to come forward.
+    wavenest::RouteWaitMessagesThroughToolkit();
     auto* frame = new WavenestFrame(nullptr, -1);
     frame->Show();
     SetTopWindow(frame);

@@ -240,14 +240,17 @@ bool WavenestFrame::Show(bool show) {
 
 // The start-up work of the other subsystems, in this order.
 void WavenestFrame::RunStartupWork() {
-    // The inspection may offer Start while the connection script still runs,
-    // before the saved connection is chosen.
+    // The inspection's answers may come while the connection script still
+    // runs, before the saved connection is chosen: Start is offered, and a
+    // click (the saved start's too) taken, only after it.
     hotspotOwner.HoldClicks();
+    configurationPage->HoldStart();
     wavenest::PrepareDataFolder(files);
     QueueInspection();
     ReadNetworkConfiguration();
     LoadStartupState();
     LoadNotifySetting();
+    configurationPage->ReleaseStart();
     hotspotOwner.ReleaseClicks();
 }
 
@@ -305,7 +308,7 @@ void WavenestFrame::OnPageChanged(wxBookCtrlEvent&) {
     }
     clientsPage->ShowNoHotspot();
     tick.refreshInterval = 30;
-    hotspot.clientTable.lastClientIndex = -1;
+    hotspotOwner.ForgetClients();
     FillClientsGrid();
 }
 

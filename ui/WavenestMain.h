@@ -7,6 +7,7 @@
 // reach it through their probe (tests/gui/frame_probe.h).
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,22 +107,8 @@ public:
     // The backend of the way chosen by the start-up verdict, or of a Mobile
     // hotspot found running.
     wavenest::HotspotBackend& Backend() { return hotspotOwner.Backend(); }
-    // Chooses the way again: at the verdict, and when what ran has gone.
-    void ChooseHotspotWay(bool mobileHotspotRuns) { hotspotOwner.ChooseWay(mobileHotspotRuns); }
-    // Each way's own, for what only that way does (the start-up inspection,
-    // the Mobile hotspot's question at the verdict).
-    wavenest::HostedNetworkBackend& HostedNetwork() { return hotspotOwner.HostedNetwork(); }
-    wavenest::MobileHotspotBackend& MobileHotspot() { return hotspotOwner.MobileHotspot(); }
 
-    // ---- Hooks: results of the hosted network's queries, which its sequences carry ----
-    // ui/status_results.cpp
-    void OnWlanInfoResult(const std::string& output, const std::string& errors, int exitStatus);
-    void OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus);
-    void OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus);
-    void OnWlanSecurityResult(const std::string& output, const std::string& errors, int exitStatus);
-    // ui/clients_view.cpp
-    void OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus);
-    // ui/sharing_control.cpp
+    // ---- Hooks: sharing after the hosted network's first start (ui/sharing_control.cpp) ----
     void ApplySharingAfterStart() override;
 
     // ---- Hooks: connected clients (ui/clients_view.cpp) ----
@@ -151,7 +138,7 @@ public:
     void OnIdleWakeTick(wxTimerEvent& event);
     void OnPowerResume(wxEvent& event);
 
-    // ---- Hosted network status (ui/status_results.cpp) ----
+    // ---- Hotspot status, as the hotspot tells it (ui/status_results.cpp) ----
     void ApplyHostedNetworkState(wavenest::HostedNetworkState state);
     void ShowHotspotLabel(int row);  // recorded as the status line's hotspotLabelRow
 
@@ -221,14 +208,17 @@ private:
     void HotspotRunsOn() override;
     void HotspotClientsChanged() override;
     void HotspotWayChanged() override;
+    void HotspotVerdictGiven() override;   // ui/status_results.cpp
+    void HotspotKeyRead() override;        // ui/status_results.cpp
+    void HotspotClientsUnread() override;  // ui/clients_view.cpp
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts& facts) override;
     // The waits and the steps around a Start the hotspot is given (ui/hotspot_control.cpp).
     void During(const std::function<void()>& step) override;
     bool Closing() const override { return CloseRequested(); }
     void Later(std::function<void()> work) override;
     void Tell(int textRow, int captionRow) override;
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override;
     void ExitBegins() override;
-    // The readers of the hosted network's query answers (ui/status_results.cpp, ui/clients_view.cpp).
-    wavenest::HostedNetworkHandlers HostedNetworkReaders();
     bool FrameHoldsFocus() const;         // ui/timers.cpp
 
     // The text itself in the kind's colour, nothing recorded (ui/status_line.cpp).
@@ -249,10 +239,16 @@ private:
         std::make_unique<wavenest::CommandEngine>([this](unsigned long milliseconds) { Pause(milliseconds); });
 
     // The hotspot: its two ways, its order of work and its state, which the
-    // window renders when told. Made after the engine and let go of before
-    // it: the engine's queued handlers reach the ways.
-    wavenest::Hotspot hotspotOwner{engine.get(), *this, *this, HostedNetworkReaders()};
-    wavenest::HotspotWindowState& hotspot = hotspotOwner.State();
+    // window renders when told and never writes. Made after the engine and
+    // let go of before it: the engine's queued handlers reach the ways.
+    wavenest::Hotspot hotspotOwner{engine.get(), *this, *this};
+    const wavenest::HotspotWindowState& hotspot = hotspotOwner.State();
+    // The clients of the last refresh since the hotspot started; nothing until
+    // the first refresh after a start, which is not noticed. Their names where
+    // the system told them (the Mobile hotspot does), by MAC address: a device
+    // that left is still called by its name.
+    std::optional<std::vector<std::string>> noticedClients;
+    std::map<std::string, std::string> noticedNames;
 
     wavenest::WorkingFiles files;  // programFolder, dataFolder and the files in them
 

@@ -21,11 +21,11 @@ void WavenestFrame::NoticeClientChanges() {
         const wavenest::ConnectedClient& client = hotspot.clientTable.clients[static_cast<std::size_t>(i)];
         if (!client.name.empty()) names[client.mac] = client.name;
     }
-    const std::map<std::string, std::string> namesBefore = std::exchange(hotspot.noticedNames, names);
-    const bool first = !hotspot.noticedClients;
+    const std::map<std::string, std::string> namesBefore = std::exchange(noticedNames, names);
+    const bool first = !noticedClients;
     const wavenest::ClientChanges changes =
-        first ? wavenest::ClientChanges{} : wavenest::CompareClients(*hotspot.noticedClients, now);
-    hotspot.noticedClients = std::move(now);
+        first ? wavenest::ClientChanges{} : wavenest::CompareClients(*noticedClients, now);
+    noticedClients = std::move(now);
     if (first || !clientsPage->notifyBox->GetValue()) return;
     const auto notice = [&](const std::string& mac, bool joined) {
         const auto named = joined ? names.find(mac) : namesBefore.find(mac);

@@ -11,6 +11,7 @@
 #include "ui/details_window.h"
 #include "hotspot/hotspot_details.h"
 #include "hotspot/join_code.h"
+#include "hotspot/tethering_choices.h"
 #include "hotspot/system_facts.h"
 #include "ui/WavenestMain.h"
 #include "language/language_table.h"
@@ -85,7 +86,8 @@ void WavenestFrame::FillDetails(DetailsWindow& details) {
                                        Backend().SharedConnection()));
     // Guests join by pointing a phone at it; without a name and a key there is nothing to join.
     if (!hotspot.status.ssid.empty() && !hotspot.status.userSecurityKey.empty())
-        details.ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey));
+        details.ShowJoinCode(wavenest::WifiJoinText(hotspot.status.ssid, hotspot.status.userSecurityKey,
+                                                    wavenest::JoinSecurityType(hotspot.status.authentication)));
 }
 
 void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
@@ -97,31 +99,17 @@ void WavenestFrame::OnRefreshClients(wxCommandEvent&) {
         return;
     }
     clientsPage->ShowNoHotspot();
-    hotspot.clientTable.lastClientIndex = -1;
+    hotspotOwner.ForgetClients();
     FillClientsGrid();
 }
 
-// The ARP table's answer for the client list. Only an error text together
-// with a non-zero exit status is a failure: the filters exit 1 when they find
-// nothing, which is an empty table, not an error.
-void WavenestFrame::OnLoadClientsResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (!Backend().ReadsHostedNetworkStatus()) return;  // asked before the verdict, of another way
-    const bool failed = !errors.empty() && exitStatus != 0;
-    if (failed) {
-        if (hotspot.state == wavenest::HotspotState::running)
-            clientsPage->ClearNotice();
-        else
-            clientsPage->ShowNoHotspot();
-        ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
-    } else if (hotspot.state == wavenest::HotspotState::running) {
-        if (wavenest::LeadingNumber(hotspot.status.clientCount) > 0)
-            wavenest::MergeClientAddresses(output, hotspot.clientTable, wavenest::SystemFacts());
-        ShowConnectedClients();
-        return;
-    } else {
-        ShowNoClients();
-        return;
-    }
+// The client list could not be read.
+void WavenestFrame::HotspotClientsUnread() {
+    if (hotspot.state == wavenest::HotspotState::running)
+        clientsPage->ClearNotice();
+    else
+        clientsPage->ShowNoHotspot();
+    ShowStatus(wavenest::rowCouldNotCreate, wavenest::StatusKind::error);
     FillClientsGrid();
 }
 
@@ -133,7 +121,7 @@ void WavenestFrame::ShowConnectedClients() {
 }
 
 void WavenestFrame::ShowNoClients() {
-    hotspot.noticedClients.reset();
+    noticedClients.reset();
     if (statusLine.row == wavenest::rowHotspotRunning) {
         ShowStatus(Backend().ReadyRow(), wavenest::StatusKind::ready);
     }

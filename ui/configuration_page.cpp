@@ -1,5 +1,7 @@
 #include "ui/configuration_page.h"
 
+#include <utility>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -101,12 +103,19 @@ std::array<wxWindow*, 7> ConfigurationPage::StartInputs() const {
 }
 
 void ConfigurationPage::LockStartInputs() {
+    startWaiting_ = false;
     for (wxWindow* control : StartInputs()) control->Disable();
 }
 
 void ConfigurationPage::UnlockStartInputs() {
-    for (wxWindow* control : StartInputs()) control->Enable();
+    for (wxWindow* control : StartInputs()) control->Enable(control != startButton || !startHeld_);
+    startWaiting_ = startHeld_;
     stopButton->Disable();
+}
+
+void ConfigurationPage::ReleaseStart() {
+    startHeld_ = false;
+    if (std::exchange(startWaiting_, false)) startButton->Enable();
 }
 
 void ConfigurationPage::ShowPassword(bool shown) {

@@ -33,6 +33,10 @@ public:
     void LockStartInputs();
     // Gives the inputs back; Stop has nothing left to stop.
     void UnlockStartInputs();
+    // Start waits for the start-up's connection list and saved choice: an
+    // unlock meanwhile offers it only at the release.
+    void HoldStart() { startHeld_ = true; }
+    void ReleaseStart();
     // The password in clear or masked.
     void ShowPassword(bool shown);
 
@@ -55,4 +59,6 @@ public:
 
 private:
     wavenest::DipLayout& layout_;
+    bool startHeld_ = false;
+    bool startWaiting_ = false;
 };

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include "ui/system_window.h"
+
 namespace wavenest {
 
 namespace {
@@ -85,7 +87,10 @@ void DipLayout::Forget(const wxWindow* window) {
 }
 
 void DipLayout::Hold(wxTopLevelWindow* top, const wxSize& clientDip, std::function<void()> more) {
-    if (!top_) top->Bind(wxEVT_DPI_CHANGED, &DipLayout::OnDpiChanged, this);
+    if (!top_) {
+        top->Bind(wxEVT_DPI_CHANGED, &DipLayout::OnDpiChanged, this);
+        FollowSuggestedPlaceOnScaleChange(*top);
+    }
     top_ = top;
     clientDip_ = clientDip;
     more_ = std::move(more);
@@ -100,7 +105,7 @@ void DipLayout::Apply(const wxSize& oldDpi) const {
 void DipLayout::OnDpiChanged(wxDPIChangedEvent& event) {
     // Handled, not skipped: the window sizes itself instead of taking the
     // system's proposal, which scales the frame but not the client area
-    // exactly.
+    // exactly; it then takes the proposal's place (ui/system_window.h).
     Apply(event.GetOldDPI());
     if (more_) more_();
     top_->SetClientSize(top_->FromDIP(clientDip_));

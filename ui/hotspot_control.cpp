@@ -4,6 +4,8 @@
 #include <wx/button.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
@@ -20,7 +22,7 @@ void WavenestFrame::OnStopClicked(wxCommandEvent&) {
 // which decides the way.
 void WavenestFrame::QueueInspection() {
     ShowStatus(wavenest::rowCheckingWireless, wavenest::StatusKind::kept);  // not redrawn on a change of language
-    HostedNetwork().QueueInspection();
+    hotspotOwner.HostedNetwork().QueueInspection();
 }
 
 // A click while another Start or Stop waits for the system runs after it.
@@ -36,23 +38,23 @@ void WavenestFrame::StopHotspot() {
 // No hotspot runs (any more): the inputs, the label, and no details to show.
 void WavenestFrame::ShowHotspotStopped() {
     configurationPage->UnlockStartInputs();
-    hotspot.state = wavenest::HotspotState::none;
     ShowHotspotLabel(wavenest::rowNoHotspotActive);
     configurationPage->detailsButton->Disable();
 }
 
-// A hotspot runs: its state, and on the Clients page a count in place of "-"
-// and no "no hotspot" notice. The status line is the caller's: a Start says
-// so, a status read says so only when it does not already.
+// A hotspot runs: on the Clients page a count in place of "-" and no "no
+// hotspot" notice. The status line is the caller's: a Start says so, a status
+// read says so only when it does not already.
 void WavenestFrame::ShowHotspotRunning() {
-    hotspot.state = wavenest::HotspotState::running;
     clientsPage->ShowHotspotRuns();
 }
 
 // ---- What the hotspot announces ----
 
 // Nothing the user could change may move under the running start.
+// The new network's first refresh is no change to notice.
 void WavenestFrame::HotspotStarting(int row) {
+    noticedClients.reset();
     configurationPage->LockStartInputs();
     ShowStatus(row, wavenest::StatusKind::progress);
 }
@@ -104,6 +106,12 @@ void WavenestFrame::HotspotClientsChanged() {
 // What shows the way (the ready row) is drawn by the next change it brings.
 void WavenestFrame::HotspotWayChanged() {}
 
+// Its settings are offered where it is the way chosen, not for one kept on
+// beside the hosted network.
+void WavenestFrame::MobileHotspotFactsSeen(const wavenest::TetheringFacts& facts) {
+    if (hotspot.verdictWay == wavenest::HotspotWay::mobileHotspot) settingsPage->mobileHotspotOptions->ShowFacts(facts);
+}
+
 // ---- The waits and the steps around a Start ----
 
 void WavenestFrame::During(const std::function<void()>& step) {
@@ -119,19 +127,13 @@ void WavenestFrame::Tell(int textRow, int captionRow) {
     ShowMessageBox(RowText(textRow), RowText(captionRow));
 }
 
+// The band and security chosen on the Settings page.
+wavenest::TetheringAccessPoint WavenestFrame::MobileHotspotAccessPoint(
+    const wavenest::CheckedHotspotInputs& inputs) const {
+    return settingsPage->mobileHotspotOptions->AccessPoint(inputs.ssid, inputs.key);
+}
+
 // Greyed out: the close was taken, and no click can start more.
 void WavenestFrame::ExitBegins() {
     Disable();
-}
-
-wavenest::HostedNetworkHandlers WavenestFrame::HostedNetworkReaders() {
-    using Result = wavenest::CommandResult;
-    wavenest::HostedNetworkHandlers readers;
-    // What the queries read is the window's picture of the hosted network.
-    readers.driversRead = [this](const Result& r) { OnWlanInfoResult(r.output, r.errors, r.exitStatus); };
-    readers.statusRead = [this](const Result& r) { OnWlanStatusResult(r.output, r.errors, r.exitStatus); };
-    readers.securityRead = [this](const Result& r) { OnWlanSecurityResult(r.output, r.errors, r.exitStatus); };
-    readers.refreshStatusRead = [this](const Result& r) { OnRefreshStatusResult(r.output, r.errors, r.exitStatus); };
-    readers.clientsListed = [this](const Result& r) { OnLoadClientsResult(r.output, r.errors, r.exitStatus); };
-    return readers;
 }

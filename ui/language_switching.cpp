@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "ui/WavenestMain.h"
+#include "ui/mobile_hotspot_options.h"
 #include "language/language_layout.h"
 #include "language/language_table.h"
 #include "language/text_rows.h"
@@ -73,6 +74,7 @@ void WavenestFrame::ApplyLanguage() {
     }
     settingsPage->applicationBox->SetLabelText(RowText(wavenest::rowApplicationBox));
     settingsPage->ipConfigurationBox->SetLabelText(RowText(wavenest::rowIpConfigurationBox));
+    settingsPage->mobileHotspotOptions->Relabel();
     settingsPage->generalBox->SetLabelText(RowText(wavenest::rowGeneralBox));
 
     settingsPage->ShowAddressNote(network.icsScopeAddress);

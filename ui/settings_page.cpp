@@ -10,6 +10,7 @@
 #include "language/text_rows.h"
 #include "ui/control_ids.h"
 #include "ui/dip_layout.h"
+#include "ui/mobile_hotspot_options.h"
 #include "ui/notebook_page.h"
 #include "ui/window_text.h"
 
@@ -67,6 +68,7 @@ SettingsPage::SettingsPage(wxWindow* notebook, wavenest::DipLayout& layout)
     layout.Place(autoRefreshBox, 30, 118);
     autoRefreshBox->SetValue(false);
     autoRefreshBox->SetMaxSize(FrameDip(this, wxSize(330, 13)));
+    mobileHotspotOptions = new MobileHotspotOptions(this, layout, {ipConfigurationBox, selfAssignBox, addressNote});
 }
 
 void SettingsPage::ShowAddressNote(const std::string& address) {

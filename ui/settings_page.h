@@ -11,6 +11,7 @@ class wxCheckBox;
 class wxChoice;
 class wxStaticBox;
 class wxStaticText;
+class MobileHotspotOptions;
 
 namespace wavenest {
 class DipLayout;
@@ -36,4 +37,6 @@ public:
     wxCheckBox* selfAssignBox = nullptr;  // the fixed (self-assigned) hotspot address
     wxStaticText* addressNote = nullptr;
     wxCheckBox* autoRefreshBox = nullptr;  // refresh the clients list on its own
+    // In the fixed-address box's place while the Mobile hotspot runs the hotspot.
+    MobileHotspotOptions* mobileHotspotOptions = nullptr;
 };

@@ -49,9 +49,11 @@ const wavenest::ExitSharingPlan& WavenestFrame::ExitPlan(bool hotspotRuns) {
     return *network.exitPlan;
 }
 
-// At exit: the hotspot and the sharing as planned. A hotspot still being
-// created counts as running: its first start may already have succeeded; so
-// does one whose Start or Stop is under way or waits its turn.
+// At exit: the hotspot and the sharing as planned. Whether a hotspot runs is
+// the hotspot's own word (Hotspot::MayRun), never a picture: one still being
+// created counts as running, as does one whose Start or Stop is under way or
+// waits its turn, or a hosted network that nothing since the last sign of it
+// can have stopped.
 void WavenestFrame::StopSharingAtExit() {
     const wavenest::ExitSharingPlan plan =
         ExitPlan(hotspotOwner.MayRun());

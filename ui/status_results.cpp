@@ -1,5 +1,5 @@
-// What the window shows after the driver, status and security queries. The
-// parsers and the driver verdict are core code; this applies them.
+// What the window shows when the hotspot tells it of the driver verdict, the
+// status and the security answers, rendered from the hotspot's state.
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,41 +15,17 @@
 #include "hotspot/start_stop_state.h"
 #include "ui/WavenestMain.h"
 #include "ui/details_window.h"
+#include "hotspot/tethering_choices.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "language/text_rows.h"
 #include "ui/window_text.h"
 
-// The driver report: the start-up verdict in the status line.
-void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::string&, int) {
-    const wavenest::DriverCheck driverCheck = wavenest::CheckDriverOutput(
-        output, HostedNetwork().Own().mayStartWirelessService, wavenest::IsElevated(), wavenest::SystemFacts());
-    std::optional<wavenest::TetheringFacts> mobileHotspot;
-    bool asked = false;
-    const wavenest::HotspotVerdict verdict =
-        wavenest::VerdictWithMobileHotspot(driverCheck, [&]() -> std::optional<wavenest::TetheringCapability> {
-            mobileHotspot = MobileHotspot().Ask();
-            asked = true;
-            if (!mobileHotspot) return std::nullopt;
-            return mobileHotspot->capability;
-        });
-    // A Mobile hotspot kept on at the last exit runs whatever the driver says:
-    // asked wherever it can be, so that it shows and can be stopped.
-    if (!asked) mobileHotspot = MobileHotspot().Ask();
-    const wavenest::DriverCheck& check = verdict.check;
-    hotspot.verdictWay = verdict.way;
-    ChooseHotspotWay(false);
-    hotspot.unavailableReasonRow = verdict.reasonRow;
-    ShowStatus(check.statusRow, check.statusKind);
+// The start-up verdict: the status line, and the inputs where it is ready.
+void WavenestFrame::HotspotVerdictGiven() {
+    ShowStatus(hotspot.verdictStatusRow, hotspot.verdictStatusKind);
     ShowHotspotLabel(statusLine.hotspotLabelRow);
-    if (check.verdict == wavenest::DriverVerdict::startService) HostedNetwork().Own().mayStartWirelessService = false;
-    if (check.recordOutput) HostedNetwork().Own().lastDriversOutput = output;
-    if (check.replaceQueueWith) {
-        // The status and security queries still waiting go; the engine
-        // launches the new head once this result has been handled.
-        wavenest::ResetQueue(engine->mainQueue);
-        for (auto& command : check.replaceQueueWith(HostedNetwork().Handlers()))
-            wavenest::Enqueue(engine->mainQueue, std::move(command));
-    }
-    if (!verdict.Ready()) return;
+    if (!hotspot.verdictReady) return;
     for (wxWindow* control :
          std::initializer_list<wxWindow*>{configurationPage->networkNameLabel, configurationPage->passwordLabel,
                                           configurationPage->sharedConnectionLabel, clientsPage->clientCountLabel,
@@ -59,46 +35,9 @@ void WavenestFrame::OnWlanInfoResult(const std::string& output, const std::strin
     const bool autoStartOffered = configurationPage->startWithProgramBox->IsThisEnabled();
     configurationPage->UnlockStartInputs();
     configurationPage->startWithProgramBox->Enable(autoStartOffered || configurationPage->rememberBox->GetValue());
-    // A Mobile hotspot kept active at the last exit runs on: Stop, the refresh
-    // and the exit reach it, until it stops.
-    if (mobileHotspot && mobileHotspot->state == wavenest::TetheringState::on) {
-        ChooseHotspotWay(true);
-        MobileHotspot().ApplyFacts(*mobileHotspot, true);  // the hotspot's state: running
-    }
 }
 
-// The hosted network's status: the hotspot label, Stop and Details, the
-// clients' MAC addresses. The main queue's (start-up, Start). netsh prints its
-// refusals on standard output and exits 1: such an answer changes nothing.
-void WavenestFrame::OnWlanStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (wavenest::CommandFailed(errors, exitStatus)) return;
-    if (!Backend().ReadsHostedNetworkStatus()) {
-        // The hosted network, asked before the verdict, says nothing of the
-        // way that runs the hotspot.
-        Pause(1000);
-        return;
-    }
-    const auto state =
-        wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
-    if (wavenest::MainStatusMaySetStartStop(engine->mainQueue)) ApplyHostedNetworkState(state);
-    Pause(1000);
-}
-
-// The client refresh's status: the same values and client addresses, but the
-// started or stopped picture only when no Start or Stop is under way, nor the
-// end of one of their commands (a Stop's pauses come after its END entry went).
-// An answer asked for before the last Start or Stop began tells of the time
-// before it, and is dropped whole.
-void WavenestFrame::OnRefreshStatusResult(const std::string& output, const std::string& errors, int exitStatus) {
-    if (wavenest::CommandFailed(errors, exitStatus) || !Backend().ReadsHostedNetworkStatus()) return;
-    if (HostedNetwork().Own().refreshAskedAtChange != HostedNetwork().Own().startStopChanges) return;
-    const auto state =
-        wavenest::ReadHostedNetworkStatus(output, hotspot.status, hotspot.clientTable, wavenest::SystemFacts());
-    if (wavenest::RefreshMaySetStartStop(hotspot.state, engine->mainQueue) && !engine->HandlingEnd(engine->mainQueue))
-        ApplyHostedNetworkState(state);
-    Pause(1000);
-}
-
+// What the hotspot's status says: the hotspot label, Stop and Details.
 void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) {
     if (state == wavenest::HostedNetworkState::started) {
         ShowHotspotRunning();
@@ -117,6 +56,13 @@ void WavenestFrame::ApplyHostedNetworkState(wavenest::HostedNetworkState state) 
 // user's and is shown as typed: an "&" in it is no mnemonic.
 void WavenestFrame::ShowHotspotLabel(int row) {
     statusLine.hotspotLabelRow = row;
+    // A reason why the Mobile hotspot cannot run says what to do when pointed at.
+    const auto advice = row == wavenest::rowNoHotspotActive ? wavenest::ReasonAdviceRow(hotspot.unavailableReasonRow)
+                                                            : std::nullopt;
+    if (advice)
+        configurationPage->hotspotLabel->SetToolTip(RowText(*advice));
+    else
+        configurationPage->hotspotLabel->UnsetToolTip();
     if (row == wavenest::rowIsActive && hotspot.status.ssidActive)
         configurationPage->hotspotLabel->SetLabelText(wxString::FromUTF8(hotspot.status.ssid) +
                                                       RowText(wavenest::rowIsActive));
@@ -127,9 +73,7 @@ void WavenestFrame::ShowHotspotLabel(int row) {
 }
 
 // The security settings: the key, and Stop once a hotspot runs.
-void WavenestFrame::OnWlanSecurityResult(const std::string& output, const std::string& errors, int) {
-    if (!errors.empty() || !Backend().ReadsHostedNetworkStatus()) return;
-    wavenest::ReadSecurityKeys(output, hotspot.status, wavenest::SystemFacts());
+void WavenestFrame::HotspotKeyRead() {
     // Details opened on the status answer, before this one, fill in now.
     if (DetailsWindow* details = OpenDetailsWindow()) FillDetails(*details);
     if (wavenest::StopMayBeOffered(hotspot.state, engine->mainQueue)) configurationPage->stopButton->Enable();

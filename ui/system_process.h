@@ -21,6 +21,11 @@ namespace wavenest {
 // the caller must not rely on the process object after a successful start.
 long StartCommandLine(const std::string& commandLine, wxProcess* process);
 
+// The waits that keep the window answering hand each message to the
+// toolkit's own pre-processing first, as its main loop does, so that Tab and
+// the mnemonic keys work during a pause. Called once at start-up.
+void RouteWaitMessagesThroughToolkit();
+
 // The bytes a child wrote, as UTF-8 (console tools on Windows write in the
 // console's OEM code page; elsewhere they are taken as they come).
 std::string ChildOutputToUtf8(std::string_view bytes);

@@ -48,4 +48,8 @@ long StartCommandLine(const std::string& commandLine, wxProcess* process) {
 
 std::string ChildOutputToUtf8(std::string_view bytes) { return std::string(bytes); }
 
+// The simulated host's waits run the toolkit's own event loop, which does
+// its pre-processing itself.
+void RouteWaitMessagesThroughToolkit() {}
+
 }  // namespace wavenest

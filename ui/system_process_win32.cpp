@@ -3,12 +3,15 @@
 #include "system/system_tool_path_win32.h"
 #include "app/windows_command_line.h"
 
+#include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/string.h>
 #include <wx/utils.h>
 
 #include <wx/msw/wrapwin.h>
+
+#include "system/system_message_pump_win32.h"
 
 namespace wavenest {
 
@@ -44,6 +47,24 @@ std::string ChildOutputToUtf8(std::string_view bytes) {
     std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr, nullptr);
     return utf8;
+}
+
+namespace {
+
+// The pre-processing of the toolkit's own main loop (its accelerators, then
+// the dialog navigation of the window that has the keyboard), which needs no
+// loop to be running: a wait before the main loop starts has it too.
+bool PreProcessLikeTheMainLoop(MSG& message) {
+    if (auto* active = dynamic_cast<wxGUIEventLoop*>(wxEventLoopBase::GetActive()))
+        return active->PreProcessMessage(&message);
+    wxGUIEventLoop loop;
+    return loop.PreProcessMessage(&message);
+}
+
+}  // namespace
+
+void RouteWaitMessagesThroughToolkit() {
+    SetWaitMessageFilter(&PreProcessLikeTheMainLoop);
 }
 
 }  // namespace wavenest

@@ -464,11 +464,16 @@ TetheringOutcome ChangeTethering(Change change) {
 
 }  // namespace
 
-TetheringOutcome ConfigureTethering(const std::string& connectionName, const std::string& ssid,
-                                    const std::string& passphrase) {
+TetheringOutcome ConfigureTethering(const std::string& connectionName, const TetheringAccessPoint& accessPoint) {
     return ChangeTethering([&](const std::string& host) {
-        return simhost::ConfigureMobileHotspotIn(host, ProfileConnection(host, connectionName), ssid, passphrase);
+        return simhost::ConfigureMobileHotspotIn(host, ProfileConnection(host, connectionName), accessPoint);
     });
+}
+
+TetheringOutcome SetNoConnectionsTimeout(bool enabled) {
+    const auto host = SimulatedHostFolder();
+    if (!host) return {TetheringOutcome::cannotAsk, "no simulated machine"};
+    return simhost::SetNoConnectionsTimeoutIn(*host, enabled);
 }
 
 TetheringOutcome StartTethering(const std::string& connectionName) {

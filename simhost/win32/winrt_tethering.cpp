@@ -147,6 +147,8 @@ public:
         *out = nullptr;
         if (iid == __uuidof(IUnknown) || iid == __uuidof(IInspectable)) {
             *out = static_cast<First*>(this);
+        } else if (!Offers(iid)) {
+            return E_NOINTERFACE;  // an interface this simulated Windows build does not have
         } else {
             ((iid == IidOf<Interfaces>() && !*out ? (*out = static_cast<Interfaces*>(this), 0) : 0), ...);
         }
@@ -166,6 +168,9 @@ public:
         return before - 1;
     }
     static void operator delete(void* memory) { Quarantine(memory); }
+    // Whether the object has interface `iid` on the machine's Windows build
+    // (those that came later are answered E_NOINTERFACE on earlier builds).
+    virtual bool Offers(REFIID) const { return true; }
     HRESULT STDMETHODCALLTYPE GetIids(ULONG* count, IID** iids) override {
         if (!count || !iids) return E_POINTER;
         *count = 0;
@@ -433,10 +438,73 @@ private:
 
 // ---- The tethering manager -------------------------------------------------------
 
-class AccessPointConfiguration final : public Object<ITetheringAccessPointConfiguration> {
+// The configuration with its band (Windows 10 2004 and later) and its
+// security (Windows 11), as the machine's build has them; the adapter's
+// support is read when the configuration is handed out.
+class AccessPointConfiguration final
+    : public Object<ITetheringAccessPointConfiguration, ITetheringAccessPointConfiguration2,
+                    ITetheringAccessPointConfiguration3> {
 public:
-    AccessPointConfiguration(std::string ssid, std::string passphrase)
-        : ssid_(std::move(ssid)), passphrase_(std::move(passphrase)) {}
+    AccessPointConfiguration(const simhost::Json& machine, const wavenest::TetheringFacts& facts)
+        : ssid_(facts.ssid), passphrase_(facts.passphrase), hasBand_(simhost::HasBandSetting(machine)),
+          hasSecurity_(simhost::HasSecuritySetting(machine)),
+          band_(facts.band.value_or(wavenest::TetheringBand::automatic)),
+          security_(facts.security.value_or(wavenest::TetheringSecurity::wpa2)) {
+        for (const wavenest::TetheringBand band : wavenest::allTetheringBands)
+            if (simhost::AdapterSupports(machine, band)) bands_.push_back(band);
+        for (const wavenest::TetheringSecurity security : wavenest::allTetheringSecurities)
+            if (simhost::AdapterSupports(machine, security)) securities_.push_back(security);
+    }
+    bool Offers(REFIID iid) const override {
+        if (iid == IidOf<ITetheringAccessPointConfiguration2>()) return hasBand_;
+        if (iid == IidOf<ITetheringAccessPointConfiguration3>()) return hasSecurity_;
+        return true;
+    }
+
+    HRESULT STDMETHODCALLTYPE IsBandSupported(std::int32_t band, Boolean* supported) override {
+        if (!supported) return E_POINTER;
+        *supported = Supports(bands_, band);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE IsBandSupportedAsync(std::int32_t, Unused* operation) override {
+        return NotSimulated("IsBandSupportedAsync", operation);
+    }
+    HRESULT STDMETHODCALLTYPE get_Band(std::int32_t* value) override {
+        if (!value) return E_POINTER;
+        *value = static_cast<std::int32_t>(band_);
+        return S_OK;
+    }
+    // A band the adapter lacks is refused, as the system's settings page never offers it.
+    HRESULT STDMETHODCALLTYPE put_Band(std::int32_t value) override {
+        if (!Supports(bands_, value)) return E_INVALIDARG;
+        band_ = static_cast<wavenest::TetheringBand>(value);
+        bandPut_ = true;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE IsAuthenticationKindSupported(std::int32_t kind, Boolean* supported) override {
+        if (!supported) return E_POINTER;
+        *supported = Supports(securities_, kind);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE IsAuthenticationKindSupportedAsync(std::int32_t, Unused* operation) override {
+        return NotSimulated("IsAuthenticationKindSupportedAsync", operation);
+    }
+    HRESULT STDMETHODCALLTYPE get_AuthenticationKind(std::int32_t* value) override {
+        if (!value) return E_POINTER;
+        *value = static_cast<std::int32_t>(security_);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_AuthenticationKind(std::int32_t value) override {
+        if (!Supports(securities_, value)) return E_INVALIDARG;
+        security_ = static_cast<wavenest::TetheringSecurity>(value);
+        securityPut_ = true;
+        return S_OK;
+    }
+    // What was put into it beyond the name and passphrase, for the configure.
+    std::optional<wavenest::TetheringBand> BandPut() const { return bandPut_ ? std::optional(band_) : std::nullopt; }
+    std::optional<wavenest::TetheringSecurity> SecurityPut() const {
+        return securityPut_ ? std::optional(security_) : std::nullopt;
+    }
     HRESULT STDMETHODCALLTYPE get_Ssid(HSTRING* value) override { return NewString(ssid_, value); }
     HRESULT STDMETHODCALLTYPE put_Ssid(HSTRING value) override {
         return Guarded([&] { return ssid_ = Utf8Of(value), S_OK; });
@@ -449,8 +517,27 @@ public:
     const std::string& Passphrase() const { return passphrase_; }
 
 private:
+    template <typename T>
+    static Boolean Supports(const std::vector<T>& supported, std::int32_t code) {
+        return std::find(supported.begin(), supported.end(), static_cast<T>(code)) != supported.end() ? 1 : 0;
+    }
+    // The program asks synchronously; the asynchronous forms only keep their slots.
+    static HRESULT NotSimulated(const char* method, Unused* operation) {
+        if (operation) *operation = nullptr;
+        simhost::ContractBroken(method, "the asynchronous form is not simulated");
+        return E_NOTIMPL;
+    }
+
     std::string ssid_;
     std::string passphrase_;
+    bool hasBand_;
+    bool hasSecurity_;
+    wavenest::TetheringBand band_;
+    wavenest::TetheringSecurity security_;
+    bool bandPut_ = false;
+    bool securityPut_ = false;
+    std::vector<wavenest::TetheringBand> bands_;
+    std::vector<wavenest::TetheringSecurity> securities_;
 };
 
 class TetheringManager final : public Object<ITetheringManager, ITetheringClientManager> {
@@ -473,8 +560,10 @@ public:
         *configuration = nullptr;
         return Guarded([&]() -> HRESULT {
             const auto facts = Facts(connection_);
-            if (!facts) return machineUnreadable;
-            return HandOut(new AccessPointConfiguration(facts->ssid, facts->passphrase), configuration);
+            const std::string dir = MachineDir();
+            const auto machine = dir.empty() ? std::nullopt : simhost::ReadMachine(dir, nullptr);
+            if (!facts || !machine) return machineUnreadable;
+            return HandOut(new AccessPointConfiguration(*machine, *facts), configuration);
         });
     }
     HRESULT STDMETHODCALLTYPE ConfigureAccessPointAsync(ITetheringAccessPointConfiguration* configuration,
@@ -486,9 +575,25 @@ public:
             if (FAILED(configuration->get_Ssid(&ssid.value)) || FAILED(configuration->get_Passphrase(&passphrase.value)))
                 return E_INVALIDARG;
             if (MachineDir().empty()) return machineUnreadable;
-            Landing land = Change([connection = connection_, name = Utf8Of(ssid.value),
-                                   key = Utf8Of(passphrase.value)](const std::string& dir) {
-                return simhost::ConfigureMobileHotspotIn(dir, connection, name, key);
+            wavenest::TetheringAccessPoint accessPoint{Utf8Of(ssid.value), Utf8Of(passphrase.value), {}, {}};
+            // The band and security of the configuration, where it has them
+            // (the system's own, or one it could not tell apart: theirs as read).
+            Ref2 withBand;
+            if (SUCCEEDED(configuration->QueryInterface(IidOf<ITetheringAccessPointConfiguration2>(), &withBand.value))) {
+                std::int32_t band = 0;
+                if (SUCCEEDED(static_cast<ITetheringAccessPointConfiguration2*>(withBand.value)->get_Band(&band)))
+                    accessPoint.band = static_cast<wavenest::TetheringBand>(band);
+            }
+            Ref2 withSecurity;
+            if (SUCCEEDED(configuration->QueryInterface(IidOf<ITetheringAccessPointConfiguration3>(),
+                                                        &withSecurity.value))) {
+                std::int32_t kind = 0;
+                if (SUCCEEDED(
+                        static_cast<ITetheringAccessPointConfiguration3*>(withSecurity.value)->get_AuthenticationKind(&kind)))
+                    accessPoint.security = static_cast<wavenest::TetheringSecurity>(kind);
+            }
+            Landing land = Change([connection = connection_, accessPoint](const std::string& dir) {
+                return simhost::ConfigureMobileHotspotIn(dir, connection, accessPoint);
             });
             return HandOut(new ConfigureAction("ConfigureAccessPointAsync", std::move(land), AnswerMs()), action);
         });
@@ -522,6 +627,13 @@ private:
         HSTRING value = nullptr;
         ~HString() {
             if (value) WindowsDeleteString(value);
+        }
+    };
+    // An interface pointer of the caller's object, released here.
+    struct Ref2 {
+        void* value = nullptr;
+        ~Ref2() {
+            if (value) static_cast<IUnknown*>(value)->Release();
         }
     };
 
@@ -670,8 +782,33 @@ public:
     }
 };
 
-class TetheringManagerFactory final : public Object<IActivationFactory, ITetheringManagerStatics2> {
+class TetheringManagerFactory final
+    : public Object<IActivationFactory, ITetheringManagerStatics2, ITetheringManagerStatics4> {
 public:
+    bool Offers(REFIID iid) const override {
+        return iid != IidOf<ITetheringManagerStatics4>() ||
+               simhost::MachineHas(MachineDir(), &simhost::HasNoConnectionsTimeoutSwitch);
+    }
+    HRESULT STDMETHODCALLTYPE IsNoConnectionsTimeoutEnabled(Boolean* enabled) override {
+        if (!enabled) return E_POINTER;
+        return Guarded([&]() -> HRESULT {
+            const std::string dir = MachineDir();
+            const auto machine = dir.empty() ? std::nullopt : simhost::ReadMachine(dir, nullptr);
+            const auto timeout = machine ? simhost::NoConnectionsTimeoutOf(*machine) : std::nullopt;
+            if (!timeout) return machineUnreadable;
+            *enabled = *timeout ? 1 : 0;
+            return S_OK;
+        });
+    }
+    HRESULT STDMETHODCALLTYPE EnableNoConnectionsTimeout() override { return SwitchTimeout(true); }
+    HRESULT STDMETHODCALLTYPE EnableNoConnectionsTimeoutAsync(Unused* operation) override {
+        return NotSimulated("EnableNoConnectionsTimeoutAsync", operation);
+    }
+    HRESULT STDMETHODCALLTYPE DisableNoConnectionsTimeout() override { return SwitchTimeout(false); }
+    HRESULT STDMETHODCALLTYPE DisableNoConnectionsTimeoutAsync(Unused* operation) override {
+        return NotSimulated("DisableNoConnectionsTimeoutAsync", operation);
+    }
+
     HRESULT STDMETHODCALLTYPE ActivateInstance(IInspectable** instance) override {
         if (instance) *instance = nullptr;
         return E_NOTIMPL;
@@ -697,6 +834,21 @@ public:
             if (!connection) return E_INVALIDARG;
             return HandOut(new TetheringManager(std::move(*connection)), manager);
         });
+    }
+
+private:
+    static HRESULT SwitchTimeout(bool enabled) {
+        return Guarded([&]() -> HRESULT {
+            const std::string dir = MachineDir();
+            if (dir.empty()) return machineUnreadable;
+            const wavenest::TetheringOutcome outcome = simhost::SetNoConnectionsTimeoutIn(dir, enabled);
+            return outcome.Succeeded() ? S_OK : machineUnreadable;
+        });
+    }
+    static HRESULT NotSimulated(const char* method, Unused* operation) {
+        if (operation) *operation = nullptr;
+        simhost::ContractBroken(method, "the asynchronous form is not simulated");
+        return E_NOTIMPL;
     }
 };
 

@@ -174,8 +174,8 @@ def exit_while_a_query_runs_still_stops_the_hotspot(s):
 
 def typing_during_the_start_up_connection_script(s):
     """The first picture holds the saved inputs; what is typed while the
-    start-up's connection script still runs stays, and a Start clicked then
-    runs with it once the saved connection is chosen."""
+    start-up's connection script still runs stays, and Start, offered once
+    the saved connection is chosen, runs with it."""
     if not simhost_path():
         skip("the simulated host is not built")
     s.fresh_machine()
@@ -185,9 +185,11 @@ def typing_during_the_start_up_connection_script(s):
     frame = s.find_frame(TITLE)
     name = s.find(frame, "text")
     check(name.queryText().getText(0, -1) == "Cafe_Net", "the saved name in the first picture")
-    start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=40, what="Start enabled")
-    check(tool_running("lconn.vbs"), "Start offered while the connection script runs")
+    wait_until(lambda: s.is_enabled(name), timeout=40, what="the inputs offered")
+    check(tool_running("lconn.vbs"), "the inputs offered while the connection script runs")
+    check(enabled_button(s, frame, "Start Wi-Fi") is None, "Start waits for the connection list")
     name.queryEditableText().setTextContents("Typed_Net")
+    start = wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), timeout=40, what="Start enabled")
     s.click(start)
     wait_until(lambda: RUNNING in s.labels(frame), timeout=40, what="the hotspot running")
     hosted = json.loads(s.simhost("show"))["hostedNetwork"]

@@ -70,7 +70,12 @@ def a_failing_start_says_so_and_gives_the_inputs_back(s):
     program, frame, start = ready_window(s, NO_HOSTED)
     s.simhost("set", "mobileHotspotNextStart", "wiFiDeviceOff")
     fill_inputs(s, frame, NAME, KEY, "Ethernet")
-    s.click(start)
+    mouse_click(s, start)  # the refusal's box opens inside the click: no accessibility action may wait for it
+    box = wait_until(lambda: message_box(s), timeout=30, what="the refusal's message box")
+    texts = [n.name for n in s.nodes(box, "label")]
+    check(any("Turn Wi-Fi on" in t for t in texts), f"the box says what to do: {texts}")
+    s.click(s.find(box, "push button", "OK"))
+    wait_until(lambda: not message_box(s), what="the box closed")
     wait_for_label(s, frame, COULD_NOT_START)
     wait_until(lambda: enabled_button(s, frame, "Start Wi-Fi"), what="Start enabled again")
     check(inputs_enabled(s, frame), "the inputs enabled again")

@@ -49,7 +49,9 @@ def a_fresh_machine_is_ready_and_lists_its_connections(s):
     s.start_program()
     frame = s.find_frame(TITLE)
     check(verdict_of(s, frame, READY) == READY, "verdict")
-    check(s.buttons(frame).get("Start Wi-Fi") is True, f"Start enabled: {s.buttons(frame)}")
+    # The verdict may come while the connection list is still read; Start
+    # follows the list.
+    wait_until(lambda: s.buttons(frame).get("Start Wi-Fi") is True, what="Start enabled")
     # Ethernet (metric 25) beats Wi-Fi (35); the unplugged Ethernet 2 is not offered.
     items = s.choice_items(shared_choice(s, frame))
     check(items == ["Best internet connection (Ethernet)", "Ethernet", "Wi-Fi", AD_HOC], f"items {items}")
@@ -61,7 +63,7 @@ def the_refresh_button_lists_a_connection_added_since(s):
     frame = s.find_frame(TITLE)
     verdict_of(s, frame, READY)
     choice = shared_choice(s, frame)
-    check(len(s.choice_items(choice)) == 4, f"items {s.choice_items(choice)}")
+    wait_until(lambda: len(s.choice_items(choice)) == 4, what=f"four items: {s.choice_items(choice)}")
 
     # A phone tethered over USB: a new connected adapter with the best metric.
     state_file = os.path.join(folder, "machine.json")
@@ -141,6 +143,7 @@ def a_short_password_is_refused_and_starts_nothing(s):
     s.start_program()
     frame = s.find_frame(TITLE)
     verdict_of(s, frame, READY)
+    wait_until(lambda: s.buttons(frame).get("Start Wi-Fi") is True, what="Start enabled")
     name = s.find(frame, "text")
     name.queryEditableText().setTextContents("Cafe")
     password = s.find(frame, "password text")

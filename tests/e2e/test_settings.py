@@ -136,7 +136,9 @@ def settings_survive_a_restart_and_the_password_is_never_in_clear(s):
     frame = s.find_frame(TITLE_PL)
     name = s.find(frame, "text")
     check(name.queryText().getText(0, -1) == "Cafe-Net", "the saved name")
-    check(any(c.name == connection for c in s.nodes(frame, "combo box")), f"the saved connection {connection}")
+    # Chosen once the connection list is read, after the first picture.
+    wait_until(lambda: any(c.name == connection for c in s.nodes(frame, "combo box")),
+               what=f"the saved connection {connection}")
     check(len(s.find(frame, "password text").queryText().getText(0, -1)) == len("s3cret&pass"),
           "the saved password")
     check(not s.is_checked(box(s, frame, "Pozostaw hotspot aktywny po zamknięciu")), "keep-active cleared")

@@ -68,6 +68,8 @@ READY_MOBILE_HOTSPOT = "Ready: the hotspot will use Windows Mobile hotspot"
 # (only for the cases that steer the program through the environment).
 SHIPPED = "wavenest.exe"
 WITH_TEST_HOOKS = "wavenest-test-hooks.exe"
+TIMEOUT_BOX = "Turn off when no devices are connected"
+PRODUCT_KEY = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wavenest"
 TETHERING_CLASSES = ("Windows.Networking.Connectivity.NetworkInformation",
                      "Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager")
 
@@ -496,7 +498,10 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
     command) for the remembered connection, which is not the one that
     reaches the Internet (its profile is found among the system's through its
     adapter), the clients show with their addresses and device names, and
-    Stop turns it off."""
+    Stop turns it off. On each simulated Windows build (24H2, 2004, 1909)
+    Start applies the remembered band and security through the newer
+    interfaces where the build has them, and the Settings page's box turns
+    Windows' no-device time-out off where it has the switch."""
     started = time.monotonic()
     build_dir = os.environ.get("WAVENEST_WINDOWS_BUILD_DIR", "build-win")
     tools = os.environ["WAVENEST_WINDOWS_TOOLS"]
@@ -524,6 +529,8 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
     undo = tethering_classes_registered(env, os.path.join(build_dir, "winrt_tethering.dll"),
                                         machine_state(simhost, machine).get("connections", []))
     remember_settings(folder, settings)
+    subprocess.run([simhost, "set", machine, "windowsBuild", "24H2"], check=True, stdout=subprocess.DEVNULL)
+    run_regedit(env, f'[{PRODUCT_KEY}]\n"MobileHotspotBand"="fiveGigahertz"\n"MobileHotspotSecurity"="wpa3"\n\n')
     program = start_program()
     try:
         wait_until(lambda: s.x_windows(TITLE), timeout=180, interval=0.5, what=f'the window "{TITLE}"')
@@ -547,10 +554,43 @@ def mobile_hotspot_runs_where_the_driver_hosts_no_network(s):
         check(window_texts(env, "click", "Stop Wi-Fi")[0] == 0, "Stop pressed")
         wait_until(lambda: machine_state(simhost, machine).get("mobileHotspot", {}).get("state") == "off",
                    timeout=60, interval=0.5, what="the Mobile hotspot off")
+        # Each build: what Start applies, and Windows' time-out switch (read
+        # afresh by the Settings page) turned off with its box.
+        for build, band, security in (("24H2", True, True), ("2004", True, False), ("1909", False, False)):
+            subprocess.run([simhost, "set", machine, "windowsBuild", build], check=True, stdout=subprocess.DEVNULL)
+            with open(os.path.join(machine, "machine.json")) as f:
+                state = json.load(f)
+            for name in ("band", "security"):
+                state["mobileHotspot"].pop(name, None)
+            state["mobileHotspot"]["noConnectionsTimeout"] = True
+            with open(os.path.join(machine, "machine.json"), "w") as f:
+                json.dump(state, f)
+            check(window_texts(env, "page", "0")[0] == 0, "the configuration page selected")
+            wait_until(lambda: window_texts(env, "click", "Start Wi-Fi")[0] == 0, timeout=30, interval=0.5,
+                       what=f"Start enabled ({build})")
+            wait_for_texts(env, {RUNNING}, timeout=60)
+            hotspot = machine_state(simhost, machine).get("mobileHotspot", {})
+            check(hotspot.get("band") == ("fiveGigahertz" if band else None) and
+                  hotspot.get("security") == ("wpa3" if security else None),
+                  f"{build}: the band and security its interfaces offer applied: {hotspot}")
+            check(window_texts(env, "page", "2")[0] == 0, "the settings page selected")
+            pressed = window_texts(env, "click", TIMEOUT_BOX)[0] == 0
+            if build == "1909":
+                check(not pressed, "1909: no time-out box")
+            else:
+                check(pressed, f"{build}: the time-out box pressed")
+                wait_until(lambda: machine_state(simhost, machine).get("mobileHotspot", {})
+                           .get("noConnectionsTimeout") is False, timeout=30, interval=0.5,
+                           what=f"{build}: the time-out turned off")
+            check(window_texts(env, "page", "0")[0] == 0, "the configuration page selected")
+            check(window_texts(env, "click", "Stop Wi-Fi")[0] == 0, "Stop pressed")
+            wait_until(lambda: machine_state(simhost, machine).get("mobileHotspot", {}).get("state") == "off",
+                       timeout=60, interval=0.5, what=f"the Mobile hotspot off ({build})")
         check_contracts_kept(machine)
         print(f"mobile_hotspot_runs_where_the_driver_hosts_no_network: {time.monotonic() - started:.1f} s")
     finally:
         stop_wine(env, program)
+        run_regedit(env, f'[{PRODUCT_KEY}]\n"MobileHotspotBand"=-\n"MobileHotspotSecurity"=-\n\n')
         undo()
 
 

@@ -15,7 +15,7 @@ struct WavenestFrameProbe {
     WavenestFrame& frame;
 
     MainWindowControls& ui() const { return frame; }
-    wavenest::HotspotWindowState& hotspot() const { return frame.hotspot; }
+    wavenest::HotspotWindowState& hotspot() const { return frame.hotspotOwner.State(); }
     const wavenest::HotspotWorkOrder& hotspotWork() const { return frame.hotspotOwner.Work(); }
     // The one owner of the hotspot, which a test listens to as a view does.
     wavenest::Hotspot& hotspotOwner() const { return frame.hotspotOwner; }
@@ -38,7 +38,7 @@ struct WavenestFrameProbe {
     // The exit's step that waits for the system, as the close runs it.
     void StopMobileHotspotAtExit() const { frame.Backend().StopAtClose(); }
     // The hosted network's way, whose sequences' results the tests deliver.
-    wavenest::HostedNetworkBackend& hostedNetwork() const { return frame.HostedNetwork(); }
+    wavenest::HostedNetworkBackend& hostedNetwork() const { return frame.hotspotOwner.HostedNetwork(); }
     // A text of the test's own on the status line, nothing recorded.
     void PaintStatus(const wxString& text, wavenest::StatusKind kind) const { frame.PaintStatus(text, kind); }
 };

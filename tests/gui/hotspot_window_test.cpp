@@ -139,8 +139,8 @@ TEST_F(HotspotWindowTest, StartBehindTheStartupQueriesIsQueuedWholeAndTheirAnswe
     EXPECT_EQ(MainEntries(), expected);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
 
-    frame->OnWlanStatusResult(notStarted, "", 0);
-    frame->OnWlanSecurityResult("", "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(notStarted, "", 0);
+    Probe(frame).hostedNetwork().OnWlanSecurityResult("", "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
     for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
@@ -285,7 +285,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     Probe(frame).hostedNetwork().Own().refreshAskedAtChange = Probe(frame).hostedNetwork().Own().startStopChanges;
 
     for (const std::string* output : {&notStarted, &startedTwoClients}) {
-        frame->OnRefreshStatusResult(*output, "", 0);
+        Probe(frame).hostedNetwork().OnRefreshStatusResult(*output, "", 0);
         EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::creating);
         for (wxWindow* w : Inputs()) EXPECT_FALSE(w->IsThisEnabled()) << w->GetName();
         EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
@@ -298,7 +298,7 @@ TEST_F(HotspotWindowTest, ARefreshDuringAStartLeavesStartAndStopAlone) {
     // The creation failed midway (the rest of its sequence dropped): the
     // Start's own status query brings the window to what the system says.
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    frame->OnWlanStatusResult(notStarted, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
@@ -316,7 +316,7 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     ASSERT_TRUE(wavenest::RefreshMaySetStartStop(Probe(frame).hotspot().state, Probe(frame).engine().mainQueue));
 
-    frame->OnRefreshStatusResult(startedTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnRefreshStatusResult(startedTwoClients, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_TRUE(Ui(frame).configurationPage->startButton->IsThisEnabled());
@@ -329,9 +329,9 @@ TEST_F(HotspotWindowTest, ARefreshAskedBeforeTheLastStartOrStopChangesNothing) {
     FillValidInputs("Cafe", "secret123");
     frame->StartHotspot();
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
-    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(startedTwoClients, "", 0);
     ASSERT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
-    frame->OnRefreshStatusResult(notStarted, "", 0);
+    Probe(frame).hostedNetwork().OnRefreshStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     EXPECT_EQ(Probe(frame).hotspot().clientTable.lastClientIndex, 1);
@@ -346,9 +346,9 @@ TEST_F(HotspotWindowTest, StopStaysOffFromItsClickThroughItsResult) {
     Click(Ui(frame).configurationPage->stopButton, wxEVT_BUTTON);
     ASSERT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
-    frame->OnRefreshStatusResult(startedTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnRefreshStatusResult(startedTwoClients, "", 0);
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "refresh";
-    frame->OnWlanSecurityResult("", "", 0);
+    Probe(frame).hostedNetwork().OnWlanSecurityResult("", "", 0);
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled()) << "security";
 
     // The engine consumes the sequence as it delivers the result; a Stop
@@ -375,7 +375,7 @@ TEST_F(HotspotWindowTest, SharingProgressIsBlack) {
 TEST_F(HotspotWindowTest, AnAmpersandInTheNetworkNameShowsOnTheHotspotLabel) {
     std::string output = startedTwoClients;
     output.replace(output.find("\"Cafe\""), 6, "\"Tom & Jerry\"");
-    frame->OnWlanStatusResult(output, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(output, "", 0);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabelText(), "Tom & Jerry is active");
 }
 
@@ -409,7 +409,7 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
     Ui(frame).clientsPage->clientCount->SetLabel("-");
     Ui(frame).clientsPage->noHotspotNotice->SetLabel("* There is no activated Hotspot ");
 
-    frame->OnLoadClientsResult(arpTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnLoadClientsResult(arpTwoClients, "", 0);
 
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "3");
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), blue);
@@ -424,14 +424,14 @@ TEST_F(HotspotWindowTest, ClientListShowsAddressesAndTheCountWhileRunning) {
     // One client left: the next refresh shows exactly one row.
     t.lastClientIndex = 0;
     Probe(frame).hotspot().status.clientCount = "1";
-    frame->OnLoadClientsResult(arpTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnLoadClientsResult(arpTwoClients, "", 0);
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 1);
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "1");
 
     // No client: "0" in red, the ARP table is not merged.
     t.lastClientIndex = -1;
     Probe(frame).hotspot().status.clientCount = "0";
-    frame->OnLoadClientsResult(arpTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnLoadClientsResult(arpTwoClients, "", 0);
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetNumberRows(), 0);
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), "0");
     EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetForegroundColour(), red);
@@ -446,7 +446,7 @@ TEST_F(HotspotWindowTest, DeviceColumnNamesTheMakerElseAPrivateAddressInTheLangu
     t.clients[1] = {"192.168.137.40", "da:a1:19:00:00:02"};  // randomised
     t.clients[2] = {"192.168.137.41", "00:11:22:00:00:03"};  // not in the table
     t.lastClientIndex = 2;
-    frame->OnLoadClientsResult("", "", 0);
+    Probe(frame).hostedNetwork().OnLoadClientsResult("", "", 0);
     ASSERT_EQ(Ui(frame).clientsPage->grid->GetNumberCols(), 3);
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetColLabelValue(2), "Device");
     EXPECT_EQ(Ui(frame).clientsPage->grid->GetCellValue(0, 2), "Acme Radio");
@@ -490,7 +490,7 @@ TEST_F(HotspotWindowTest, ClientResultFailsOnlyWithErrorsAndANonZeroStatus) {
         Probe(frame).PaintStatus("before", wavenest::StatusKind::ready);
         Probe(frame).statusLine().row = c.statusRowBefore;
 
-        frame->OnLoadClientsResult("", c.errors, c.exitStatus);
+        Probe(frame).hostedNetwork().OnLoadClientsResult("", c.errors, c.exitStatus);
 
         EXPECT_EQ(Status(), c.status ? wxString::FromUTF8(c.status) : wxString("before")) << c.name;
         EXPECT_EQ(Ui(frame).clientsPage->clientCount->GetLabel(), c.count) << c.name;
@@ -647,14 +647,14 @@ TEST_F(HotspotWindowTest, DetailsOpenOnOneClickAndCloseOnTheNext) {
 // Details is offered once the status says running, before the security
 // answer: opened then, it fills in when that answer comes, key and code.
 TEST_F(HotspotWindowTest, DetailsOpenedBeforeTheSecurityAnswerFillInWhenItComes) {
-    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(startedTwoClients, "", 0);
     ASSERT_TRUE(Ui(frame).configurationPage->detailsButton->IsThisEnabled());
     Click(Ui(frame).configurationPage->detailsButton, wxEVT_BUTTON);
     DetailsWindow* details = OpenDetails();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->JoinCode, nullptr);
 
-    frame->OnWlanSecurityResult("    Authentication         : WPA2-Personal\n"
+    Probe(frame).hostedNetwork().OnWlanSecurityResult("    Authentication         : WPA2-Personal\n"
                                 "    User security key      : secret123\n", "", 0);
     ASSERT_EQ(OpenDetails(), details);
     ASSERT_EQ(details->valuesGrid->GetNumberRows(), 9);
@@ -914,7 +914,7 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
         t.lastClientIndex = static_cast<int>(macs.size()) - 1;
         for (std::size_t i = 0; i < macs.size(); ++i) t.clients[i] = {"", macs[i]};
         Probe(frame).hotspot().status.clientCount = std::to_string(macs.size());
-        frame->OnLoadClientsResult("", "", 0);
+        Probe(frame).hostedNetwork().OnLoadClientsResult("", "", 0);
     };
     EXPECT_TRUE(Ui(frame).clientsPage->notifyBox->GetValue()) << "on by default";
 
@@ -936,7 +936,7 @@ TEST_F(HotspotWindowTest, NoticesFollowTheRefreshesAfterTheFirstAndTheBoxIsKept)
     // A stop forgets the clients: the next start's first refresh says nothing.
     ClickCheckBox(Ui(frame).clientsPage->notifyBox, true);
     Probe(frame).hotspot().state = wavenest::HotspotState::none;
-    frame->OnLoadClientsResult("", "", 0);
+    Probe(frame).hostedNetwork().OnLoadClientsResult("", "", 0);
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
     refresh({"aa:00:00:00:00:09"});
     EXPECT_EQ(notices.size(), 2u);

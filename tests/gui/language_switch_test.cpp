@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
@@ -12,6 +13,8 @@
 #include "language/text_rows.h"
 
 #include "frame_fixture.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 
 namespace {
 
@@ -167,6 +170,22 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             {Ui(frame).configurationPage->sharedConnectionLabel, 9, sharingLabelRoom},
             {Ui(frame).configurationPage->passwordHint, 46, 155},
         };
+        // The Mobile hotspot's settings: each label above its choice, each
+        // choice's texts within the choice (its arrow takes about 30).
+        MobileHotspotOptions* options = Ui(frame).settingsPage->mobileHotspotOptions;
+        const Case optionLabels[] = {{options->bandLabel, wavenest::rowBandLabel, 165},
+                                     {options->securityLabel, wavenest::rowSecurityLabel, 165},
+                                     {options->box, wavenest::rowMobileHotspotBox, 330}};
+        for (const Case& c : optionLabels) {
+            const int width = c.control->GetTextExtent(Row(language, c.row)).x;
+            EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
+        }
+        for (const int row : {wavenest::rowBandAuto, wavenest::rowBandTwoPointFour, wavenest::rowBandFive,
+                              wavenest::rowBandSix, wavenest::rowSecurityWpa2, wavenest::rowSecurityWpa3Transition,
+                              wavenest::rowSecurityWpa3}) {
+            const int width = options->band->GetTextExtent(Row(language, row)).x;
+            EXPECT_LE(width + 30, 150) << language << "/" << row << " " << Row(language, row);
+        }
         for (const Case& c : labels) {
             const int width = c.control->GetTextExtent(Row(language, c.row)).x;
             EXPECT_LE(width, c.room) << language << "/" << c.row << " " << Row(language, c.row);
@@ -180,6 +199,8 @@ TEST_F(FrameTest, EveryFixedLabelFitsItsRoomInEveryLanguage) {
             {Ui(frame).settingsPage->selfAssignBox, 35, 330},
             {Ui(frame).settingsPage->autoRefreshBox, 109, 330},
             {Ui(frame).clientsPage->notifyBox, 122, 376},
+            {Ui(frame).settingsPage->mobileHotspotOptions->noConnectionsTimeoutBox,
+             wavenest::rowNoConnectionsTimeoutBox, 336},
         };
         for (const Case& c : boxes) {
             auto* box = static_cast<wxCheckBox*>(c.control);

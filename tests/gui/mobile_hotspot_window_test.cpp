@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -15,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/constants.h"
 #include "frame_fixture.h"
+#include "system/system_operations.h"
+#include "ui/mobile_hotspot_options.h"
+#include "ui/settings_page.h"
 #include "ui/details_window.h"
 #include "hotspot/hotspot_commands.h"
 #include "hotspot/start_stop_state.h"
@@ -49,11 +54,12 @@ protected:
 
     // A machine whose driver hosts no network, `switches` set, and the verdict on it.
     void Inspect(const std::vector<std::pair<std::string, std::string>>& switches = {}) {
+        host.reset();  // an old machine going would take the new one's place with it
         host = std::make_unique<SimulatedHost>();
         ASSERT_TRUE(host->ok);
         ASSERT_EQ(host->Set("hostedNetworkSupported", "false"), 0);
         for (const auto& [key, value] : switches) ASSERT_EQ(host->Set(key, value), 0);
-        frame->OnWlanInfoResult(driverWithoutHostedNetworks, {}, 0);
+        Probe(frame).hotspotOwner().OnWlanInfoResult(driverWithoutHostedNetworks, {}, 0);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);  // the inspection's own status queries
     }
 
@@ -145,7 +151,7 @@ TEST_F(MobileHotspotWindowTest, StartAndStopRunTheMobileHotspotWithTheHostedNetw
     EXPECT_EQ(shown[8], "password1");
 
     // A hosted network status answering late says nothing of the Mobile hotspot.
-    frame->OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult("    Status                 : Not available\n", {}, 0);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe_Net" + RowText(wavenest::rowIsActive));
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsEnabled());
 
@@ -225,6 +231,9 @@ TEST_F(MobileHotspotWindowTest, ACapabilityTurnedOffShowsRow42AndItsReason) {
     EXPECT_EQ(Status(), RowText(wavenest::rowHostedNetworkUnsupported));
     EXPECT_EQ(Ui(frame).statusText->GetForegroundColour(), red);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), RowText(wavenest::rowMobileHotspotGroupPolicy));
+    // What to do about it, when pointed at.
+    EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetToolTipText(),
+              RowText(wavenest::rowCapabilityAdviceGroupPolicy));
     // The reason follows a change of language.
     ChooseLanguage(wavenest::languageFrench);
     EXPECT_EQ(
@@ -281,7 +290,7 @@ TEST_F(MobileHotspotWindowTest, OneKeptOnShowsRunningWhateverTheDriverSays) {
     host = std::make_unique<SimulatedHost>();
     ASSERT_TRUE(host->ok);
     TurnOnInTheSystem();
-    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(),
               "LAPTOP-7H2KQ9 5371" + RowText(wavenest::rowIsActive));
@@ -302,7 +311,7 @@ TEST_F(MobileHotspotWindowTest, OneFoundRunningAndTurnedOffInTheSystemGivesTheWa
     host = std::make_unique<SimulatedHost>();
     ASSERT_TRUE(host->ok);
     TurnOnInTheSystem();
-    frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
     wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     ASSERT_EQ(Status(), RowText(wavenest::rowHotspotRunning));
 
@@ -344,7 +353,7 @@ TEST_P(MobileHotspotClickTest, AClickDuringTheOthersWaitRunsAfterIt) {
         host = std::make_unique<SimulatedHost>();
         ASSERT_TRUE(host->ok);
         TurnOnInTheSystem();
-        frame->OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
+        Probe(frame).hotspotOwner().OnWlanInfoResult("Interface name: Wi-Fi\nHosted network supported  : Yes\n", {}, 0);
         wavenest::ResetQueue(Probe(frame).engine().mainQueue);
     } else {
         Inspect();
@@ -418,3 +427,104 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"StartInTheStopsAnswer", false, 'P', 'S', 0, "on", wavenest::HotspotState::running,
                   wavenest::HotspotWay::mobileHotspot}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every refusal the system can give a start gets its own row, with what to
+// do, in a box beside the status line's "couldn't be started".
+TEST_F(MobileHotspotWindowTest, EveryRefusalOfAStartShowsItsOwnRow) {
+    const std::pair<const char*, int> refusals[] = {
+        {"unknown", wavenest::rowTetheringUnknown},
+        {"mobileBroadbandDeviceOff", wavenest::rowTetheringMobileBroadbandOff},
+        {"wiFiDeviceOff", wavenest::rowTetheringWifiOff},
+        {"entitlementCheckTimeout", wavenest::rowTetheringEntitlementTimeout},
+        {"entitlementCheckFailure", wavenest::rowTetheringEntitlementFailure},
+        {"operationInProgress", wavenest::rowTetheringInProgress},
+        {"bluetoothDeviceOff", wavenest::rowTetheringBluetoothOff},
+        {"networkLimitedConnectivity", wavenest::rowTetheringLimitedConnectivity},
+        {"alreadyOn", wavenest::rowTetheringAlreadyOn},
+        {"radioRestriction", wavenest::rowTetheringRadioRestriction},
+        {"bandInterference", wavenest::rowTetheringBandInterference},
+        {"99", wavenest::rowTetheringUnknown},  // a status added after this program
+    };
+    for (const auto& [status, row] : refusals) {
+        SCOPED_TRACE(status);
+        boxes.clear();
+        Inspect({{"mobileHotspotNextStart", status}});
+        Fill("Ethernet");
+        ClickStart();
+        EXPECT_EQ(Status(), RowText(wavenest::rowCouldNotStart));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], RowText(row));
+        EXPECT_TRUE(InputsEnabled());
+    }
+}
+
+// The band chosen on the Settings page reaches the system; one the radio
+// cannot take beside this computer's Wi-Fi connection is refused in words.
+TEST_F(MobileHotspotWindowTest, TheChosenBandIsAppliedAndItsInterferenceSaid) {
+    Inspect({{"windowsBuild", "24H2"}, {"wifiConnectionBand", "twoPointFourGigahertz"}});
+    MobileHotspotOptions* options = Ui(frame).settingsPage->mobileHotspotOptions;
+    ASSERT_TRUE(options->IsShown());
+    ASSERT_EQ(options->band->GetCount(), 3u);  // Auto, 2.4 and 5 GHz: the adapter's
+    options->band->SetSelection(2);
+    Click(options->band, wxEVT_CHOICE);
+    options->security->SetSelection(2);
+    Click(options->security, wxEVT_CHOICE);
+    Fill("Ethernet");
+    ClickStart();
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("band", ""), "fiveGigahertz");
+    EXPECT_EQ(MobileState(), "off");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], RowText(wavenest::rowTetheringBandInterference));
+
+    // Auto runs, with WPA3 alone: the details say so (the QR code's type follows them).
+    options->band->SetSelection(0);
+    Click(options->band, wxEVT_CHOICE);
+    ClickStart();
+    EXPECT_EQ(MobileState(), "on");
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("security", ""), "wpa3");
+    EXPECT_EQ(DetailsShown()[2], "WPA3-Personal");
+    // Remembered: a new window offers the same.
+    EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueMobileHotspotBand), "auto");
+    EXPECT_EQ(wavenest::ReadRegistryString(wavenest::productKey, wavenest::valueMobileHotspotSecurity), "wpa3");
+}
+
+// Only what the Windows build offers shows, in the place of the
+// fixed-address box; the hosted network's way shows none of it.
+TEST_F(MobileHotspotWindowTest, TheSettingsShowOnlyWhatTheSystemOffers) {
+    EXPECT_FALSE(Ui(frame).settingsPage->mobileHotspotOptions->IsShown()) << "before any verdict";
+    const struct {
+        const char* build;
+        bool band, security, timeoutSwitch;
+    } builds[] = {{"1909", false, false, false}, {"2004", true, false, true}, {"24H2", true, true, true}};
+    for (const auto& b : builds) {
+        SCOPED_TRACE(b.build);
+        Inspect({{"windowsBuild", b.build}});
+        MobileHotspotOptions* options = Ui(frame).settingsPage->mobileHotspotOptions;
+        const bool any = b.band || b.security || b.timeoutSwitch;
+        EXPECT_EQ(options->IsShown(), any);
+        EXPECT_EQ(Ui(frame).settingsPage->ipConfigurationBox->IsShown(), !any);
+        EXPECT_EQ(options->band->IsShown(), b.band);
+        EXPECT_EQ(options->security->IsShown(), b.security);
+        EXPECT_EQ(options->noConnectionsTimeoutBox->IsShown(), b.timeoutSwitch);
+    }
+}
+
+// The box is Windows' own switch: ticking it changes the system, and a
+// change made in the system's settings shows when the page is shown again.
+TEST_F(MobileHotspotWindowTest, TheNoDeviceBoxIsWindowsOwnSetting) {
+    Inspect();
+    wxCheckBox* box = Ui(frame).settingsPage->mobileHotspotOptions->noConnectionsTimeoutBox;
+    EXPECT_TRUE(box->GetValue());  // Windows' default
+    box->SetValue(false);
+    Click(box, wxEVT_CHECKBOX);
+    EXPECT_EQ(host->Machine()["mobileHotspot"].value("noConnectionsTimeout", true), false);
+    EXPECT_FALSE(box->GetValue());
+
+    nlohmann::json machine = host->Machine();
+    machine["mobileHotspot"]["noConnectionsTimeout"] = true;
+    std::ofstream(host->folder + "/machine.json") << machine.dump();
+    wxShowEvent shown(Ui(frame).settingsPage->GetId(), true);
+    shown.SetEventObject(Ui(frame).settingsPage);
+    Ui(frame).settingsPage->GetEventHandler()->ProcessEvent(shown);
+    EXPECT_TRUE(box->GetValue());
+}

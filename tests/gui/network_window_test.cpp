@@ -181,7 +181,7 @@ TEST_F(NetworkWindowTest, StartShowsTheFirstFailingCheckAndStartsNothing) {
 TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     // Ready: the inputs come alive; "start with program" only when "remember" is ticked.
     Ui(frame).configurationPage->rememberBox->SetValue(true);
-    frame->OnWlanInfoResult(drivers, "", 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "Application is ready to manage WiFi Hotspots");
     EXPECT_EQ(Probe(frame).statusLine().row, 41);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::ready);
@@ -198,11 +198,11 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
     std::string unsupported = drivers;
     const std::string supported = "Hosted network supported  : Yes";
     unsupported.replace(unsupported.find(supported), supported.size(), "Hosted network supported  : No");
-    frame->OnWlanInfoResult(unsupported, "", 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(unsupported, "", 0);
     EXPECT_EQ(Status(), "Wireless adapter doesn't support hosted networks");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
 
-    frame->OnWlanInfoResult(DeliveredTranscript("en-US/netsh-no-wireless-interface.txt"), "", 1);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(DeliveredTranscript("en-US/netsh-no-wireless-interface.txt"), "", 1);
     EXPECT_EQ(Status(), "No wireless adapter is installed or the adapter is disabled");
     EXPECT_EQ(Probe(frame).statusLine().row, 102);
     EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), wavenest::ServiceStopSequence()));
@@ -211,11 +211,11 @@ TEST_F(NetworkWindowTest, DriverReportVerdicts) {
 
     // The stopped service is started once; still stopped, it cannot be started.
     const std::string stopped = DeliveredTranscript("en-US/netsh-service-not-running.txt");
-    frame->OnWlanInfoResult(stopped, "", 1);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Starting Wireless AutoConfig Service");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::progress);
     EXPECT_TRUE(SameCommands(Queued(Probe(frame).engine().mainQueue), wavenest::ServiceStartSequence()));
-    frame->OnWlanInfoResult(stopped, "", 1);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(stopped, "", 1);
     EXPECT_EQ(Status(), "Wireless AutoConfig Service cannot be started");
     EXPECT_EQ(Probe(frame).statusLine().row, 103);
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
@@ -225,14 +225,14 @@ TEST_F(NetworkWindowTest, WithoutElevationTheReportAsksForAdministratorRights) {
     SimulatedHost host;
     ASSERT_TRUE(host.ok);
     ASSERT_EQ(host.Set("elevated", "false"), 0);
-    frame->OnWlanInfoResult(drivers, "", 0);
+    Probe(frame).hotspotOwner().OnWlanInfoResult(drivers, "", 0);
     EXPECT_EQ(Status(), "The application require administrator rights");
     EXPECT_EQ(Probe(frame).statusLine().kind, wavenest::StatusKind::error);
     EXPECT_FALSE(Ui(frame).configurationPage->startButton->IsThisEnabled());
 }
 
 TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
-    frame->OnWlanStatusResult(startedTwoClients, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(startedTwoClients, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "Cafe is active");
     EXPECT_EQ(Probe(frame).statusLine().hotspotLabelRow, 73);
@@ -246,12 +246,12 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
     EXPECT_EQ(Probe(frame).hotspot().clientTable.clients[1].mac, "a4:c3:f0:aa:bb:cc");
 
     // A result with an error text changes nothing, whatever its output says.
-    frame->OnWlanStatusResult(notStarted, "The hosted network couldn't be queried.\n", 1);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(notStarted, "The hosted network couldn't be queried.\n", 1);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::running);
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 
     frame->ShowStatus(41, wavenest::StatusKind::ready);
-    frame->OnWlanStatusResult(notStarted, "", 0);
+    Probe(frame).hostedNetwork().OnWlanStatusResult(notStarted, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().state, wavenest::HotspotState::none);
     EXPECT_EQ(Ui(frame).configurationPage->hotspotLabel->GetLabel(), "No HotSpot is active");
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
@@ -268,14 +268,14 @@ TEST_F(NetworkWindowTest, StatusResultsDrawTheHotspotPicture) {
 TEST_F(NetworkWindowTest, TheSecurityResultRecordsTheKeyAndEnablesStopOnlyWhileRunning) {
     const std::string security = Delivered("    User security key      : secret123\n"
                                            "    User security key usage: Persistent\n");
-    frame->OnWlanSecurityResult(security, "", 0);
+    Probe(frame).hostedNetwork().OnWlanSecurityResult(security, "", 0);
     EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
     Probe(frame).hotspot().state = wavenest::HotspotState::running;
-    frame->OnWlanSecurityResult(Delivered("    User security key      : other\n"), "x\n", 1);
+    Probe(frame).hostedNetwork().OnWlanSecurityResult(Delivered("    User security key      : other\n"), "x\n", 1);
     EXPECT_EQ(Probe(frame).hotspot().status.userSecurityKey, "secret123");
     EXPECT_FALSE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
-    frame->OnWlanSecurityResult(security, "", 0);
+    Probe(frame).hostedNetwork().OnWlanSecurityResult(security, "", 0);
     EXPECT_TRUE(Ui(frame).configurationPage->stopButton->IsThisEnabled());
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,9 @@ public:
     bool ShareOnStart() const override { return false; }
     void DeleteWirelessProfiles() override {}
     void Tell(int textRow, int) override { told.push_back(textRow); }
+    wavenest::TetheringAccessPoint MobileHotspotAccessPoint(const wavenest::CheckedHotspotInputs& inputs) const override {
+        return {inputs.ssid, inputs.key, band, {}};
+    }
     const wavenest::ExitSharingPlan& ExitPlan(bool hotspotRuns) override {
         plan.stopHotspot = hotspotRuns;
         return plan;
@@ -105,6 +110,7 @@ public:
 
     std::vector<int> told;
     wavenest::ExitSharingPlan plan;
+    std::optional<wavenest::TetheringBand> band;  // the one the view offers as chosen
 };
 
 // A view that writes down what it hears.
@@ -124,8 +130,13 @@ public:
     void HotspotRunsOn() override { heard.push_back("runs on"); }
     void HotspotClientsChanged() override { heard.push_back("clients"); }
     void HotspotWayChanged() override { heard.push_back("way"); }
+    void HotspotVerdictGiven() override { heard.push_back("verdict"); }
+    void HotspotKeyRead() override { heard.push_back("key"); }
+    void HotspotClientsUnread() override { heard.push_back("clients unread"); }
+    void MobileHotspotFactsSeen(const wavenest::TetheringFacts&) override { ++factsSeen; }
 
     std::vector<std::string> heard;
+    int factsSeen = 0;
 };
 
 class HotspotTest : public ::testing::Test {
@@ -152,7 +163,7 @@ protected:
     Waits waits;
     Around around;
     Recorder window, tray;
-    wavenest::Hotspot hotspot{&runner, waits, around, {}};
+    wavenest::Hotspot hotspot{&runner, waits, around};
 };
 
 using Heard = std::vector<std::string>;
@@ -259,4 +270,82 @@ TEST_F(HotspotTest, AMobileHotspotFoundRunningAndGoneGivesTheWayBack) {
     EXPECT_TRUE(hotspot.Backend().ReadsHostedNetworkStatus());
 }
 
+// The Mobile hotspot's Start configures what the surroundings choose, every
+// view hears the system's facts, and a refusal goes to the surroundings' box
+// as its own row after the views heard the failure.
+TEST_F(HotspotTest, TheMobileHotspotsChoicesFactsAndRefusalsGoOut) {
+    ASSERT_TRUE(simhost::UpdateMachine(machine.Folder(), [](simhost::Json& m) {
+        m["switches"]["windowsBuild"] = "24H2";
+        return true;
+    }, nullptr));
+    MobileHotspotWay();
+    around.band = wavenest::TetheringBand::twoPointFourGigahertz;
+    hotspot.Start();
+    ASSERT_EQ(MobileState(), "on");
+    EXPECT_EQ((*simhost::ReadMachine(machine.Folder(), nullptr))["mobileHotspot"].value("band", ""),
+              "twoPointFourGigahertz");
+    EXPECT_GT(window.factsSeen, 0);
+    EXPECT_EQ(tray.factsSeen, window.factsSeen);
+    EXPECT_TRUE(around.told.empty());
+    hotspot.Stop();
+    ASSERT_EQ(MobileState(), "off");
+
+    ASSERT_TRUE(simhost::UpdateMachine(machine.Folder(), [](simhost::Json& m) {
+        m["switches"]["mobileHotspotNextStart"] = "wiFiDeviceOff";
+        return true;
+    }, nullptr));
+    window.heard.clear();
+    hotspot.Start();
+    EXPECT_EQ(MobileState(), "off");
+    EXPECT_EQ(window.heard.front(), "starting " + std::to_string(wavenest::rowCreatingHotspot));
+    EXPECT_NE(std::find(window.heard.begin(), window.heard.end(),
+                        "start failed " + std::to_string(wavenest::rowCouldNotStart)),
+              window.heard.end());
+    EXPECT_EQ(around.told, std::vector<int>{wavenest::rowTetheringWifiOff});
+}
+
 }  // namespace
+
+// The exit's stop of the hosted network asks the system nothing: a network
+// counts as running until nothing since the last sign of one can have left
+// it on, whatever the state shows after a failure.
+TEST_F(HotspotTest, TheExitCountsAHostedNetworkOnUntilNothingCanHaveLeftItOn) {
+    auto& hosted = hotspot.HostedNetwork();
+    const std::string started = "    SSID name              : \"Cafe\"\n    Status                 : Started\n";
+    const std::string notStarted = "    SSID name              : \"Cafe\"\n    Status                 : Not started\n";
+    EXPECT_FALSE(hotspot.MayRun());
+
+    hosted.OnWlanStatusResult(started, "", 0);  // found running at start-up
+    EXPECT_EQ(hotspot.State().state, HotspotState::running);
+    hotspot.Stop();
+    hosted.OnStopWifiButtonResult("", "The hosted network couldn't be stopped.\n", 1);
+    EXPECT_EQ(hotspot.State().state, HotspotState::none) << "ready to start again, as shown";
+    EXPECT_TRUE(hotspot.MayRun()) << "a Stop the system refused may leave it on";
+
+    wavenest::ResetQueue(runner.main);
+    hosted.OnWlanStatusResult(notStarted, "", 0);
+    EXPECT_FALSE(hotspot.MayRun()) << "the system says none runs";
+
+    hosted.OnWlanStatusResult(started, "", 0);
+    hosted.setUp = [](const std::string&, const std::string&) {
+        return wavenest::HostedNetworkSetupResult{wavenest::HostedNetworkSetup::refused, 5, 0};
+    };
+    hotspot.Start();  // a new name for the network that runs, refused
+    EXPECT_EQ(hotspot.State().state, HotspotState::none);
+    EXPECT_FALSE(hotspot.Work().Busy());
+    EXPECT_TRUE(hotspot.MayRun()) << "the network found running was never stopped";
+
+    hosted.setUp = [](const std::string&, const std::string&) {
+        return wavenest::HostedNetworkSetupResult{wavenest::HostedNetworkSetup::done, 0, 0};
+    };
+    wavenest::ResetQueue(runner.main);
+    hotspot.Stop();
+    runner.End("STOP_WIFI_BUTTON");
+    EXPECT_FALSE(hotspot.MayRun()) << "stopped";
+    waits.RunLater();
+    hotspot.Start();
+    ASSERT_TRUE(runner.Holds("CREATE_AND_START"));
+    hosted.OnStartWifi1Result("", "", 1);
+    EXPECT_FALSE(hotspot.Work().Busy());
+    EXPECT_FALSE(hotspot.MayRun()) << "a network that runs starts again without fault: none runs";
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hotspot/join_code.h"
+#include "hotspot/tethering_choices.h"
 
 using namespace wavenest;
 
@@ -73,7 +74,10 @@ TEST(JoinCode, SymbolDecodesToTheJoinText) {
         WifiJoinText("Kawiarnia Łódź", "zażółć gęślą jaźń"),
         WifiJoinText("12345678", "password1"),
         WifiJoinText(std::string(32, 'N'), std::string(63, ';')),  // the longest a network takes
+        // A WPA3-only Mobile hotspot, as phones expect it.
+        WifiJoinText("Cafe_Net", "password1", JoinSecurityType(AuthenticationText(TetheringSecurity::wpa3))),
     };
+    EXPECT_EQ(texts[4], "WIFI:T:SAE;S:Cafe_Net;P:password1;;");
     int n = 0;
     for (const std::string& text : texts) {
         const auto symbol = EncodeJoinSymbol(text);

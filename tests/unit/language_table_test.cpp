@@ -7,6 +7,7 @@
 
 #include "app/constants.h"
 #include "language/language_table.h"
+#include "language/text_rows.h"
 
 using namespace wavenest;
 
@@ -71,14 +72,17 @@ TEST(LanguageTable, EveryOtherRowIsFilledAndTranslated) {
     // Words that are the same in the target language.
     const std::set<std::pair<int, int>> sameAsEnglish = {
         {languageFrench, 1}, {languageFrench, 89}, {languageFrench, 107},
-        {languageRomanian, 80}, {languageVietnamese, 80}, {languagePolish, 80}};
+        {languageRomanian, 80}, {languageVietnamese, 80}, {languagePolish, 80}, {languageFrench, rowBandAuto}};
+    // Units and the names of standards, the same in every language.
+    const std::set<int> sameEverywhere = {rowBandFive, rowBandSix, rowSecurityWpa2, rowSecurityWpa3Transition,
+                                          rowSecurityWpa3};
     for (int language = 1; language < languageCount; ++language) {
         for (int row = 0; row < languageRowCount; ++row) {
             if (emptyRows.count(row) || builtRows.count(row)) continue;
             const std::string& text = LanguageText(language, row);
             EXPECT_FALSE(text.empty()) << language << "/" << row;
             if (row == 52) continue;  // markup only
-            if (sameAsEnglish.count({language, row})) continue;
+            if (sameAsEnglish.count({language, row}) || sameEverywhere.count(row)) continue;
             EXPECT_NE(text, LanguageText(0, row)) << "untranslated " << language << "/" << row;
         }
     }

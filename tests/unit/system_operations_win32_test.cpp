@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/instance_decision.h"
 #include "system/system_instance_win32.h"
+#include "system/system_message_pump_win32.h"
 #include "system/system_operations.h"
 #include "system/system_security.h"
 #include "network/sharing.h"
@@ -209,4 +211,76 @@ TEST(Win32Security, AFolderOthersMayChangeIsTold) {
     }
     EXPECT_TRUE(wavenest::WritableByOthers((root / "missing").string())) << "what cannot be read is not trusted";
     std::filesystem::remove_all(root);
+}
+
+namespace {
+
+UINT dispatchedMessage = 0;
+LRESULT CALLBACK CountDispatched(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message >= WM_APP) dispatchedMessage = message;
+    return DefWindowProcW(window, message, w, l);
+}
+
+// The dialog navigation the toolkit's main loop gives the window.
+bool NavigateLikeADialog(MSG& message) {
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return root && IsDialogMessageW(root, &message);
+}
+
+std::vector<UINT> offered;
+bool TakeTheFirstApplicationMessage(MSG& message) {
+    if (message.message >= WM_APP) offered.push_back(message.message);
+    return message.message == WM_APP;
+}
+
+}  // namespace
+
+// The waits that keep the window answering offer each message to the
+// toolkit's pre-processing before dispatching it, as its main loop does: a
+// message it takes is not dispatched again, and Tab moves the focus on.
+TEST(Win32Shell, TheWaitsOfferEachMessageToTheToolkitFirst) {
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = CountDispatched;
+    windowClass.hInstance = module;
+    windowClass.lpszClassName = L"WavenestWaitTest";
+    ASSERT_NE(RegisterClassW(&windowClass), 0);
+    // A window of messages only, which any desktop gives.
+    const HWND receiver = CreateWindowExW(0, L"WavenestWaitTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module,
+                                          nullptr);
+    ASSERT_NE(receiver, nullptr);
+    wavenest::SetWaitMessageFilter(&TakeTheFirstApplicationMessage);
+    PostMessageW(receiver, WM_APP, 0, 0);
+    PostMessageW(receiver, WM_APP + 1, 0, 0);
+    wavenest::PauseDispatching(50);
+    EXPECT_EQ(offered, (std::vector<UINT>{WM_APP, WM_APP + 1}));
+    EXPECT_EQ(dispatchedMessage, static_cast<UINT>(WM_APP + 1)) << "the one taken is not dispatched";
+    wavenest::SetWaitMessageFilter(nullptr);
+    DestroyWindow(receiver);
+
+    const HWND frame = CreateWindowExW(WS_EX_CONTROLPARENT, L"WavenestWaitTest", L"Wait", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                       0, 0, 200, 100, nullptr, nullptr, module, nullptr);
+    if (!frame) {
+        UnregisterClassW(L"WavenestWaitTest", module);
+        GTEST_SKIP() << "this desktop shows no windows";
+    }
+    const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    const HWND first = CreateWindowW(L"BUTTON", L"&Start", buttonStyle, 0, 0, 80, 30, frame, nullptr, module, nullptr);
+    const HWND second = CreateWindowW(L"BUTTON", L"S&top", buttonStyle, 90, 0, 80, 30, frame, nullptr, module, nullptr);
+
+    wavenest::SetWaitMessageFilter(&NavigateLikeADialog);
+    SetForegroundWindow(frame);
+    SetFocus(first);
+    if (GetFocus() != first) {
+        wavenest::SetWaitMessageFilter(nullptr);
+        DestroyWindow(frame);
+        UnregisterClassW(L"WavenestWaitTest", module);
+        GTEST_SKIP() << "this desktop gives the test window no keyboard focus";
+    }
+    PostMessageW(first, WM_KEYDOWN, VK_TAB, 0);
+    wavenest::PauseDispatching(50);
+    EXPECT_EQ(GetFocus(), second) << "Tab moves on during a pause";
+    wavenest::SetWaitMessageFilter(nullptr);
+    DestroyWindow(frame);
+    UnregisterClassW(L"WavenestWaitTest", module);
 }

@@ -214,6 +214,57 @@ TEST(SimulatedTetheringClasses, TheChosenConnectionsProfileIsSharedElseTheIntern
     EXPECT_NE(journal.find("tethering start Ethernet"), std::string::npos) << journal;
 }
 
+// The band, the security and the no-device switch through the newer
+// interfaces, on each simulated Windows build: what a build lacks answers
+// E_NOINTERFACE, which reads as "this Windows has no such setting".
+TEST(SimulatedTetheringClasses, EachBuildSetsTheBandSecurityAndTimeOutItHas) {
+    if (!SimulatedLibrary()) GTEST_SKIP() << "the simulated Windows Runtime classes are not registered";
+    const struct {
+        const char* build;
+        bool band, security, timeoutSwitch;
+    } builds[] = {{"1909", false, false, false}, {"2004", true, false, true}, {"24H2", true, true, true}};
+    for (const auto& b : builds) {
+        SCOPED_TRACE(b.build);
+        SimulatedMachine machine;
+        machine.Write(Machine("enabled", std::string(R"(, "windowsBuild": ")") + b.build +
+                                             R"(", "mobileHotspotBands": ["auto", "twoPointFourGigahertz", "fiveGigahertz"])"));
+        const auto before = wavenest::QueryTethering("Ethernet");
+        ASSERT_TRUE(before.has_value());
+        EXPECT_EQ(before->band.has_value(), b.band);
+        EXPECT_EQ(before->bands.size(), b.band ? 3u : 0u);
+        EXPECT_EQ(before->security.has_value(), b.security);
+        EXPECT_EQ(before->securities.size(), b.security ? 3u : 0u);
+        EXPECT_EQ(before->noConnectionsTimeout, b.timeoutSwitch ? std::optional(true) : std::nullopt);
+
+        const auto configured = wavenest::ConfigureTethering(
+            "Ethernet", {"Wavenest", "s3cret-pass", wavenest::TetheringBand::fiveGigahertz,
+                         wavenest::TetheringSecurity::wpa3Transition});
+        EXPECT_TRUE(configured.Succeeded()) << configured.status << " " << configured.message;
+        const auto after = wavenest::QueryTethering("Ethernet");
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->ssid, "Wavenest");
+        EXPECT_EQ(after->band, b.band ? std::optional(wavenest::TetheringBand::fiveGigahertz) : std::nullopt);
+        EXPECT_EQ(after->security,
+                  b.security ? std::optional(wavenest::TetheringSecurity::wpa3Transition) : std::nullopt);
+
+        // A band the adapter lacks is refused before anything changes.
+        if (b.band) {
+            const auto refused = wavenest::ConfigureTethering(
+                "Ethernet", {"Other", "s3cret-pass", wavenest::TetheringBand::sixGigahertz, {}});
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(wavenest::QueryTethering("Ethernet")->ssid, "Wavenest");
+        }
+
+        EXPECT_EQ(wavenest::SetNoConnectionsTimeout(false).status,
+                  b.timeoutSwitch ? wavenest::TetheringOutcome::success : wavenest::TetheringOutcome::cannotAsk);
+        EXPECT_EQ(wavenest::QueryTethering("Ethernet")->noConnectionsTimeout,
+                  b.timeoutSwitch ? std::optional(false) : std::nullopt);
+        if (b.timeoutSwitch) {
+            EXPECT_NE(machine.Journal().find("tethering noConnectionsTimeout off"), std::string::npos);
+        }
+    }
+}
+
 // A start the system refuses comes back with its status and message and
 // leaves the hotspot off; a configuration it refuses changes nothing.
 TEST(SimulatedTetheringClasses, RefusalsComeBackAsTheSystemsOutcome) {

@@ -3,7 +3,9 @@
 // clients with their names, scripted failures and the disabled capabilities.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -282,4 +284,114 @@ TEST(SimulatedMobileHotspot, ASystemBeforeWindows10HasNoneToAsk) {
     EXPECT_EQ(wavenest::ConfigureTethering("Ethernet", "Net", "password1").status, TetheringOutcome::cannotAsk);
     EXPECT_EQ(wavenest::StartTethering("Ethernet").status, TetheringOutcome::cannotAsk);
     EXPECT_EQ(Machine(host)["mobileHotspot"].value("state", ""), "off");
+}
+
+// What each simulated Windows build's tethering manager offers beyond the
+// name and passphrase, and that a setting the build lacks is never applied.
+TEST(SimulatedMobileHotspot, EachWindowsBuildOffersItsOwnSettings) {
+    const struct {
+        const char* build;
+        bool band, security, timeoutSwitch;
+    } builds[] = {{"1909", false, false, false}, {"2004", true, false, true}, {"24H2", true, true, true}};
+    for (const auto& b : builds) {
+        SCOPED_TRACE(b.build);
+        SimulatedMachine host;
+        MakeMachine(host, {{"switches", {{"windowsBuild", b.build}}}});
+        const auto facts = wavenest::QueryTethering("Ethernet");
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->band.has_value(), b.band);
+        EXPECT_EQ(facts->security.has_value(), b.security);
+        EXPECT_EQ(facts->noConnectionsTimeout, b.timeoutSwitch ? std::optional(true) : std::nullopt);
+
+        const wavenest::TetheringAccessPoint asked{"Cafe Net", "password1", wavenest::TetheringBand::fiveGigahertz,
+                                                   wavenest::TetheringSecurity::wpa3};
+        EXPECT_TRUE(wavenest::ConfigureTethering("Ethernet", asked).Succeeded());
+        const auto configured = wavenest::QueryTethering("Ethernet");
+        EXPECT_EQ(configured->band, b.band ? std::optional(wavenest::TetheringBand::fiveGigahertz) : std::nullopt);
+        EXPECT_EQ(configured->security, b.security ? std::optional(wavenest::TetheringSecurity::wpa3) : std::nullopt);
+        EXPECT_EQ(wavenest::SetNoConnectionsTimeout(false).status,
+                  b.timeoutSwitch ? TetheringOutcome::success : TetheringOutcome::cannotAsk);
+        EXPECT_EQ(wavenest::QueryTethering("Ethernet")->noConnectionsTimeout,
+                  b.timeoutSwitch ? std::optional(false) : std::nullopt);
+    }
+}
+
+// A band or kind the adapter lacks is refused, and nothing changes.
+TEST(SimulatedMobileHotspot, ABandOrSecurityTheAdapterLacksIsRefused) {
+    SimulatedMachine host;
+    MakeMachine(host, {{"switches",
+                        {{"windowsBuild", "24H2"},
+                         {"mobileHotspotBands", {"auto", "twoPointFourGigahertz"}},
+                         {"mobileHotspotSecurities", {"wpa2"}}}}});
+    const auto facts = wavenest::QueryTethering("Ethernet");
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->bands,
+              (std::vector{wavenest::TetheringBand::automatic, wavenest::TetheringBand::twoPointFourGigahertz}));
+    EXPECT_EQ(facts->securities, std::vector{wavenest::TetheringSecurity::wpa2});
+    EXPECT_EQ(wavenest::ConfigureTethering("Ethernet", {"Net", "password1", wavenest::TetheringBand::fiveGigahertz, {}})
+                  .status,
+              TetheringOutcome::unknown);
+    EXPECT_EQ(wavenest::ConfigureTethering("Ethernet", {"Net", "password1", {}, wavenest::TetheringSecurity::wpa3})
+                  .status,
+              TetheringOutcome::unknown);
+    EXPECT_EQ(wavenest::QueryTethering("Ethernet")->ssid, "LAPTOP-7H2KQ9 5371");
+}
+
+// The radios' refusals of a start, each with the system's status, and the
+// band that works beside them.
+TEST(SimulatedMobileHotspot, TheRadiosRefuseAStartWithTheSystemsStatus) {
+    using wavenest::TetheringBand;
+    using wavenest::TetheringStatus;
+    const struct {
+        simhost::Json switches;
+        TetheringBand band;
+        TetheringStatus status;
+    } cases[] = {
+        {{{"wifiOff", true}}, TetheringBand::automatic, TetheringStatus::wiFiDeviceOff},
+        {{{"airplaneMode", true}}, TetheringBand::automatic, TetheringStatus::wiFiDeviceOff},
+        {{{"wifiConnectionBand", "twoPointFourGigahertz"}}, TetheringBand::fiveGigahertz,
+         TetheringStatus::bandInterference},
+        {{{"wifiConnectionBand", "fiveGigahertz"}}, TetheringBand::sixGigahertz, TetheringStatus::bandInterference},
+        {{{"mobileHotspotRadios", 1}}, TetheringBand::sixGigahertz, TetheringStatus::radioRestriction},
+        {{{"wifiConnectionBand", "twoPointFourGigahertz"}}, TetheringBand::twoPointFourGigahertz,
+         TetheringStatus::success},
+        {{{"wifiConnectionBand", "twoPointFourGigahertz"}}, TetheringBand::automatic, TetheringStatus::success},
+        {{{"mobileHotspotNextStart", "alreadyOn"}}, TetheringBand::automatic, TetheringStatus::alreadyOn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switches.dump() + " band " + std::to_string(static_cast<int>(c.band)));
+        SimulatedMachine host;
+        simhost::Json switches = c.switches;
+        switches["windowsBuild"] = "24H2";
+        switches["mobileHotspotBands"] = {"auto", "twoPointFourGigahertz", "fiveGigahertz", "sixGigahertz"};
+        MakeMachine(host, {{"switches", switches}});
+        ASSERT_TRUE(wavenest::ConfigureTethering("Ethernet", {"Net", "password1", c.band, {}}).Succeeded());
+        EXPECT_EQ(wavenest::StartTethering("Ethernet").status, static_cast<int>(c.status));
+        EXPECT_EQ(StateNow(), c.status == TetheringStatus::success ? TetheringState::on : TetheringState::off);
+    }
+}
+
+// With Windows' switch on, a hotspot no device joins turns itself off after
+// the (shortened) delay; with it off, or with a device joined, it stays on.
+TEST(SimulatedMobileHotspot, TheNoDeviceTimeOutTurnsAnIdleHotspotOff) {
+    const struct {
+        bool timeoutOn;
+        bool deviceJoins;
+        TetheringState after;
+    } cases[] = {{true, false, TetheringState::off}, {false, false, TetheringState::on}, {true, true, TetheringState::on}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.timeoutOn) + std::to_string(c.deviceJoins));
+        SimulatedMachine host;
+        simhost::Json clients = simhost::Json::array();
+        if (c.deviceJoins) clients.push_back({{"mac", "02:00:00:00:00:01"}, {"joinAfterMs", 0}});
+        MakeMachine(host, {{"switches", {{"noConnectionsTimeoutMs", 300}}}, {"clients", clients}});
+        ASSERT_TRUE(wavenest::SetNoConnectionsTimeout(c.timeoutOn).Succeeded());
+        ASSERT_TRUE(wavenest::StartTethering("Ethernet").Succeeded());
+        EXPECT_EQ(StateNow(), TetheringState::on);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_EQ(StateNow(), c.after);
+        // A start brings a timed-out hotspot back; a stop of it has nothing to do.
+        EXPECT_TRUE(wavenest::StartTethering("Ethernet").Succeeded());
+        EXPECT_EQ(StateNow(), TetheringState::on);
+    }
 }
