@@ -109,6 +109,14 @@ DWORD Machine(const char* call, HANDLE handle, std::optional<Json>& state) {
     return ERROR_SUCCESS;
 }
 
+// A broken rule of `call`'s contract: reported, and refused as Windows
+// refuses it.
+DWORD BadParameter(const char* call, const char* rule, int* reason) {
+    simhost::ContractBroken(call, rule);
+    if (reason) *reason = simhost::wlanReasonBadParameters;
+    return ERROR_INVALID_PARAMETER;
+}
+
 // No exception may leave a call into the library.
 template <typename F>
 DWORD Guarded(F&& body) {
@@ -295,11 +303,7 @@ DWORD WINAPI WlanHostedNetworkSetProperty(HANDLE handle, int opcode, DWORD size,
     return Guarded([&]() -> DWORD {
         const char* call = "WlanHostedNetworkSetProperty";
         if (reason) *reason = reasonSuccess;
-        const auto badParameter = [&](const char* rule) {
-            simhost::ContractBroken(call, rule);
-            if (reason) *reason = simhost::wlanReasonBadParameters;
-            return static_cast<DWORD>(ERROR_INVALID_PARAMETER);
-        };
+        const auto badParameter = [&](const char* rule) { return BadParameter(call, rule, reason); };
         if (!handle) return badParameter("called with a NULL handle");
         if (reserved) return badParameter("pvReserved is not NULL");
         if (!data || size == 0) return badParameter("no data (pvData NULL or dwDataSize zero)");
@@ -340,11 +344,7 @@ DWORD WINAPI WlanHostedNetworkSetSecondaryKey(HANDLE handle, DWORD length, PUCHA
     return Guarded([&]() -> DWORD {
         const char* call = "WlanHostedNetworkSetSecondaryKey";
         if (reason) *reason = reasonSuccess;
-        const auto badParameter = [&](const char* rule) {
-            simhost::ContractBroken(call, rule);
-            if (reason) *reason = simhost::wlanReasonBadParameters;
-            return static_cast<DWORD>(ERROR_INVALID_PARAMETER);
-        };
+        const auto badParameter = [&](const char* rule) { return BadParameter(call, rule, reason); };
         if (!handle) return badParameter("called with a NULL handle");
         if (reserved) return badParameter("pvReserved is not NULL");
         if ((key == nullptr) != (length == 0)) return badParameter("pucKeyData NULL with a length, or a length of zero with data");

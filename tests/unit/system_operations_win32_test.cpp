@@ -146,8 +146,9 @@ TEST(Win32Instance, OnlyACopysOwnSemaphoreMeansACopyIsRunning) {
         EXPECT_EQ(wavenest::DecideInstance(elevated.Result()), wavenest::InstanceDecision::first) << c.squatter;
         const wavenest::InstanceSemaphore unelevated(name.c_str(), false);
         // Wine lets the owner open an object closed to all, which Windows refuses.
-        if (c.unelevated != InstanceObjectResult::accessDenied || unelevated.Result() != InstanceObjectResult::squatted)
+        if (c.unelevated != InstanceObjectResult::accessDenied || unelevated.Result() != InstanceObjectResult::squatted) {
             EXPECT_EQ(unelevated.Result(), c.unelevated) << c.squatter;
+        }
     }
 }
 
